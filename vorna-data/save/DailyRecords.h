@@ -1,0 +1,126 @@
+#pragma once
+
+#include "vorna-framework/app/save/BaseSaveData.h"
+#include "vorna-framework/app/services/EmailItem.h"
+#include "vorna-framework/engine/core/SafeInt.h"
+#include "vorna-framework/engine/collections/SList.h"
+#include "vorna-framework/engine/collections/SMap.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vorna {
+
+/// The visits of one visitor.
+struct videoRewardData {
+    int count = 0;
+    int showTime = 0;
+    BOOST_DESCRIBE_CLASS(videoRewardData, (), (count, showTime), (), ())
+};
+
+/// The visitors of the house.
+struct SDVideoRewardData : BaseSaveData {
+    SList<int> showids;
+    SMap<int, Ref<videoRewardData>> datas;
+    BOOST_DESCRIBE_CLASS(SDVideoRewardData, (BaseSaveData), (showids, datas), (), ())
+};
+
+/// The ferris wheel.
+struct SDWheelData : BaseSaveData {
+    int currentID = 1;
+    int currentCount = 0;
+    std::optional<SList<int>> rewards;
+    std::optional<SList<SList<std::vector<int>>>> rewardsInPan;
+    int qijishiReward = 0;
+    int qijishiStep = 0;
+    int count = 0;
+    int timeid = 0; ///< the day that `count` belongs to
+    BOOST_DESCRIBE_CLASS(SDWheelData, (BaseSaveData), (currentID, currentCount, rewards, rewardsInPan, qijishiReward, qijishiStep, count, timeid), (), ())
+};
+
+/// The online turntable.
+struct SDWheel2Data : BaseSaveData {
+    int currentID = 1;
+    int currentCount = 0;
+    int count = 0;
+    int timeid = 0;
+    SMap<int, int> activity2CompNum;
+    std::optional<std::string> myteam;
+    std::optional<SList<int>> rewardIDs;
+    BOOST_DESCRIBE_CLASS(SDWheel2Data, (BaseSaveData), (currentID, currentCount, count, timeid, activity2CompNum, myteam, rewardIDs), (), ())
+};
+
+/// The sign-in days taken.
+struct SDSignData : BaseSaveData {
+    SMap<int, bool> signs;
+    BOOST_DESCRIBE_CLASS(SDSignData, (BaseSaveData), (signs), (), ())
+};
+
+/// The gift codes redeemed.
+struct SDCdkData : BaseSaveData {
+    std::optional<SList<std::string>> geted;
+    BOOST_DESCRIBE_CLASS(SDCdkData, (BaseSaveData), (geted), (), ())
+};
+
+/// When the player was last seen.
+struct SDOfflineData : BaseSaveData {
+    int64_t offlineTime = 0;
+    BOOST_DESCRIBE_CLASS(SDOfflineData, (BaseSaveData), (offlineTime), (), ())
+};
+
+/// The mailbox.
+struct SDEmailData : BaseSaveData {
+    SMap<int, Ref<EmailItem>> emailMap;
+    SafeInt maxId;
+    Ref<EmailItem> topEmailItem;
+    BOOST_DESCRIBE_CLASS(SDEmailData, (BaseSaveData), (emailMap, maxId, topEmailItem), (), ())
+};
+
+/// The board walk.
+struct SDBusData : BaseSaveData {
+    int busMoveNum = 0;
+    int buspos = 0;
+    int busnum = 0;
+    int frontnum = 1;
+    int backnum = 1;
+    BOOST_DESCRIBE_CLASS(SDBusData, (BaseSaveData), (busMoveNum, buspos, busnum, frontnum, backnum), (), ())
+};
+
+/// One shop group.
+struct SDShopGroupData {
+    int num = 0;
+    int64_t time = 0;
+    SMap<int, int> buyNum;
+    int freeid = 0;
+    BOOST_DESCRIBE_CLASS(SDShopGroupData, (), (num, time, buyNum, freeid), (), ())
+};
+
+/// The shop.
+struct SDShopData : BaseSaveData {
+    SMap<int, Ref<SDShopGroupData>> shopInfo;
+    BOOST_DESCRIBE_CLASS(SDShopData, (BaseSaveData), (shopInfo), (), ())
+};
+
+/// The boat quiz.
+struct SDChuanData : BaseSaveData {
+    int count = 0;
+    int timeid = 0;
+    int rightCount = 0;
+    BOOST_DESCRIBE_CLASS(SDChuanData, (BaseSaveData), (count, timeid, rightCount), (), ())
+};
+
+/// The quests.
+struct SDQuestData : BaseSaveData {
+    SMap<int, int> id2num;
+    SMap<int, int> id2CompNum;
+    SMap<int, int> type2activity;
+    SMap<int, int> activity2CompNum;
+    std::vector<int> timeid = {0, 0, 0};
+    BOOST_DESCRIBE_CLASS(SDQuestData, (BaseSaveData), (id2num, id2CompNum, type2activity, activity2CompNum, timeid), (), ())
+};
+
+} // namespace Vorna

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "vorna-framework/app/save/BaseSaveData.h"
+#include "vorna-framework/engine/collections/SMap.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vorna {
+
+/// An unlocked kungfu.
+struct KungfuData {
+    int lv = 1;
+    int64_t unLockTime = 0;
+    int64_t exp = 0;
+    int64_t time = 0;
+    bool isAward = false; ///< the unlock reward has been claimed
+    BOOST_DESCRIBE_CLASS(KungfuData, (), (lv, unLockTime, exp, time, isAward), (), ())
+};
+
+/// The kungfu learnt.
+struct SDMartialData : BaseSaveData {
+    int curKungfu = -1; ///< -1 until one is chosen
+    SMap<int, Ref<KungfuData>> kungfudatas;
+    int speedupIndex = 0;
+    int speedupCdIndex = 0;
+    std::optional<SMap<int, std::vector<int>>> type2kftypedata; ///< advancement of each kind
+    BOOST_DESCRIBE_CLASS(SDMartialData, (BaseSaveData), (curKungfu, kungfudatas, speedupIndex, speedupCdIndex, type2kftypedata), (), ())
+};
+
+/// The furniture bought in one house.
+struct SDHouseLevelData : BaseSaveData {
+    SMap<int, bool> locks;
+    BOOST_DESCRIBE_CLASS(SDHouseLevelData, (BaseSaveData), (locks), (), ())
+};
+
+/// The house lived in, and the furniture of every house so far.
+struct SDHouseData : BaseSaveData {
+    int level = 1;
+    SMap<int, Ref<SDHouseLevelData>> levels;
+    BOOST_DESCRIBE_CLASS(SDHouseData, (BaseSaveData), (level, levels), (), ())
+};
+
+/// The equipment worn.
+struct SDEquipData : BaseSaveData {
+    SMap<int, std::vector<int>> equipslot;
+    BOOST_DESCRIBE_CLASS(SDEquipData, (BaseSaveData), (equipslot), (), ())
+};
+
+/// The artifacts.
+struct SDShenqiData : BaseSaveData {
+    std::optional<SMap<int, int>> group2level;
+    BOOST_DESCRIBE_CLASS(SDShenqiData, (BaseSaveData), (group2level), (), ())
+};
+
+/// An owned treasure.
+struct TreasureData {
+    int lv = 0;
+    BOOST_DESCRIBE_CLASS(TreasureData, (), (lv), (), ())
+};
+
+/// The treasures.
+struct SDTreasureData : BaseSaveData {
+    int curtreasureid = 0;
+    SMap<int, Ref<TreasureData>> treasures;
+    BOOST_DESCRIBE_CLASS(SDTreasureData, (BaseSaveData), (curtreasureid, treasures), (), ())
+};
+
+/// A pet of the park.
+struct PetData {
+    int rewardboxid = 1;
+    BOOST_DESCRIBE_CLASS(PetData, (), (rewardboxid), (), ())
+};
+
+/// The pet and the park.
+struct SDPetData : BaseSaveData {
+    int exp = 0;
+    int level = 1;
+    int upStageCount = 0; ///< failed stage-ups since the last success
+    int parknum = 0;
+    double timeJinjieAble = 0;
+    bool isLastJinjieSuccess = false;
+    SMap<int, Ref<PetData>> pets;
+    BOOST_DESCRIBE_CLASS(SDPetData, (BaseSaveData), (exp, level, upStageCount, parknum, timeJinjieAble, isLastJinjieSuccess, pets), (), ())
+};
+
+/// A girl that the player has met.
+struct LoveData {
+    int keynum = 0;
+    int stage = 0; ///< from 0
+    SMap<int, bool> debris; ///< the fragments opened
+    int exp = 0;
+    BOOST_DESCRIBE_CLASS(LoveData, (), (keynum, stage, debris, exp), (), ())
+};
+
+/// The girls.
+struct SDLoveData : BaseSaveData {
+    SMap<int, Ref<LoveData>> girls;
+    BOOST_DESCRIBE_CLASS(SDLoveData, (BaseSaveData), (girls), (), ())
+};
+
+} // namespace Vorna

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "vorna-framework/app/save/BaseSaveData.h"
+#include "vorna-framework/engine/collections/SMap.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vorna {
+
+/// The player's identity and rank.
+struct SDUserData : BaseSaveData {
+    /// Draws a new uuid and notes the time.
+    SDUserData();
+
+    std::string uuid;
+    int64_t registerTime = 0;
+    bool isNewUser = false; ///< true only in the run that made the record
+    int userLv = 1;
+    int userExp = 0;
+    int stage = 1; ///< tower floors won, plus 1
+    SMap<int, int> currencyBoxNums; ///< claims of each gold box today
+    BOOST_DESCRIBE_CLASS(SDUserData, (BaseSaveData), (uuid, registerTime, isNewUser, userLv, userExp, stage, currencyBoxNums), (), ())
+};
+
+/// The balances.
+struct SDCurrencyData : BaseSaveData {
+    SMap<int, std::string> currencys; ///< decimal text; zero is the empty text
+    BOOST_DESCRIBE_CLASS(SDCurrencyData, (BaseSaveData), (currencys), (), ())
+};
+
+/// A stack of one item.
+struct SDBagItemData {
+    int id = 0;
+    int num = 0;
+    BOOST_DESCRIBE_CLASS(SDBagItemData, (), (id, num), (), ())
+};
+
+/// The bag.
+struct SDBagData : BaseSaveData {
+    SMap<int, Ref<SDBagItemData>> items;
+    int count = 0; ///< expansions bought
+    BOOST_DESCRIBE_CLASS(SDBagData, (BaseSaveData), (items, count), (), ())
+};
+
+/// The state of one red-dot position.
+struct RedPositionData {
+    bool isUnlock = false;
+    SMap<std::string, bool> locks;
+    BOOST_DESCRIBE_CLASS(RedPositionData, (), (isUnlock, locks), (), ())
+};
+
+/// The features that are open.
+struct SDRedPositionData : BaseSaveData {
+    SMap<std::string, Ref<RedPositionData>> reds;
+    BOOST_DESCRIBE_CLASS(SDRedPositionData, (BaseSaveData), (reds), (), ())
+};
+
+/// Progress of the tutorial.
+struct SDTeachData : BaseSaveData {
+    bool isTeach = false;
+    int teachIndex = 0;
+    BOOST_DESCRIBE_CLASS(SDTeachData, (BaseSaveData), (isTeach, teachIndex), (), ())
+};
+
+/// A named countdown.
+struct SDTimeItemData : BaseSaveData {
+    int64_t refreshTime = 0;
+    int downTime = 0;
+    int downTimeMax = 0;
+    BOOST_DESCRIBE_CLASS(SDTimeItemData, (BaseSaveData), (refreshTime, downTime, downTimeMax), (), ())
+};
+
+/// The named countdowns.
+struct SDTimeManageData : BaseSaveData {
+    SMap<std::string, Ref<SDTimeItemData>> dicLastTime;
+    BOOST_DESCRIBE_CLASS(SDTimeManageData, (BaseSaveData), (dicLastTime), (), ())
+};
+
+/// Its system keeps nothing.
+struct SDUnlockData : BaseSaveData {
+    BOOST_DESCRIBE_CLASS(SDUnlockData, (BaseSaveData), (), (), ())
+};
+
+/// Its system keeps nothing.
+struct SDSettingsystemData : BaseSaveData {
+    BOOST_DESCRIBE_CLASS(SDSettingsystemData, (BaseSaveData), (), (), ())
+};
+
+/// Its system keeps nothing.
+struct SDSetTeachIDData : BaseSaveData {
+    BOOST_DESCRIBE_CLASS(SDSetTeachIDData, (BaseSaveData), (), (), ())
+};
+
+/// Belongs to no system.
+struct SDRedPsitionData : BaseSaveData {
+    BOOST_DESCRIBE_CLASS(SDRedPsitionData, (BaseSaveData), (), (), ())
+};
+
+/// Belongs to no system.
+struct SDTestData : BaseSaveData {
+    BOOST_DESCRIBE_CLASS(SDTestData, (BaseSaveData), (), (), ())
+};
+
+} // namespace Vorna
