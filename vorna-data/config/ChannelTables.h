@@ -10,7 +10,7 @@ struct GAdvertTypeConfig : ArrayConfigTable<GAdvertTypeConfig> {
     std::string name;
     std::string describe;
     std::string ad_position_type;
-    int ad_position_cd = 0; ///< seconds between two videos of a countdown button
+    int ad_position_cd = 0;  ///< seconds between two videos of a countdown button
     std::string ad_position;
     std::string content;
     std::string tip;
@@ -19,15 +19,18 @@ struct GAdvertTypeConfig : ArrayConfigTable<GAdvertTypeConfig> {
     std::string noAdWord;
     int dayCount = 0;
     int param = 0;
-    BOOST_DESCRIBE_CLASS(GAdvertTypeConfig, (), (id, name, describe, ad_position_type, ad_position_cd, ad_position, content, tip, word, noAdContent, noAdWord, dayCount, param), (), ())
+    BOOST_DESCRIBE_CLASS(GAdvertTypeConfig, (),
+                         (id, name, describe, ad_position_type, ad_position_cd, ad_position, content, tip, word,
+                          noAdContent, noAdWord, dayCount, param),
+                         (), ())
 };
 
 /// A distribution channel.
 struct GChannelTypeConfig : TextConfigTable<GChannelTypeConfig> {
     std::string id;
     std::string name;
-    std::string lianjie; ///< link opened by the settings screen
-    int qqid = 0; ///< the players' chat group
+    std::string lianjie;  ///< link opened by the settings screen
+    int qqid = 0;         ///< the players' chat group
     BOOST_DESCRIBE_CLASS(GChannelTypeConfig, (), (id, name, lianjie, qqid), (), ())
 };
 
@@ -59,4 +62,4 @@ struct GMaidianConfig : ConfigTable<GMaidianConfig> {
     BOOST_DESCRIBE_CLASS(GMaidianConfig, (), (id, name, level, number, des), (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -94,4 +94,4 @@ struct GCodeCheckRecord {
     static constexpr std::string_view configMD5 = "5d1c7a90e3b84f26a7c0492be6f3d815";
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -234,4 +234,4 @@ struct GWayType {
     static constexpr int size = 0;
 };
 
-} // namespace Vorna
+}  // namespace Vorna

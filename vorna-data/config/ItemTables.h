@@ -11,13 +11,14 @@ struct GItemConfig : ConfigTable<GItemConfig> {
     int quality = 0;
     std::string icon;
     int sort = 0;
-    int price = 0; ///< gold for selling one
-    int typeItemTab = 0; ///< bag tab
+    int price = 0;        ///< gold for selling one
+    int typeItemTab = 0;  ///< bag tab
     std::string wayDesc;
     std::string desc;
-    std::vector<int> jump; ///< the ways to obtain it
-    int jump1 = 0; ///< the way to where it is used
-    BOOST_DESCRIBE_CLASS(GItemConfig, (), (id, name, quality, icon, sort, price, typeItemTab, wayDesc, desc, jump, jump1), (), ())
+    std::vector<int> jump;  ///< the ways to obtain it
+    int jump1 = 0;          ///< the way to where it is used
+    BOOST_DESCRIBE_CLASS(GItemConfig, (),
+                         (id, name, quality, icon, sort, price, typeItemTab, wayDesc, desc, jump, jump1), (), ())
 };
 
 /// A toggle of the bulk-sell board.
@@ -29,10 +30,10 @@ struct GItemTypeConfig : ConfigTable<GItemTypeConfig> {
 
 /// What using an item does.
 struct GItemEffectConfig : ConfigTable<GItemEffectConfig> {
-    int id = 0; ///< the item
-    int typeItem = 0; ///< 140 marks a gift for the girls
+    int id = 0;        ///< the item
+    int typeItem = 0;  ///< 140 marks a gift for the girls
     int typeNum = 0;
-    float num = 0; ///< experience, or a chance to add
+    float num = 0;  ///< experience, or a chance to add
     BOOST_DESCRIBE_CLASS(GItemEffectConfig, (), (id, typeItem, typeNum, num), (), ())
 };
 
@@ -51,10 +52,10 @@ struct GPracticalityConfig : ConfigTable<GPracticalityConfig> {
 /// A reward pack.
 struct GRewardConfig : ConfigTable<GRewardConfig> {
     int id = 0;
-    int type = 0; ///< 1 gives every row, 2 draws num rows by weight
+    int type = 0;  ///< 1 gives every row, 2 draws num rows by weight
     int num = 0;
-    std::vector<std::vector<int>> packShow; ///< the preview: [reward type, id, count]
-    std::vector<std::vector<int>> pack; ///< [reward type, id, count, weight]
+    std::vector<std::vector<int>> packShow;  ///< the preview: [reward type, id, count]
+    std::vector<std::vector<int>> pack;      ///< [reward type, id, count, weight]
     BOOST_DESCRIBE_CLASS(GRewardConfig, (), (id, type, num, packShow, pack), (), ())
 };
 
@@ -76,9 +77,9 @@ struct GTypeRewardConfig : ConfigTable<GTypeRewardConfig> {
 /// An activity box of the quests.
 struct GRewardActivityConfig : ConfigTable<GRewardActivityConfig> {
     int id = 0;
-    int mailType = 0; ///< 1 daily, 2 weekly
+    int mailType = 0;  ///< 1 daily, 2 weekly
     int needActivity = 0;
-    int rewardActivity = 0; ///< the reward pack
+    int rewardActivity = 0;  ///< the reward pack
     BOOST_DESCRIBE_CLASS(GRewardActivityConfig, (), (id, mailType, needActivity, rewardActivity), (), ())
 };
 
@@ -97,8 +98,8 @@ struct GCurrencyBoxConfig : ConfigTable<GCurrencyBoxConfig> {
     std::string name;
     int quality = 0;
     std::string icon;
-    int time = 0; ///< seconds of income
-    int videogold = 0; ///< seconds added by each earlier claim of the day
+    int time = 0;       ///< seconds of income
+    int videogold = 0;  ///< seconds added by each earlier claim of the day
     BOOST_DESCRIBE_CLASS(GCurrencyBoxConfig, (), (id, name, quality, icon, time, videogold), (), ())
 };
 
@@ -107,9 +108,9 @@ struct GWayTypeConfig : ConfigTable<GWayTypeConfig> {
     int id = 0;
     std::string name;
     std::string describe;
-    int unlock = 0; ///< feature that must be open; below 1 for none
-    std::string name1; ///< the title
+    int unlock = 0;     ///< feature that must be open; below 1 for none
+    std::string name1;  ///< the title
     BOOST_DESCRIBE_CLASS(GWayTypeConfig, (), (id, name, describe, unlock, name1), (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -12,20 +12,21 @@ struct GLeadConfig : ConfigTable<GLeadConfig> {
     std::string icon;
     int StageType = 0;
     float zoom = 0;
-    int rucksack = 0; ///< bag capacity before expansions
-    std::vector<int> condition; ///< [kungfu, level] needed for the rank's last floor
-    int talkid = 0; ///< GBubblesConfig id
-    int high = 0; ///< height at scale 1
-    BOOST_DESCRIBE_CLASS(GLeadConfig, (), (id, name, model, icon, StageType, zoom, rucksack, condition, talkid, high), (), ())
+    int rucksack = 0;            ///< bag capacity before expansions
+    std::vector<int> condition;  ///< [kungfu, level] needed for the rank's last floor
+    int talkid = 0;              ///< GBubblesConfig id
+    int high = 0;                ///< height at scale 1
+    BOOST_DESCRIBE_CLASS(GLeadConfig, (), (id, name, model, icon, StageType, zoom, rucksack, condition, talkid, high),
+                         (), ())
 };
 
 /// One of the nine fighting attributes (GAttrType).
 struct GAttrTypeConfig : ConfigTable<GAttrTypeConfig> {
     int id = 0;
     std::string name;
-    std::string describe; ///< the display name
+    std::string describe;  ///< the display name
     int AttrLv = 0;
-    int AttrInitial = 0; ///< the role's value before any bonus
+    int AttrInitial = 0;  ///< the role's value before any bonus
     BOOST_DESCRIBE_CLASS(GAttrTypeConfig, (), (id, name, describe, AttrLv, AttrInitial), (), ())
 };
 
@@ -49,7 +50,10 @@ struct GFightattributeConfig : ConfigTable<GFightattributeConfig> {
     int upegm = 0;
     int upbreakegm = 0;
     int breakattribute = 0;
-    BOOST_DESCRIBE_CLASS(GFightattributeConfig, (), (id, name, attribute, initialvalue, addvalue, upexpinitial, nextexpinitial, breaklevel, upegm, upbreakegm, breakattribute), (), ())
+    BOOST_DESCRIBE_CLASS(GFightattributeConfig, (),
+                         (id, name, attribute, initialvalue, addvalue, upexpinitial, nextexpinitial, breaklevel, upegm,
+                          upbreakegm, breakattribute),
+                         (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -33,7 +33,7 @@ struct GLanguageTypeConfig : ConfigTable<GLanguageTypeConfig> {
 struct GConstantConfig : TextConfigTable<GConstantConfig> {
     std::string key;
     std::string value;
-    std::string name; ///< what it is for
+    std::string name;  ///< what it is for
     float valueFloat = 0;
 
     /// The value of a constant that must exist. These throw when it is missing or does not parse.
@@ -47,7 +47,7 @@ struct GConstantConfig : TextConfigTable<GConstantConfig> {
 struct GOfflineConstantConfig : TextConfigTable<GOfflineConstantConfig> {
     std::string key;
     std::string value;
-    std::string name; ///< what it is for
+    std::string name;  ///< what it is for
 
     /// The value of a constant that must exist. These throw when it is missing or does not parse.
     static int getInt(const std::string& key);
@@ -59,10 +59,10 @@ struct GOfflineConstantConfig : TextConfigTable<GOfflineConstantConfig> {
 /// A quality level. Level 1 doubles as the grey of disabled texts.
 struct GColorConfig : ConfigTable<GColorConfig> {
     int id = 0;
-    std::string color; ///< hex digits without "#"
+    std::string color;  ///< hex digits without "#"
     std::string name;
-    int sellstate = 0; ///< non-zero starts selected on the bulk-sell board
-    std::string name2; ///< the colour word of artifact names
+    int sellstate = 0;  ///< non-zero starts selected on the bulk-sell board
+    std::string name2;  ///< the colour word of artifact names
     BOOST_DESCRIBE_CLASS(GColorConfig, (), (id, color, name, sellstate, name2), (), ())
 };
 
@@ -91,4 +91,4 @@ struct GUnitConfig : ConfigTable<GUnitConfig> {
     BOOST_DESCRIBE_CLASS(GUnitConfig, (), (id, name, unit), (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

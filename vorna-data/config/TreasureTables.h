@@ -11,11 +11,11 @@ struct GTreasureConfig : ConfigTable<GTreasureConfig> {
     std::string desc;
     std::string icon;
     int starMax = 0;
-    std::vector<int> unlock; ///< empty, or [treasure, level]: reaching the level unlocks that treasure
-    std::vector<int> attribute; ///< [attribute, base, increase]: base + level * increase
-    std::vector<int> skill; ///< one for each level
-    std::vector<int> consumeReform1; ///< [item, base, increase]: base + level * increase
-    std::vector<int> grid1; ///< [kind, value]: kind 2 moves (forward when the value is 1), 3 and 4 give a reward pack
+    std::vector<int> unlock;          ///< empty, or [treasure, level]: reaching the level unlocks that treasure
+    std::vector<int> attribute;       ///< [attribute, base, increase]: base + level * increase
+    std::vector<int> skill;           ///< one for each level
+    std::vector<int> consumeReform1;  ///< [item, base, increase]: base + level * increase
+    std::vector<int> grid1;  ///< [kind, value]: kind 2 moves (forward when the value is 1), 3 and 4 give a reward pack
     std::vector<int> grid2;
     std::vector<int> grid3;
     std::vector<int> grid4;
@@ -36,7 +36,11 @@ struct GTreasureConfig : ConfigTable<GTreasureConfig> {
     /// Cell n of the board, counted from 0; empty outside the board.
     std::vector<int> grid(int n) const;
 
-    BOOST_DESCRIBE_CLASS(GTreasureConfig, (), (id, name, desc, icon, starMax, unlock, attribute, skill, consumeReform1, grid1, grid2, grid3, grid4, grid5, grid6, grid7, grid8, grid9, grid10, grid11, grid12, grid13, grid14, grid15, grid16), (), ())
+    BOOST_DESCRIBE_CLASS(GTreasureConfig, (),
+                         (id, name, desc, icon, starMax, unlock, attribute, skill, consumeReform1, grid1, grid2, grid3,
+                          grid4, grid5, grid6, grid7, grid8, grid9, grid10, grid11, grid12, grid13, grid14, grid15,
+                          grid16),
+                         (), ())
 };
 
 /// No rule reads it.
@@ -49,7 +53,7 @@ struct GTreasureTypeConfig : ConfigTable<GTreasureTypeConfig> {
 
 /// An artifact. Its quality stages are rows of GArtifactConfig.
 struct GArtifactCommonConfig : ConfigTable<GArtifactCommonConfig> {
-    int id = 0; ///< the group
+    int id = 0;  ///< the group
     std::string name;
     std::string desc;
     std::string icon;
@@ -60,21 +64,23 @@ struct GArtifactCommonConfig : ConfigTable<GArtifactCommonConfig> {
 struct GArtifactConfig : ConfigTable<GArtifactConfig> {
     int id = 0;
     int group = 0;
-    int quality = 0; ///< GColorConfig id
-    int qualityLv = 0; ///< shown as "+n" from 1 on
-    std::vector<std::vector<int>> attribute2; ///< [attribute, base, increase]: base + level * increase
+    int quality = 0;                           ///< GColorConfig id
+    int qualityLv = 0;                         ///< shown as "+n" from 1 on
+    std::vector<std::vector<int>> attribute2;  ///< [attribute, base, increase]: base + level * increase
     int skill = 0;
     int lvMax = 0;
-    int consumeQualityId = 0; ///< item consumed to leave the stage
+    int consumeQualityId = 0;  ///< item consumed to leave the stage
     int consumeQualityNun = 0;
-    BOOST_DESCRIBE_CLASS(GArtifactConfig, (), (id, group, quality, qualityLv, attribute2, skill, lvMax, consumeQualityId, consumeQualityNun), (), ())
+    BOOST_DESCRIBE_CLASS(GArtifactConfig, (),
+                         (id, group, quality, qualityLv, attribute2, skill, lvMax, consumeQualityId, consumeQualityNun),
+                         (), ())
 };
 
 /// The cost of an artifact level.
 struct GArtifactConsumeConfig : ConfigTable<GArtifactConsumeConfig> {
-    int id = 0; ///< the level reached
+    int id = 0;  ///< the level reached
     int consumeNun = 0;
     BOOST_DESCRIBE_CLASS(GArtifactConsumeConfig, (), (id, consumeNun), (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -58,4 +58,4 @@ struct EnumSysEvent {
     static constexpr int getwheel2Data = 10052;
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -37,7 +37,8 @@ struct EventUnLockFurnitureData final : SysEvent<EventUnLockFurnitureData, EnumS
 };
 
 /// The house bonuses were recomputed.
-struct EventRefreshOutputStrengthData final : SysEvent<EventRefreshOutputStrengthData, EnumSysEvent::refreshOutputStrength> {
+struct EventRefreshOutputStrengthData final
+    : SysEvent<EventRefreshOutputStrengthData, EnumSysEvent::refreshOutputStrength> {
     std::string num;
 };
 
@@ -257,9 +258,10 @@ struct EventRemoveVideoRewardData final : SysEvent<EventRemoveVideoRewardData, E
 };
 
 /// The turntable team's members changed.
-struct EventWheel2requestMyCodeData final : SysEvent<EventWheel2requestMyCodeData, EnumSysEvent::wheel2requestMyCode> {};
+struct EventWheel2requestMyCodeData final : SysEvent<EventWheel2requestMyCodeData, EnumSysEvent::wheel2requestMyCode> {
+};
 
 /// The turntable's activity has arrived.
 struct EventGetwheel2DataData final : SysEvent<EventGetwheel2DataData, EnumSysEvent::getwheel2Data> {};
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -109,4 +109,4 @@ struct GGameEventType {
     static constexpr int size = 0;
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -17,8 +17,8 @@ namespace Vorna {
 struct SDBattleData : BaseSaveData {
     int index = 0;
     bool isFail = false;
-    std::optional<std::vector<int>> kongfu; ///< the loadout
-    float doubleingTime = 0; ///< seconds of doubled income left
+    std::optional<std::vector<int>> kongfu;  ///< the loadout
+    float doubleingTime = 0;                 ///< seconds of doubled income left
     BOOST_DESCRIBE_CLASS(SDBattleData, (BaseSaveData), (index, isFail, kongfu, doubleingTime), (), ())
 };
 
@@ -34,7 +34,7 @@ struct SDTabattleData : BaseSaveData {
 struct SDBattleLouData : BaseSaveData {
     std::optional<std::vector<int>> kongfu;
     int count = 0;
-    int timeid = 0; ///< the day that `count` belongs to
+    int timeid = 0;  ///< the day that `count` belongs to
     int hp = 0;
     int level = 0;
     int difficulty = 0;
@@ -42,7 +42,8 @@ struct SDBattleLouData : BaseSaveData {
     std::optional<SMap<int, int>> winLevel;
     std::optional<SMap<int, std::vector<int>>> buffLevel;
     std::optional<SList<int>> noFirstPlay;
-    BOOST_DESCRIBE_CLASS(SDBattleLouData, (BaseSaveData), (kongfu, count, timeid, hp, level, difficulty, wins, winLevel, buffLevel, noFirstPlay), (), ())
+    BOOST_DESCRIBE_CLASS(SDBattleLouData, (BaseSaveData),
+                         (kongfu, count, timeid, hp, level, difficulty, wins, winLevel, buffLevel, noFirstPlay), (), ())
 };
 
 /// The martial-arts pavilion.
@@ -63,4 +64,4 @@ struct SDFeiQiGongChangData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDFeiQiGongChangData, (BaseSaveData), (kongfu, count, timeid, difficulty), (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

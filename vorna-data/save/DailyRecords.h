@@ -2,9 +2,9 @@
 
 #include "vorna-framework/app/save/BaseSaveData.h"
 #include "vorna-framework/app/services/EmailItem.h"
-#include "vorna-framework/engine/core/SafeInt.h"
 #include "vorna-framework/engine/collections/SList.h"
 #include "vorna-framework/engine/collections/SMap.h"
+#include "vorna-framework/engine/core/SafeInt.h"
 
 #include <boost/describe/class.hpp>
 
@@ -38,8 +38,10 @@ struct SDWheelData : BaseSaveData {
     int qijishiReward = 0;
     int qijishiStep = 0;
     int count = 0;
-    int timeid = 0; ///< the day that `count` belongs to
-    BOOST_DESCRIBE_CLASS(SDWheelData, (BaseSaveData), (currentID, currentCount, rewards, rewardsInPan, qijishiReward, qijishiStep, count, timeid), (), ())
+    int timeid = 0;  ///< the day that `count` belongs to
+    BOOST_DESCRIBE_CLASS(SDWheelData, (BaseSaveData),
+                         (currentID, currentCount, rewards, rewardsInPan, qijishiReward, qijishiStep, count, timeid),
+                         (), ())
 };
 
 /// The online turntable.
@@ -51,7 +53,8 @@ struct SDWheel2Data : BaseSaveData {
     SMap<int, int> activity2CompNum;
     std::optional<std::string> myteam;
     std::optional<SList<int>> rewardIDs;
-    BOOST_DESCRIBE_CLASS(SDWheel2Data, (BaseSaveData), (currentID, currentCount, count, timeid, activity2CompNum, myteam, rewardIDs), (), ())
+    BOOST_DESCRIBE_CLASS(SDWheel2Data, (BaseSaveData),
+                         (currentID, currentCount, count, timeid, activity2CompNum, myteam, rewardIDs), (), ())
 };
 
 /// The sign-in days taken.
@@ -120,7 +123,8 @@ struct SDQuestData : BaseSaveData {
     SMap<int, int> type2activity;
     SMap<int, int> activity2CompNum;
     std::vector<int> timeid = {0, 0, 0};
-    BOOST_DESCRIBE_CLASS(SDQuestData, (BaseSaveData), (id2num, id2CompNum, type2activity, activity2CompNum, timeid), (), ())
+    BOOST_DESCRIBE_CLASS(SDQuestData, (BaseSaveData), (id2num, id2CompNum, type2activity, activity2CompNum, timeid), (),
+                         ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

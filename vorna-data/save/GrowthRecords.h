@@ -18,18 +18,19 @@ struct KungfuData {
     int64_t unLockTime = 0;
     int64_t exp = 0;
     int64_t time = 0;
-    bool isAward = false; ///< the unlock reward has been claimed
+    bool isAward = false;  ///< the unlock reward has been claimed
     BOOST_DESCRIBE_CLASS(KungfuData, (), (lv, unLockTime, exp, time, isAward), (), ())
 };
 
 /// The kungfu learnt.
 struct SDMartialData : BaseSaveData {
-    int curKungfu = -1; ///< -1 until one is chosen
+    int curKungfu = -1;  ///< -1 until one is chosen
     SMap<int, Ref<KungfuData>> kungfudatas;
     int speedupIndex = 0;
     int speedupCdIndex = 0;
-    std::optional<SMap<int, std::vector<int>>> type2kftypedata; ///< advancement of each kind
-    BOOST_DESCRIBE_CLASS(SDMartialData, (BaseSaveData), (curKungfu, kungfudatas, speedupIndex, speedupCdIndex, type2kftypedata), (), ())
+    std::optional<SMap<int, std::vector<int>>> type2kftypedata;  ///< advancement of each kind
+    BOOST_DESCRIBE_CLASS(SDMartialData, (BaseSaveData),
+                         (curKungfu, kungfudatas, speedupIndex, speedupCdIndex, type2kftypedata), (), ())
 };
 
 /// The furniture bought in one house.
@@ -80,19 +81,20 @@ struct PetData {
 struct SDPetData : BaseSaveData {
     int exp = 0;
     int level = 1;
-    int upStageCount = 0; ///< failed stage-ups since the last success
+    int upStageCount = 0;  ///< failed stage-ups since the last success
     int parknum = 0;
     double timeJinjieAble = 0;
     bool isLastJinjieSuccess = false;
     SMap<int, Ref<PetData>> pets;
-    BOOST_DESCRIBE_CLASS(SDPetData, (BaseSaveData), (exp, level, upStageCount, parknum, timeJinjieAble, isLastJinjieSuccess, pets), (), ())
+    BOOST_DESCRIBE_CLASS(SDPetData, (BaseSaveData),
+                         (exp, level, upStageCount, parknum, timeJinjieAble, isLastJinjieSuccess, pets), (), ())
 };
 
 /// A girl that the player has met.
 struct LoveData {
     int keynum = 0;
-    int stage = 0; ///< from 0
-    SMap<int, bool> debris; ///< the fragments opened
+    int stage = 0;           ///< from 0
+    SMap<int, bool> debris;  ///< the fragments opened
     int exp = 0;
     BOOST_DESCRIBE_CLASS(LoveData, (), (keynum, stage, debris, exp), (), ())
 };
@@ -103,4 +105,4 @@ struct SDLoveData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDLoveData, (BaseSaveData), (girls), (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -45,7 +45,11 @@ struct PlayerData : PlayerBaseSaveData {
     Ref<SDTreasureData> treasure;
     Ref<SDChuanData> chuan;
     Ref<SDQuestData> quest;
-    BOOST_DESCRIBE_CLASS(PlayerData, (PlayerBaseSaveData), (timeManage, videoReward, wheel, currency, wheel2, sign, redPosition, battle, bag, user, love, cdk, pet, unlock, teach, settingsystem, house, setTeachID, martial, feiQiGongChang, battleLou, equip, shenqi, tabattle, offline, email, bus, wudaoge, shop, treasure, chuan, quest), (), ())
+    BOOST_DESCRIBE_CLASS(PlayerData, (PlayerBaseSaveData),
+                         (timeManage, videoReward, wheel, currency, wheel2, sign, redPosition, battle, bag, user, love,
+                          cdk, pet, unlock, teach, settingsystem, house, setTeachID, martial, feiQiGongChang, battleLou,
+                          equip, shenqi, tabattle, offline, email, bus, wudaoge, shop, treasure, chuan, quest),
+                         (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna

@@ -19,17 +19,18 @@ struct SDUserData : BaseSaveData {
 
     std::string uuid;
     int64_t registerTime = 0;
-    bool isNewUser = false; ///< true only in the run that made the record
+    bool isNewUser = false;  ///< true only in the run that made the record
     int userLv = 1;
     int userExp = 0;
-    int stage = 1; ///< tower floors won, plus 1
-    SMap<int, int> currencyBoxNums; ///< claims of each gold box today
-    BOOST_DESCRIBE_CLASS(SDUserData, (BaseSaveData), (uuid, registerTime, isNewUser, userLv, userExp, stage, currencyBoxNums), (), ())
+    int stage = 1;                   ///< tower floors won, plus 1
+    SMap<int, int> currencyBoxNums;  ///< claims of each gold box today
+    BOOST_DESCRIBE_CLASS(SDUserData, (BaseSaveData),
+                         (uuid, registerTime, isNewUser, userLv, userExp, stage, currencyBoxNums), (), ())
 };
 
 /// The balances.
 struct SDCurrencyData : BaseSaveData {
-    SMap<int, std::string> currencys; ///< decimal text; zero is the empty text
+    SMap<int, std::string> currencys;  ///< decimal text; zero is the empty text
     BOOST_DESCRIBE_CLASS(SDCurrencyData, (BaseSaveData), (currencys), (), ())
 };
 
@@ -43,7 +44,7 @@ struct SDBagItemData {
 /// The bag.
 struct SDBagData : BaseSaveData {
     SMap<int, Ref<SDBagItemData>> items;
-    int count = 0; ///< expansions bought
+    int count = 0;  ///< expansions bought
     BOOST_DESCRIBE_CLASS(SDBagData, (BaseSaveData), (items, count), (), ())
 };
 
@@ -106,4 +107,4 @@ struct SDTestData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDTestData, (BaseSaveData), (), (), ())
 };
 
-} // namespace Vorna
+}  // namespace Vorna
