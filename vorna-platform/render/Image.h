@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "vorna-platform/engine/Math.h"
+#include "vorna-platform/io/Bytes.h"
+
+namespace platform {
+
+/// Pixels in memory: red, green, blue and straight alpha, a byte each, the top row first.
+struct Image {
+    static constexpr int MaxSide = 8192;
+
+    Image() = default;
+    Image(int width, int height, Color fill = Color::clear());
+
+    /// Reads PNG or JPEG. Raises `AssetError` when the bytes are neither, or damaged.
+    static Image decode(ByteSpan encoded);
+    Bytes encodePng() const;
+    /// Makes the folders. False when the file could not be written.
+    bool savePng(const std::string& path) const;
+
+    Color at(int x, int y) const;
+    void set(int x, int y, Color color);
+
+    int width = 0;
+    int height = 0;
+    Bytes pixels;
+};
+
+}  // namespace platform
