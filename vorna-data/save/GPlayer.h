@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "vorna-data/save/PlayerData.h"
+#include "vorna-framework/app/save/Player.h"
+
+namespace Vorna {
+
+/// Holds the one player record, and turns it into the save's payload (compressed JSON) and back.
+class GPlayer final : public Player {
+public:
+    /// Empty until the player has logged in. From then on it and its records are changed in place.
+    static Ref<PlayerData> data;
+
+    Ref<PlayerBaseSaveData> getData() override { return data; }
+    void initNewPlayer() override;
+    /// Throws for a payload that is damaged, and then keeps the record that it had.
+    void loadFromStream(BytesReadStream& stream) override;
+    void writeToStream(BytesWriteStream& stream) override;
+};
+
+struct DataUtils {
+    /// The device id, once the SDK has reported it.
+    static inline std::optional<std::string> udid;
+};
+
+}  // namespace Vorna
