@@ -10,16 +10,16 @@ struct PlayerBaseSaveData;
 /// Owns the game systems, drives their life cycle and is the first stage of the event bus.
 class LogicSystemControl : public BaseSystemEventControl {
 public:
-    /// Declares a class of system with its field in the save's root, a record or a `Ref` to one:
+    /// Declares a class of system with its field in the save's root:
     ///
     ///     LogicSystemControl::declare<BagSystem>("BagSystem", &PlayerData::bag, 32);
     ///
     /// Systems are made in the order of declaring. Every later walk over them goes by `walk`, lowest first.
-    template <class System, class Root, class Field>
-    static void declare(std::string name, Field Root::*field, int walk) {
+    template <class System, class Root>
+    static void declare(std::string name, Ref<typename System::SaveData> Root::*field, int walk) {
         declare({std::move(name), walk, [field](const Ref<PlayerBaseSaveData>& save, bool& hasRecord) -> Ref<IBSystem> {
                      auto system = make<System>();
-                     if (Ref<Root> root = save.as<Root>()) system->init(recordOf(root, (*root).*field));
+                     if (Ref<Root> root = save.as<Root>()) system->init((*root).*field);
                      hasRecord = static_cast<bool>(system->saveData);
                      return system;
                  }});
@@ -46,15 +46,6 @@ private:
 
     static void declare(SystemType type);
     static std::vector<SystemType>& systemTypes();
-
-    template <class Root, class Record>
-    static Ref<Record> recordOf(const Ref<Root>&, Ref<Record>& field) {
-        return field;
-    }
-    template <class Root, class Record>
-    static Ref<Record> recordOf(const Ref<Root>& root, Record& field) {
-        return Ref<Record>(std::shared_ptr<Record>(root.shared(), &field));
-    }
 
     void registSystems(const Ref<PlayerBaseSaveData>& save);
     void bindSysEvent();

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <span>
+
+#include "vorna-framework/engine/core/Prelude.h"
+
+namespace Vorna {
+
+class SaveWriter;
+
+/// A save taken apart: its data version and the JSON text of its record, which is empty when it holds none.
+struct SaveDataInfo {
+    int version = 0;
+    std::string data;
+};
+
+/// Owns the player's save file: loads it at login, writes it every few seconds and once more on the way out.
+class GameOfflineControl : public Object {
+public:
+    struct LoadResult {
+        bool isNew = false;
+        bool success = false;
+        std::string message;
+    };
+
+    /// Whether the last successful load found no progress.
+    static inline bool isNewPlayer = false;
+
+    GameOfflineControl();
+
+    void init();
+    /// Writes the save a last time.
+    void dispose() override;
+
+    /// Loads or creates the player. Fails for a save of a newer game, and throws for one that is damaged or cannot be
+    /// read; in both cases nothing is ever written over it.
+    LoadResult loadPlayer(int64_t playerID);
+    /// Takes the record as it is now, writes it in the background and then runs `over`. Does nothing before a load.
+    void saveOnce(Action over = nullptr);
+    void onSave(Action over = nullptr) { saveOnce(std::move(over)); }
+    void autoSave();
+    /// Writes the save and waits until it is on disk.
+    void onApplicationQuit();
+
+    static std::string getSavePath(int64_t playerID, bool isCache);
+    /// Stores a whole save that replaces the present one at the next start.
+    bool cacheNewPlayer(std::span<const uint8_t> data);
+    /// Has the save deleted at the next start.
+    bool cacheDeletePlayerFlag();
+
+    std::string getBase64SaveData();
+    static std::vector<uint8_t> getByteArrayFromBase64SaveData(std::string_view data);
+    /// Throws for a damaged save.
+    static SaveDataInfo decodeSaveData(std::span<const uint8_t> bytes);
+    static std::vector<uint8_t> encodeSaveData(const SaveDataInfo& save);
+
+    void setCurrentIndex(int value) { _currentIndex = value; }
+
+private:
+    void applyPendingFiles();
+    void initNewPlayer();
+    void levelUpData();
+    std::vector<uint8_t> serialise();
+    bool writeBeside(const std::string& path, std::span<const uint8_t> data, std::string_view caller) const;
+
+    Ref<SaveWriter> _writer;
+    bool _playerLoaded = false;
+    int64_t _currentPlayerID = -1;
+    int _currentIndex = 0;
+};
+
+}  // namespace Vorna
