@@ -1,0 +1,181 @@
+#pragma once
+
+#include "vorna-framework/engine/collections/SList.h"
+
+namespace VornaEngine {
+
+/// A double-ended queue over a ring whose capacity doubles from 4. Reading an empty queue gives the default value.
+template <class V>
+class SQueue {
+public:
+    using value_type = V;
+
+    /// Yields copies of the items that the queue held when the loop began, from head to tail.
+    struct ForEachIterator {
+        const SQueue* queue;
+        int index;
+        int count;
+
+        const V operator*() const { return queue->get(index); }
+        void operator++() { ++index; }
+        bool operator==(std::default_sentinel_t) const { return index >= std::min(count, queue->size()); }
+    };
+
+    SQueue() = default;
+    explicit SQueue(int capacity) : _values(collections::countCapacity(capacity)) {}
+    SQueue(const SQueue&) = default;
+    SQueue(SQueue&& other) noexcept { swap(other); }
+    ~SQueue() = default;
+
+    SQueue& operator=(SQueue other) noexcept {
+        swap(other);
+        return *this;
+    }
+
+    int size() const { return _size; }
+    int length() const { return _size; }
+    int Count() const { return _size; }
+    bool isEmpty() const { return _size == 0; }
+    int capacity() const { return static_cast<int>(_values.size()); }
+
+    int getMark() const { return capacity() - 1; }
+    int getStart() const { return _start; }
+    int getEnd() const { return slotOf(_size); }
+    const std::vector<V>& getValues() const { return _values; }
+
+    /// What `poll` gives for an empty queue.
+    const V& getDefaultValue() const { return _defaultValue; }
+    void setDefaultValue(V value) { _defaultValue = std::move(value); }
+
+    bool offer(V value) {
+        ensureCapacity(_size + 1);
+        _values[slotOf(_size++)] = std::move(value);
+        return true;
+    }
+
+    void add(V value) { offer(std::move(value)); }
+
+    bool unshift(V value) {
+        ensureCapacity(_size + 1);
+        _start = slotOf(-1);
+        _values[_start] = std::move(value);
+        ++_size;
+        return true;
+    }
+
+    const V get(int index) const {
+        if (index < 0) {
+            collections::throwBadIndex(index, _size);
+        }
+        return index < _size ? _values[slotOf(index)] : V{};
+    }
+
+    const V peek() const { return get(0); }
+    const V tail() const { return get(std::max(_size - 1, 0)); }
+
+    /// Takes the head.
+    V poll() {
+        if (isEmpty()) {
+            return _defaultValue;
+        }
+        --_size;
+        return take(std::exchange(_start, slotOf(1)));
+    }
+
+    /// Takes the tail.
+    V pop() { return isEmpty() ? V{} : take(slotOf(--_size)); }
+
+    void removeFront(int count) {
+        for (int left = checkCount(count); left > 0; --left) {
+            poll();
+        }
+    }
+
+    void removeBack(int count) {
+        for (int left = checkCount(count); left > 0; --left) {
+            pop();
+        }
+    }
+
+    void clear() {
+        removeBack(_size);
+        _start = 0;
+    }
+
+    /// Empties the queue and gives its storage back.
+    void reset() {
+        clear();
+        _values = std::vector<V>();
+    }
+
+    void ensureCapacity(int wanted) {
+        if (capacity() < wanted) {
+            remake(collections::countCapacity(wanted));
+        }
+    }
+
+    void shrink() {
+        if (collections::countCapacity(_size) < capacity()) {
+            remake(collections::countCapacity(_size));
+        }
+    }
+
+    SList<V> toList() const {
+        SList<V> list(_size);
+        forEach([&](const V& value) { list.add(value); });
+        return list;
+    }
+
+    template <class F>
+    void forEach(F&& consumer) const {
+        for (const V& value : *this) {
+            consumer(value);
+        }
+    }
+
+    ForEachIterator begin() const { return {this, 0, _size}; }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    int slotOf(int index) const { return (_start + index) & getMark(); }
+
+    V take(int slot) {
+        V value = std::move(_values[slot]);
+        _values[slot] = V{};
+        return value;
+    }
+
+    /// How many items a removal of `count` takes: none, after a report, when there are fewer.
+    int checkCount(int count) const {
+        if (count > _size && !isEmpty()) {
+            collections::reportIndexOutOfBound();
+        }
+        return count > _size ? 0 : count;
+    }
+
+    void remake(int capacity) {
+        std::vector<V> values(capacity);
+        for (int i = 0; i < _size; ++i) {
+            values[i] = take(slotOf(i));
+        }
+        _values = std::move(values);
+        _start = 0;
+    }
+
+    void swap(SQueue& other) noexcept {
+        std::swap(_values, other._values);
+        std::swap(_start, other._start);
+        std::swap(_size, other._size);
+        std::swap(_defaultValue, other._defaultValue);
+    }
+
+    std::vector<V> _values;
+    int _start = 0;
+    int _size = 0;
+    V _defaultValue{};
+};
+
+using IntQueue = SQueue<int>;
+using LongQueue = SQueue<int64_t>;
+
+}  // namespace VornaEngine
