@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "vorna-framework/engine/collections/PrimitiveMap.h"
+#include "vorna-framework/engine/collections/SMap.h"
 #include "vorna-framework/engine/core/BaseData.h"
 #include "vorna-framework/engine/core/Prelude.h"
 

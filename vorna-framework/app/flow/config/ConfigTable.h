@@ -4,7 +4,6 @@
 #include <boost/describe/members.hpp>
 
 #include "vorna-framework/app/flow/config/BaseConfig.h"
-#include "vorna-framework/engine/collections/SMap.h"
 
 namespace Vorna {
 
