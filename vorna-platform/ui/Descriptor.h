@@ -1,0 +1,115 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "vorna-platform/ui/Frame.h"
+#include "vorna-platform/ui/Property.h"
+
+namespace platform::ui {
+
+enum class Kind : uint8_t {
+    // clang-format off
+    Image, Loader, Loader3D, Text, RichText, Input, Graph, Group,
+    Component, List, Button, Progress, Slider, Label, Combo,
+    // clang-format on
+};
+
+constexpr bool holdsChildren(Kind kind) { return kind >= Kind::Component; }
+
+struct Setting {
+    Property property{};
+    Value value;
+};
+
+/// A property with a value for each page of a controller. An absent one is the value that the widget starts with.
+struct PagedSetting {
+    Property property{};
+    std::string controller;
+    std::vector<std::optional<Value>> pages;
+};
+
+/// Some pages of a controller, by index.
+struct PageSet {
+    std::string controller;
+    std::vector<int> pages;
+};
+
+struct ControllerSpec {
+    std::string name;
+    std::vector<std::string> pages;
+    int start = 0;
+};
+
+/// One property of one widget over a stretch of a transition. Without keys it is only a cue.
+struct TrackSpec {
+    /// A widget's name; empty for the component itself.
+    std::string target;
+    Property property{};
+    std::vector<Value> keys;
+    float start = 0, duration = 0;
+    Ease ease = Ease::QuadOut;
+    bool loops = false;
+    std::string label, sound;
+};
+
+struct TransitionSpec {
+    std::string name;
+    bool playsItself = false, loops = false;
+    std::vector<TrackSpec> tracks;
+};
+
+/// A widget as the layout describes it.
+struct Node {
+    static constexpr int None = -1;
+
+    Kind kind = Kind::Component;
+    std::string name;
+    /// Its place among the children; `None` for decoration.
+    int index = None;
+    bool inFront = false;
+    /// Positions of siblings in the parent's `nodes`. A node that follows no sibling follows the parent.
+    int group = None, follows = None;
+    Relation relation;
+    float width = 0, height = 0;
+
+    std::vector<Setting> settings;
+    std::vector<PagedSetting> paged;
+    /// It is on the stage while all of these hold.
+    std::vector<PageSet> shownOn;
+    /// The page that a button selects, or (without pages) the controller of a list's selection.
+    std::optional<PageSet> link;
+
+    /// The address of the definition that it places, if any.
+    std::string source;
+    /// That definition compiled with this node's parameters; at most one.
+    std::vector<Node> variant;
+
+    std::vector<ControllerSpec> controllers;
+    /// In drawing order.
+    std::vector<Node> nodes;
+    std::vector<TransitionSpec> transitions;
+};
+
+struct Definition {
+    std::string id;
+    Node root;
+};
+
+/// A compiled package.
+struct Descriptor {
+    std::string name, id;
+    std::vector<std::string> dependencies;
+    std::vector<Frame> pictures;
+    std::vector<std::string> sounds;
+    std::vector<Definition> definitions;
+
+    std::vector<uint8_t> toBytes() const;
+    /// Nothing when the bytes are not a whole descriptor of this version.
+    static std::optional<Descriptor> fromBytes(std::span<const uint8_t> bytes);
+};
+
+inline constexpr std::string_view AddressScheme = "ui://";
+
+}  // namespace platform::ui
