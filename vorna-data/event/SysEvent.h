@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorna-framework/app/flow/BaseSystemEvt.h"
+#include "vorna-framework/engine/core/PooledRecord.h"
 
 namespace Vorna {
 
@@ -12,10 +13,10 @@ namespace Vorna {
 ///
 /// A record from the pool still holds the payload of its last use.
 template <class Record, int Key>
-struct SysEvent : BaseSystemEvt {
+struct SysEvent : PooledRecord<Record, BaseSystemEvt> {
     static constexpr int evtKey = Key;
 
-    SysEvent() : BaseSystemEvt(Key) {}
+    SysEvent() : PooledRecord<Record, BaseSystemEvt>(Key) {}
 };
 
 }  // namespace Vorna

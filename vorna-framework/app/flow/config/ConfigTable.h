@@ -31,7 +31,6 @@ struct ConfigTable : DescribedConfig<Row> {
 
     /// The row with this key. Empty when there is none: test it, or use it and let that throw.
     static Ref<const Row> getG(const Key& key) { return _dic().get(key); }
-    static Ref<const Row> get(const Key& key) { return getG(key); }
     static const Dic& getGDic() { return _dic(); }
 
     static void setGDic(Dic dic) { _dic() = std::move(dic); }
@@ -55,7 +54,6 @@ struct ArrayConfigTable : DescribedConfig<Row> {
     using Dic = std::vector<Ref<const Row>>;
 
     static Ref<const Row> getG(int id) { return id >= 0 && id < std::ssize(_dic()) ? _dic().at(id) : nullptr; }
-    static Ref<const Row> get(int id) { return getG(id); }
     static const Dic& getGDic() { return _dic(); }
 
     static void setGDic(Dic dic) { _dic() = std::move(dic); }
