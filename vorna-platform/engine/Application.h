@@ -83,6 +83,9 @@ struct Application {
     static inline Signal<bool> onPause;
     static inline Signal<> onQuit;
     static inline Signal<> onLowMemory;
+    /// Raised before every frame on the hand-driven clock. A listener blocks until its threads have finished their
+    /// work, so that runs repeat exactly.
+    static inline Signal<> onAwaitIdle;
     static inline Callback<void(std::string_view)> urlOpener;
 
     static constexpr std::string_view productName = "Vorna";

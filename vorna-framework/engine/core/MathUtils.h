@@ -2,7 +2,12 @@
 
 #include <bit>
 #include <cstdint>
-#include <glm/fwd.hpp>
+
+namespace platform {
+struct Rect;
+struct Vec2;
+struct Vec3;
+}  // namespace platform
 
 namespace VornaEngine {
 
@@ -80,15 +85,11 @@ struct MathUtils {
     static bool floatIsFinite(float d);
     static bool doubleIsFinite(double d);
 
-    static void copyVec3(glm::vec3& vec, const glm::vec3& value);
-    static float distanceBetweenPoint(const glm::vec2& p0, const glm::vec2& p1);
+    static void copyVec3(platform::Vec3& vec, const platform::Vec3& value);
+    static float distanceBetweenPoint(const platform::Vec2& p0, const platform::Vec2& p1);
     static float distanceBetweenPoint(float x0, float y0, float x1, float y1);
     /// Moves `pos` into the rectangle.
-    template <class Point, class Rect>
-    static void makePosInRect(Point& pos, const Rect& rect) {
-        pos.x = clamp(pos.x, rect.x, rect.x + rect.width);
-        pos.y = clamp(pos.y, rect.y, rect.y + rect.height);
-    }
+    static void makePosInRect(platform::Vec2& pos, const platform::Rect& rect);
 
     /// An id that is unique within the process.
     static int64_t getLocalSerialID();

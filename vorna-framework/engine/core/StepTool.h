@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "vorna-framework/engine/collections/PrimitiveMap.h"
+#include "vorna-framework/engine/collections/SMap.h"
 #include "vorna-framework/engine/core/Prelude.h"
 
 namespace VornaEngine {

@@ -11,7 +11,6 @@ namespace VornaEngine {
 /// logged and counted, and the others still run; any callback may register and clear entries.
 class TimeDriver {
 public:
-    using Action = Callback<void()>;
     using DelayAction = Callback<void(int)>;
 
     /// A timeout or an interval.
@@ -30,7 +29,8 @@ public:
         bool pause = false;
     };
 
-    static TimeDriver instance;
+    /// Never destroyed, so that anything may clear its timers while the program ends.
+    static TimeDriver& instance;
 
     TimeDriver();
     ~TimeDriver();
