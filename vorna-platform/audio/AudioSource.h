@@ -32,6 +32,7 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     void onDisabled() override { stop(); }
+    void onUpdate() override;
     double position() const;
 
     Ref<AudioClip> _clip;

@@ -16,6 +16,8 @@ struct Image {
 
     /// Reads PNG or JPEG. Raises `AssetError` when the bytes are neither, or damaged.
     static Image decode(ByteSpan encoded);
+    /// The width and height that `decode` would give, read from the header alone.
+    static std::pair<int, int> measure(ByteSpan encoded);
     Bytes encodePng() const;
     /// Makes the folders. False when the file could not be written.
     bool savePng(const std::string& path) const;

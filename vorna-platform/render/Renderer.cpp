@@ -1,0 +1,322 @@
+#include "vorna-platform/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "vorna-platform/base/Fault.h"
+#include "vorna-platform/render/Texture.h"
+#include "vorna-platform/render/TextureStore.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* VertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 colorIn;
+layout(location = 3) in vec3 modeIn;
+uniform vec2 pixelToClip;
+out vec2 uv;
+out vec4 color;
+flat out vec3 mode;
+
+void main() {
+    uv = uvIn;
+    color = vec4(colorIn.rgb * colorIn.a, colorIn.a);
+    mode = modeIn;
+    gl_Position = vec4(position * pixelToClip + vec2(-1.0, 1.0), 0.0, 1.0);
+}
+)";
+
+// `mode` is the texture slot, greyed and additive. Colours are premultiplied, so adding is blending with no alpha.
+// Sampling leans towards the finer level of detail, which keeps artwork crisp down to half its size.
+constexpr const char* FragmentShader = R"(
+precision highp float;
+uniform sampler2D textures[SAMPLERS];
+uniform mat4 matrix;
+uniform vec4 offset;
+in vec2 uv;
+in vec4 color;
+flat in vec3 mode;
+out vec4 result;
+
+#define SAMPLE(i) if (slot == i) texel = textureGrad(textures[i], uv, dx, dy);
+
+void main() {
+    int slot = int(mode.x);
+    vec4 texel = vec4(1.0);
+#if SAMPLERS == 1
+    vec4 sampled = texture(textures[0], uv, -0.415);
+    if (slot != NO_TEXTURE) texel = sampled;
+#else
+    vec2 dx = dFdx(uv) * 0.75;
+    vec2 dy = dFdy(uv) * 0.75;
+    SAMPLE_EACH
+#endif
+#if MATRIX
+    texel = clamp(matrix * vec4(texel.rgb / max(texel.a, 0.001), texel.a) + offset, 0.0, 1.0);
+    texel.rgb *= texel.a;
+#endif
+    texel *= color;
+#if MASK
+    if (texel.a < 0.5) discard;
+#endif
+    float luminance = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    result = vec4(mix(texel.rgb, vec3(luminance), mode.y), texel.a * (1.0 - mode.z));
+}
+)";
+
+void attachShader(GLuint program, GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char log[1024] = "";
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("a shader does not compile: {}", log));
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram(int samplers, bool matrix, bool mask) {
+    std::string sampleEach;
+    for (int slot = 0; slot < samplers; ++slot) sampleEach += fmt::format("SAMPLE({}) ", slot);
+    const std::string fragment = fmt::format(
+        "#version 300 es\n#define SAMPLERS {}\n#define MATRIX {:d}\n#define MASK {:d}\n#define NO_TEXTURE {}\n"
+        "#define SAMPLE_EACH {}\n{}",
+        samplers, matrix, mask, Vertex::NoTexture, sampleEach, FragmentShader);
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, VertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragment.c_str());
+    glLinkProgram(program);
+
+    std::array<GLint, Batch::MaxTextures> units{};
+    std::iota(units.begin(), units.end(), 0);
+    glUseProgram(program);
+    glUniform1iv(glGetUniformLocation(program, "textures"), samplers, units.data());
+    return program;
+}
+
+void uploadPicture(const Texture& texture) {
+    constexpr int CoarsestLevel = 2;
+    Bytes pixels;
+    contain("decoding the texture " + texture.name, [&] {
+        if (texture.store().pixels.valid()) pixels = texture.store().pixels.get();
+    });
+    // What could not be decoded stays transparent.
+    pixels.resize(size_t{4} * texture.width() * texture.height());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, CoarsestLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// The ink reads as premultiplied white.
+void uploadGlyphPage(const Texture& page) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.width(), page.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 page.store().coverage.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void bindTexture(int unit, const Texture& texture) {
+    TextureStore& store = texture.store();
+    const bool isNew = store.handle == 0;
+    if (isNew) glGenTextures(1, &store.handle);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, store.handle);
+    if (isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        store.coverage.empty() ? uploadPicture(texture) : uploadGlyphPage(texture);
+    } else if (store.dirtyBottom > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, store.dirtyTop, texture.width(), store.dirtyBottom - store.dirtyTop,
+                        GL_RED, GL_UNSIGNED_BYTE,
+                        &store.coverage.at(static_cast<size_t>(store.dirtyTop) * texture.width()));
+    }
+    store.dirtyBottom = 0;
+}
+
+void applyStencil(StencilUse use) {
+    using enum StencilUse::Action;
+    const bool paints = use.action == Paint;
+    (paints && use.depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
+    glColorMask(paints, paints, paints, paints);
+    glStencilFunc(use.action == Reset ? GL_LESS : GL_EQUAL, use.depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP,
+                paints                ? GL_KEEP
+                : use.action == Raise ? GL_INCR
+                : use.action == Lower ? GL_DECR
+                                      : GL_REPLACE);
+}
+
+const void* bufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void drawIndices(size_t first, size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, bufferOffset(first * sizeof(uint32_t)));
+}
+
+template <class T>
+void fillBuffer(GLenum target, const std::vector<T>& items) {
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+/// A frame buffer with colour and stencil, bound for as long as it lives.
+class ImageTarget {
+public:
+    ImageTarget(int width, int height) {
+        glGenFramebuffers(1, &_frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+        glGenRenderbuffers(2, _buffers);
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    }
+
+    ~ImageTarget() {
+        glDeleteFramebuffers(1, &_frameBuffer);
+        glDeleteRenderbuffers(2, _buffers);
+    }
+
+private:
+    GLuint _frameBuffer = 0;
+    GLuint _buffers[2] = {};
+};
+
+void flipRows(Image& image) {
+    const size_t stride = size_t{4} * image.width;
+    Bytes flipped(image.pixels.size());
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(image.pixels.data() + y * stride, stride, flipped.data() + (image.height - 1 - y) * stride);
+    }
+    image.pixels = std::move(flipped);
+}
+
+void straightenAlpha(Bytes& pixels) {
+    for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+        if (pixel[3] == 0 || pixel[3] == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>(std::min(255, pixel[i] * 255 / pixel[3]));
+    }
+}
+
+}  // namespace
+
+Renderer& Renderer::instance() {
+    static auto* const renderer = new Renderer;
+    return *renderer;
+}
+
+Renderer::Renderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    splitsBatches = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    const auto attribute = [](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), bufferOffset(offset));
+    };
+    attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
+    attribute(3, 3, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, slot));
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::render(const DrawList& list, Color background, int left, int bottom) {
+    std::vector<unsigned>& orphans = TextureStore::orphans();
+    glDeleteTextures(static_cast<GLsizei>(orphans.size()), orphans.data());
+    orphans.clear();
+
+    applyStencil({});
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(left, bottom, list.width, list.height);
+    fillBuffer(GL_ARRAY_BUFFER, list.vertices);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+
+    for (const Batch& batch : list.batches) {
+        applyStencil(batch.stencil);
+        useProgram(list, batch);
+        if (splitsBatches) {
+            drawInRuns(list, batch);
+        } else {
+            for (int slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, *batch.textures[slot]);
+            drawIndices(batch.firstIndex, batch.indexCount);
+        }
+    }
+}
+
+void Renderer::useProgram(const DrawList& list, const Batch& batch) {
+    const Variant variant{splitsBatches ? 1 : Batch::MaxTextures, batch.matrix != Batch::NoMatrix,
+                          batch.stencil.action != StencilUse::Action::Paint};
+    if (!_programs.contains(variant)) {
+        const GLuint handle = buildProgram(variant.samplers, variant.matrix, variant.mask);
+        _programs[variant] = {handle, glGetUniformLocation(handle, "pixelToClip"),
+                              glGetUniformLocation(handle, "matrix"), glGetUniformLocation(handle, "offset")};
+    }
+    const Program& program = _programs.at(variant);
+    glUseProgram(program.handle);
+    glUniform2f(program.pixelToClip, 2 / static_cast<float>(list.width), -2 / static_cast<float>(list.height));
+    if (!variant.matrix) return;
+
+    const ColorMatrix& rows = list.matrices.at(batch.matrix);
+    float factors[16];
+    for (size_t i = 0; i < 16; ++i) factors[i] = rows[i / 4 * 5 + i % 4];
+    glUniformMatrix4fv(program.matrix, 1, GL_TRUE, factors);
+    glUniform4f(program.offset, rows[4], rows[9], rows[14], rows[19]);
+}
+
+void Renderer::drawInRuns(const DrawList& list, const Batch& batch) {
+    const size_t end = batch.firstIndex + batch.indexCount;
+    size_t start = batch.firstIndex;
+    uint8_t bound = Vertex::NoTexture;
+    for (size_t at = start; at < end; at += 3) {
+        const uint8_t slot = list.vertices[list.indices[at]].slot;
+        if (slot == bound || slot == Vertex::NoTexture) continue;
+        if (bound != Vertex::NoTexture) {
+            drawIndices(start, at - start);
+            start = at;
+        }
+        bound = slot;
+        bindTexture(0, *batch.textures.at(slot));
+    }
+    drawIndices(start, end - start);
+}
+
+Image Renderer::renderToImage(const DrawList& list, Color background) {
+    const ImageTarget target(list.width, list.height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot render a picture of {} x {} pixels", list.width, list.height));
+    }
+    render(list, background);
+    Image image(list.width, list.height);
+    glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    flipRows(image);
+    if (background.a < 1) straightenAlpha(image.pixels);
+    return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "vorna-platform/render/Texture.h"
+
+#include <SDL_surface.h>
+
+#include <atomic>
+
+#include "vorna-platform/render/Image.h"
+#include "vorna-platform/render/TextureStore.h"
+
+namespace platform {
+
+namespace {
+
+std::atomic<int64_t> totalPixels = 0;
+
+Bytes premultiplied(Image image) {
+    // Only the place of the alpha byte matters, and that is the same in both orders.
+    constexpr auto Format = SDL_PIXELFORMAT_ARGB8888;
+    uint8_t* pixels = image.pixels.data();
+    SDL_PremultiplyAlpha(image.width, image.height, Format, pixels, image.width * 4, Format, pixels, image.width * 4);
+    return std::move(image.pixels);
+}
+
+}  // namespace
+
+std::vector<unsigned>& TextureStore::orphans() {
+    static auto* const instance = new std::vector<unsigned>;
+    return *instance;
+}
+
+Ref<Texture> Texture::fromEncoded(Bytes encoded) {
+    const auto [width, height] = Image::measure(encoded);
+    auto texture = make<Texture>(width, height);
+    texture->_store->pixels = std::async(TextureStore::decodeAhead ? std::launch::async : std::launch::deferred,
+                                         [bytes = std::move(encoded)] { return premultiplied(Image::decode(bytes)); });
+    return texture;
+}
+
+Ref<Texture> Texture::decode(ByteSpan encoded) { return fromImage(Image::decode(encoded)); }
+
+Ref<Texture> Texture::fromImage(Image image) {
+    auto texture = make<Texture>(image.width, image.height);
+    texture->_store->pixels = std::async(std::launch::deferred, premultiplied, std::move(image));
+    return texture;
+}
+
+Ref<Texture> Texture::blank() { return fromImage(Image(1, 1)); }
+
+Texture::Texture(int width, int height) : _width(width), _height(height), _store(std::make_unique<TextureStore>()) {
+    totalPixels += int64_t{_width} * _height;
+}
+
+Texture::~Texture() {
+    totalPixels -= int64_t{_width} * _height;
+    if (_store->handle != 0) TextureStore::orphans().push_back(_store->handle);
+}
+
+int64_t Texture::totalBytes() { return totalPixels * 4; }
+
+Rect Sprite::uv() const {
+    const Vec2 size = texture->bounds().size();
+    return {rect.x / size.x, rect.y / size.y, rect.width / size.x, rect.height / size.y};
+}
+
+}  // namespace platform
