@@ -1,0 +1,137 @@
+#include "vorna-framework/engine/core/JsonMapper.h"
+
+#include "vorna-framework/engine/core/ValueText.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <map>
+#include <typeindex>
+
+namespace VornaEngine {
+
+namespace {
+
+std::map<std::type_index, JsonMapping::ExporterFunc> customExporters;
+std::map<std::type_index, JsonMapping::ImporterFunc> customImporters;
+
+std::string nameOf(const std::type_info& type) {
+    return type == typeid(std::string) ? "string" : ValueText::typeName(type);
+}
+
+std::string_view scalarTypeName(const JsonReader& reader) {
+    switch (reader.Token()) {
+        case JsonToken::Int: return "int";
+        case JsonToken::Long: return reader.isUnsigned() ? "unsigned long" : "long";
+        case JsonToken::Double: return "double";
+        case JsonToken::Boolean: return "bool";
+        default: return "string";
+    }
+}
+
+/// Starts at `expected`, since members nearly always come in the order in which they were written.
+const JsonMapping::Member* findMember(std::span<const JsonMapping::Member> members, std::string_view name,
+                                      size_t expected) {
+    if (expected < members.size() && members[expected].name == name) [[likely]] {
+        return &members[expected];
+    }
+    const auto found = std::ranges::find(members, name, &JsonMapping::Member::name);
+    return found == members.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+namespace JsonMapping {
+
+void writeMembers(const void* record, std::span<const Member> members, JsonWriter& writer) {
+    writer.WriteObjectStart();
+    for (const Member& member : members) {
+        writer.WritePropertyName(member.name);
+        member.write(record, writer);
+    }
+    writer.WriteObjectEnd();
+}
+
+void readMembers(void* record, std::span<const Member> members, const std::type_info& type, JsonReader& reader) {
+    size_t expected = 0;
+    while (reader.Read() && reader.Token() == JsonToken::PropertyName) {
+        const Member* member = findMember(members, reader.text(), expected);
+        if (!member && !reader.SkipNonMembers) {
+            throw JsonException(fmt::format("The type {} doesn't have the property '{}'", nameOf(type), reader.text()));
+        }
+        reader.Read();
+        if (member) {
+            member->read(record, reader);
+            expected = member - members.data() + 1;
+        } else {
+            reader.skipValue();
+        }
+    }
+}
+
+void failTooDeep(const std::type_info& type) {
+    throw JsonException("Max allowed object depth reached while trying to export from type " + nameOf(type));
+}
+
+void failToAssign(const JsonReader& reader, const std::type_info& type) {
+    throw JsonException(fmt::format("Can't assign value '{}' (type {}) to type {}", reader.text(),
+                                    scalarTypeName(reader), nameOf(type)));
+}
+
+int64_t parseKey(std::string_view name, int64_t min, int64_t max) {
+    int64_t key = 0;
+    const auto [end, error] = std::from_chars(name.begin(), name.end(), key);
+    if (error != std::errc() || end != name.end() || key < min || key > max) {
+        throw JsonException(fmt::format("Can't use '{}' as the key of a map of whole numbers", name));
+    }
+    return key;
+}
+
+float nearestFloat(double value) {
+    constexpr double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -limit, limit));
+}
+
+bool exportCustom(const void* value, const std::type_info& type, JsonWriter& writer) {
+    const auto found = customExporters.find(type);
+    if (found == customExporters.end()) {
+        return false;
+    }
+    found->second(value, writer);
+    return true;
+}
+
+void importOrFail(void* target, const std::type_info& type, JsonReader& reader) {
+    switch (reader.Token()) {
+        case JsonToken::Null: throw JsonException("Can't assign null to an instance of type " + nameOf(type));
+        case JsonToken::ArrayStart: throw JsonException(fmt::format("Type {} can't act as an array", nameOf(type)));
+        case JsonToken::ObjectStart: throw JsonException(fmt::format("Type {} can't act as an object", nameOf(type)));
+        default: break;
+    }
+    const auto found = customImporters.find(type);
+    if (found == customImporters.end()) {
+        failToAssign(reader, type);
+    }
+    found->second(target, JsonData::read(reader));
+}
+
+}  // namespace JsonMapping
+
+JsonData JsonMapper::ToObject(JsonReader& reader) {
+    reader.Read();
+    return JsonData::read(reader);
+}
+
+void JsonMapper::addExporter(const std::type_info& type, JsonMapping::ExporterFunc exporter) {
+    customExporters[type] = std::move(exporter);
+}
+
+void JsonMapper::addImporter(const std::type_info& type, JsonMapping::ImporterFunc importer) {
+    customImporters[type] = std::move(importer);
+}
+
+void JsonMapper::UnregisterExporters() { customExporters.clear(); }
+
+void JsonMapper::UnregisterImporters() { customImporters.clear(); }
+
+}  // namespace VornaEngine
