@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <compare>
 #include <string>
 
@@ -34,12 +35,16 @@ public:
 private:
     int _curKey = 0;
     int _encodeValue = 0;
+
+    BOOST_DESCRIBE_CLASS(SafeInt, (), (v, setV), (), ())
 };
 
 /// The shared twin of `SafeInt`, held in a `Ref`: all its holders see a change.
 class SafeIntObject : public SafeInt {
 public:
     SafeIntObject(int value = 0) : SafeInt(value) {}
+
+    BOOST_DESCRIBE_CLASS(SafeIntObject, (SafeInt), (), (), ())
 };
 
 /// Two scrambled integers, or one and a plain `int`.
