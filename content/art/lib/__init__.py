@@ -5,3 +5,4 @@ from .shapes import *
 from .pictures import *
 from .things import *
 from .scenery import *
+from .skeletons import *

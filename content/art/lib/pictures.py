@@ -29,9 +29,10 @@ class Picture:
     def svg(self):
         return document(self.part, self.width, self.height)
 
-    def samples(self):
-        """What a contact sheet shows of it: (label, drawing, width, height)."""
-        yield f"{self.name} {self.width}x{self.height}", self.part, self.width, self.height
+    def samples(self, wanted):
+        """What a contact sheet shows of it, if its name is wanted: (label, drawing, width, height)."""
+        if wanted(self.name):
+            yield f"{self.name} {self.width}x{self.height}", self.part, self.width, self.height
 
 
 def picture(name, size, *parts, centred=False, slice=None, tile=False):

@@ -1,0 +1,7 @@
+"""The hero."""
+
+from rig import *
+
+NOVICE = Costume(hat="band")
+
+hero(1, NOVICE)
