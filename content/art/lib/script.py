@@ -1,5 +1,6 @@
 """Runs a content script and gives what it declares."""
 
+import random
 import runpy
 import sys
 import traceback
@@ -15,6 +16,7 @@ def run(script):
     script = Path(script).resolve()
     sys.path[:0] = [str(script.parent), str(CONTENT / "skeletons")]
     declared.clear()
+    random.seed(0)
     try:
         runpy.run_path(str(script), run_name="__main__")
     except SyntaxError as error:
