@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <thread>
 
 namespace content {
@@ -96,14 +95,7 @@ Bytes readBytes(const Path& file) {
 std::string readText(const Path& file) { return std::string(platform::asText(readBytes(file))); }
 
 void writeBytes(const Path& file, ByteSpan bytes) {
-    // Other threads and builds may be writing the same file, so each has a draft of its own.
-    const Path draft = fmt::format("{}.{}", file.string(), gettid());
-    fs::create_directories(file.parent_path());
-    std::ofstream stream(draft, std::ios::binary);
-    stream << platform::asText(bytes);
-    stream.close();
-    if (!stream) throw std::runtime_error(file.string() + ": cannot be written");
-    fs::rename(draft, file);
+    if (!platform::writeFile(file, bytes)) throw std::runtime_error(file.string() + ": cannot be written");
 }
 
 namespace {
@@ -154,14 +146,14 @@ void Workshop::run(const std::vector<Job>& jobs) {
     work();
 }
 
-void Workshop::note(std::string mistake) {
-    // Other programs name files by their whole paths.
-    const std::string above = sources.parent_path() / "";
-    if (mistake.starts_with(above)) mistake.erase(0, above.size());
+void Workshop::note(const std::string& mistake) {
     const std::lock_guard lock(_mutex);
-    _mistakes.insert(std::move(mistake));
+    _mistakes.insert(shown(mistake));
 }
 
-std::string Workshop::shown(const Path& file) const { return file.lexically_relative(sources.parent_path()); }
+std::string Workshop::shown(const std::string& text) const {
+    const std::string above = sources.parent_path() / "";
+    return text.starts_with(above) ? text.substr(above.size()) : text;
+}
 
 }  // namespace content

@@ -102,11 +102,11 @@ public:
 
     /// Runs the jobs on all threads. One that raises is noted as a mistake, and the others go on.
     void run(const std::vector<Job>& jobs);
-    void note(std::string mistake);
+    void note(const std::string& mistake);
     /// Sorted, so that they do not depend on the threads.
     std::vector<std::string> mistakes() const { return {_mistakes.begin(), _mistakes.end()}; }
-    /// A source as messages show it: "content/art/Common/kit.py".
-    std::string shown(const Path& file) const;
+    /// A source's path, or a text that starts with one, as messages show it: "content/art/Common/kit.py".
+    std::string shown(const std::string& text) const;
 
     const Path sources;
     const Cache cache;

@@ -8,6 +8,7 @@
 #include "vorna-platform/particles/Effect.h"
 #include "vorna-platform/render/Font.h"
 #include "vorna-platform/render/Texture.h"
+#include "vorna-platform/skeleton/SkeletonData.h"
 
 namespace platform {
 
@@ -26,6 +27,7 @@ auto& decoders() {
         {AssetKind::Audio, &construct<AudioClip>},
         {AssetKind::Font, &construct<Font>},
         {AssetKind::Effect, &decodeEffect},
+        {AssetKind::Skeleton, &skeleton::SkeletonData::decode},
     };
     return *instance;
 }

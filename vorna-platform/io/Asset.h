@@ -23,7 +23,7 @@ enum class AssetKind : uint8_t {
     Font = 4,
     /// What `packEffect` writes, as a template `SceneObject`.
     Effect = 5,
-    /// The skeleton runtime registers the decoder.
+    /// What `SkeletonData::encode` writes.
     Skeleton = 6,
 };
 
