@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <pugixml.hpp>
@@ -39,7 +40,8 @@ Picture makePicture(std::string name, std::string svg, platform::Vec2 size, std:
     if (borders.size() != 4 || borders[0] + borders[2] > size.x || borders[1] + borders[3] > size.y) {
         throw Mistake(where + ": a slice is four borders that fit inside the picture");
     }
-    return {std::move(name), Drawing(std::move(svg), size, edges, where), {borders[0], borders[1], borders[2], borders[3]}};
+    return {
+        std::move(name), Drawing(std::move(svg), size, edges, where), {borders[0], borders[1], borders[2], borders[3]}};
 }
 
 Picture readSvg(const Workshop& workshop, const Path& file) {
@@ -106,8 +108,8 @@ Bytes exportScript(const Workshop& workshop, const Path& script) {
     for (const auto& [file, text] : Imports(workshop.sources, script).texts) digest.add(text);
     return workshop.cache.obtain(digest.finish(), [&] {
         const ScratchFolder scratch;
-        const ProgramResult result =
-            runProgram({"env", "PYTHONHASHSEED=0", "python3", workshop.sources / "art/export", script, scratch / "out"});
+        const ProgramResult result = runProgram(
+            {"env", "PYTHONHASHSEED=0", "python3", workshop.sources / "art/export", script, scratch / "out"});
         if (!result.succeeded) throw Mistake(result.output.empty() ? script.string() + ":1: failed" : result.output);
         return readBytes(scratch / "out");
     });
@@ -171,7 +173,8 @@ Artwork Artwork::read(const Workshop& workshop, const Path& file) {
             artwork.skeletons.push_back(readSkeleton(node, where));
         } else {
             artwork.pictures.push_back(makePicture(node.attribute("name").value(), node.child_value(), sizeOf(node),
-                                                   node.attribute("slice").value(), node.attribute("tile").as_bool(), where));
+                                                   node.attribute("slice").value(), node.attribute("tile").as_bool(),
+                                                   where));
         }
     }
     return artwork;

@@ -101,7 +101,8 @@ void Atlas::pack(const Cache& cache) {
     }
     const int width = widthFor(pieces);
     const int height = std::max(1, arrange(pieces, width));
-    if (std::max(width, height) > Image::MaxSide) throw Mistake(_drawings.front()->where + ": too large for one texture");
+    if (std::max(width, height) > Image::MaxSide)
+        throw Mistake(_drawings.front()->where + ": too large for one texture");
 
     Image texture(width, height);
     for (const Piece* piece : pieces) paste(*piece, texture);

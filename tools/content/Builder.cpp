@@ -1,7 +1,7 @@
 #include "tools/content/Builder.h"
 
 #include <fmt/format.h>
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 #include <deque>
 
@@ -120,7 +120,8 @@ private:
     }
 
     void shipSound(const Path& score) {
-        const std::string name = ResourceName::sound(score.parent_path().filename().native(), score.stem().native() + ".mp3");
+        const std::string name =
+            ResourceName::sound(score.parent_path().filename().native(), score.stem().native() + ".mp3");
         _shipment.addAsset(name, AssetKind::Audio, performScore(_workshop, score), _workshop.shown(score) + ":1");
     }
 
@@ -152,7 +153,8 @@ private:
         const char* const begin = file.text.data();
         const char* const end = begin + file.text.size();
         const auto note = [&](const char* place, std::string_view what) {
-            _workshop.note(fmt::format("{}:{}: {}", file.path, lineAt(file.text, static_cast<size_t>(place - begin)), what));
+            _workshop.note(
+                fmt::format("{}:{}: {}", file.path, lineAt(file.text, static_cast<size_t>(place - begin)), what));
         };
         if (const char* bad = utf8::find_invalid(begin, end); bad != end) return note(bad, "this is not UTF-8");
         for (const char* next = begin; next < end;) {
@@ -183,7 +185,8 @@ private:
     void addTo(Album& album, const Picture& picture) {
         const auto [entry, isNew] = album.emplace(picture.name, &picture);
         if (isNew) return;
-        _workshop.note(fmt::format("{}: {} is drawn at {} too", picture.drawing.where, picture.name, entry->second->drawing.where));
+        _workshop.note(fmt::format("{}: {} is drawn at {} too", picture.drawing.where, picture.name,
+                                   entry->second->drawing.where));
     }
 
     void planPages(const std::string& package, const Album& album) {
@@ -207,7 +210,8 @@ private:
         for (int number = 0; const std::vector<const Picture*>& group : groups) {
             std::vector<const Drawing*> drawings;
             for (const Picture* picture : group) drawings.push_back(&picture->drawing);
-            if (!group.empty()) _pages.push_back({package, fmt::format("atlas{}.png", number++), group, Atlas(drawings)});
+            if (!group.empty())
+                _pages.push_back({package, fmt::format("atlas{}.png", number++), group, Atlas(drawings)});
         }
     }
 
@@ -231,8 +235,8 @@ private:
 
     void shipPage(Page& page) {
         page.atlas.build(_workshop.cache);
-        _shipment.addAsset(ResourceName::texture(page.package, page.file), AssetKind::Texture, std::move(page.atlas.png),
-                           page.pictures.front()->drawing.where);
+        _shipment.addAsset(ResourceName::texture(page.package, page.file), AssetKind::Texture,
+                           std::move(page.atlas.png), page.pictures.front()->drawing.where);
     }
 
     void shipFigure(Figure& figure) {
@@ -244,8 +248,8 @@ private:
             slot.target = {slot.target.x + kept.x, slot.target.y + kept.y, kept.width, kept.height};
         }
         try {
-            _shipment.addAsset(ResourceName::skeleton(source.name), AssetKind::Skeleton, source.data->encode(figure.atlas.png),
-                               source.where);
+            _shipment.addAsset(ResourceName::skeleton(source.name), AssetKind::Skeleton,
+                               source.data->encode(figure.atlas.png), source.where);
         } catch (const std::range_error& error) {
             throw Mistake(source.where + ": " + error.what());
         }
@@ -262,8 +266,10 @@ private:
 
     void shipEffect(const Path& file) {
         const auto [path, text] = sourceFile(file);
-        Bytes packed = platform::packEffect(text, path, [this](const std::string& name) { return effectPicture(name); });
-        _shipment.addAsset(ResourceName::effect(file.stem().native()), AssetKind::Effect, std::move(packed), path + ":1");
+        Bytes packed =
+            platform::packEffect(text, path, [this](const std::string& name) { return effectPicture(name); });
+        _shipment.addAsset(ResourceName::effect(file.stem().native()), AssetKind::Effect, std::move(packed),
+                           path + ":1");
     }
 
     void shipPackages() {
@@ -288,7 +294,8 @@ private:
         std::vector<std::string> lines;
         for (const tables::NamedAsset& asset : _named) {
             if (!_provided.insert(asset.kind + " " + asset.name).second) continue;
-            lines.push_back(fmt::format("{}: there is no {} {} {}", _workshop.shown(asset.where), asset.kind, asset.name, asset.title));
+            lines.push_back(fmt::format("{}: there is no {} {} {}", _workshop.shown(asset.where), asset.kind,
+                                        asset.name, asset.title));
         }
         return lines;
     }

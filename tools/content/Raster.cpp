@@ -34,7 +34,8 @@ struct StoredHead {
 Surface render(const Drawing& drawing, int width, int height) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> painter(cairo_create(surface.get()), cairo_destroy);
-    cairo_scale(painter.get(), width / static_cast<double>(drawing.size.x), height / static_cast<double>(drawing.size.y));
+    cairo_scale(painter.get(), width / static_cast<double>(drawing.size.x),
+                height / static_cast<double>(drawing.size.y));
 
     GError* error = nullptr;
     const RsvgRectangle viewport{0, 0, drawing.size.x, drawing.size.y};
@@ -97,9 +98,14 @@ Raster draw(const Drawing& drawing) {
     const int width = static_cast<int>(std::ceil(drawing.size.x * density));
     const int height = static_cast<int>(std::ceil(drawing.size.y * density));
     const Surface surface = render(drawing, width, height);
-    const PixelBox box = drawing.edges == Edges::Trimmed ? inkedBox(surface, width, height) : PixelBox{0, 0, width, height};
-    const auto across = [&](int pixels) { return static_cast<float>(pixels) * drawing.size.x / static_cast<float>(width); };
-    const auto down = [&](int pixels) { return static_cast<float>(pixels) * drawing.size.y / static_cast<float>(height); };
+    const PixelBox box =
+        drawing.edges == Edges::Trimmed ? inkedBox(surface, width, height) : PixelBox{0, 0, width, height};
+    const auto across = [&](int pixels) {
+        return static_cast<float>(pixels) * drawing.size.x / static_cast<float>(width);
+    };
+    const auto down = [&](int pixels) {
+        return static_cast<float>(pixels) * drawing.size.y / static_cast<float>(height);
+    };
     return {straightPixels(surface, box),
             {across(box.left), down(box.top), across(box.right - box.left), down(box.bottom - box.top)}};
 }
@@ -109,7 +115,8 @@ Bytes pack(const Raster& raster) {
     uLongf length = compressBound(raster.image.pixels.size());
     Bytes stored(sizeof head + length);
     std::memcpy(stored.data(), &head, sizeof head);
-    compress2(stored.data() + sizeof head, &length, raster.image.pixels.data(), raster.image.pixels.size(), Z_BEST_SPEED);
+    compress2(stored.data() + sizeof head, &length, raster.image.pixels.data(), raster.image.pixels.size(),
+              Z_BEST_SPEED);
     stored.resize(sizeof head + length);
     return stored;
 }
@@ -119,10 +126,12 @@ std::optional<Raster> unpack(const Bytes& stored) {
     StoredHead head{};
     if (stored.size() < sizeof head) return std::nullopt;
     std::memcpy(&head, stored.data(), sizeof head);
-    if (std::min(head.width, head.height) < 1 || std::max(head.width, head.height) > Image::MaxSide) return std::nullopt;
+    if (std::min(head.width, head.height) < 1 || std::max(head.width, head.height) > Image::MaxSide)
+        return std::nullopt;
     Raster raster{Image(head.width, head.height), head.kept};
     uLongf length = raster.image.pixels.size();
-    const int result = uncompress(raster.image.pixels.data(), &length, stored.data() + sizeof head, stored.size() - sizeof head);
+    const int result =
+        uncompress(raster.image.pixels.data(), &length, stored.data() + sizeof head, stored.size() - sizeof head);
     return result == Z_OK ? std::optional(std::move(raster)) : std::nullopt;
 }
 

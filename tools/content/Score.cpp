@@ -111,8 +111,8 @@ void runStep(const std::string& name, const std::vector<std::string>& command) {
 }
 
 Samples synthesise(const std::string& name, const std::string& midi, const std::string& raw) {
-    runStep(name, {"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(SampleRate), "-T", "raw",
-                   "-O", "float", "-F", raw, VORNA_SOUND_FONT, midi});
+    runStep(name, {"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(SampleRate), "-T",
+                   "raw", "-O", "float", "-F", raw, VORNA_SOUND_FONT, midi});
     const Bytes bytes = readBytes(raw);
     Samples samples(bytes.size() / sizeof(float) / Channels * Channels);
     std::copy_n(bytes.data(), samples.size() * sizeof(float), reinterpret_cast<uint8_t*>(samples.data()));
@@ -132,7 +132,8 @@ void trim(Samples& samples) {
     samples.resize((last + Channels - 1) / Channels * Channels);
     samples.erase(samples.begin(), samples.begin() + static_cast<ptrdiff_t>(first / Channels * Channels));
     const size_t fade = std::min(FadeLength, samples.size() / 4);
-    for (size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 void foldIntoLoop(Samples& samples, double seconds) {

@@ -100,7 +100,8 @@ void Shipment::finish() {
 
 Ref<platform::Asset> Shipment::load(const Path& folder, std::string_view name) {
     const Path file = folder / bundleNameOf(name);
-    return std::filesystem::exists(file) ? platform::Bundle::open(file, HeadLength)->load(internalNameOf(name)) : nullptr;
+    return std::filesystem::exists(file) ? platform::Bundle::open(file, HeadLength)->load(internalNameOf(name))
+                                         : nullptr;
 }
 
 }  // namespace content

@@ -49,7 +49,8 @@ void check(const Animation& animation, size_t boneCount) {
     require(std::ranges::is_sorted(animation.events, {}, &Event::time), "events are out of order");
     for (const Timeline& timeline : animation.timelines) {
         require(timeline.bone < boneCount && static_cast<size_t>(timeline.channel) < ChannelCount, "keys of no bone");
-        require(!timeline.keys.empty() && std::ranges::is_sorted(timeline.keys, {}, &Key::time), "keys are out of order");
+        require(!timeline.keys.empty() && std::ranges::is_sorted(timeline.keys, {}, &Key::time),
+                "keys are out of order");
     }
 }
 
