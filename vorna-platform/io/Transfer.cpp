@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "vorna-platform/base/Fault.h"
+#include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/io/Bundle.h"
 
 namespace platform {
@@ -198,10 +199,14 @@ void Transfer::readFilePiece() {
 
 void Transfer::answerLocally() {
     if (!transfers().localHandler) return finish(0, "no local service answers " + url());
-    TransferReply reply{StatusServerError};
-    contain("the local service", [&] { reply = transfers().localHandler(_request); });
-    _bytes = toBytes(reply.body);
-    finish(reply.status, errorOfStatus(reply.status));
+    if (!_localReply) {
+        _localReply = {StatusServerError};
+        contain("the local service", [&] { _localReply = transfers().localHandler(_request); });
+        _localReplyDueUs = Clock::elapsedUs() + int64_t{_localReply->delayMs} * 1000;
+    }
+    if (Clock::elapsedUs() < _localReplyDueUs) return;
+    _bytes = toBytes(_localReply->body);
+    finish(_localReply->status, errorOfStatus(_localReply->status));
 }
 
 void Transfer::finish(int status, std::string error) {

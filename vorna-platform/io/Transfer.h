@@ -27,6 +27,8 @@ struct TransferRequest {
 struct TransferReply {
     int status = 200;
     std::string body{};
+    /// How long the reply is held back, by the clock.
+    int delayMs = 0;
 };
 
 /// One download or request. It moves on in `Phase::Io` of the frames after its start, never blocks and never calls
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<Network> _network;
     Bytes _bytes;
     Ref<Bundle> _bundle;
+    std::optional<TransferReply> _localReply;
+    int64_t _localReplyDueUs = 0;
     std::string _error;
     int _status = 0;
     bool _done = false;

@@ -4,9 +4,11 @@
 
 #include "vorna-framework/engine/core/Prelude.h"
 
-namespace Vorna {
+namespace VornaEngine {
+class BytesReadStream;
+}
 
-class SaveWriter;
+namespace Vorna {
 
 /// A save taken apart: its data version and the JSON text of its record, which is empty when it holds none.
 struct SaveDataInfo {
@@ -26,7 +28,7 @@ public:
     /// Whether the last successful load found no progress.
     static inline bool isNewPlayer = false;
 
-    GameOfflineControl();
+    static constexpr std::string_view NewerSaveMessage = "客户端版本低于存档要求版本,无法进入游戏,尝试升级客户端版本";
 
     void init();
     /// Writes the save a last time.
@@ -57,13 +59,17 @@ public:
     void setCurrentIndex(int value) { _currentIndex = value; }
 
 private:
-    void applyPendingFiles();
-    void initNewPlayer();
-    void levelUpData();
-    std::vector<uint8_t> serialise();
-    bool writeBeside(const std::string& path, std::span<const uint8_t> data, std::string_view caller) const;
+    enum class Found { Nothing, Progress, Newer };
 
-    Ref<SaveWriter> _writer;
+    void applyPendingFiles();
+    static Found findSave(const std::string& path);
+    static Found readSave(BytesReadStream& stream);
+    static void initNewPlayer();
+    static void levelUpData();
+    static std::vector<uint8_t> serialise();
+
+    /// Empty unless the last load succeeded; nothing is written then.
+    std::string _playerSavePath;
     bool _playerLoaded = false;
     int64_t _currentPlayerID = -1;
     int _currentIndex = 0;

@@ -48,10 +48,10 @@ public:
     void removeString(std::string_view key);
 
 private:
-    void onFrame();
+    void saveIfDirty();
+    KeepSaveData& edit();
 
     Ref<KeepSaveData> _data;
-    Ref<class SaveWriter> _writer;
     bool _dirty = false;
 };
 

@@ -1,0 +1,56 @@
+#include "vorna-framework/app/flow/SEventRegister.h"
+
+#include "vorna-framework/engine/collections/PrimitiveMap.h"
+
+namespace Vorna {
+
+struct ListenerTables::Tables {
+    IntIntMap indexToTypeDic;
+    IntObjectMap<IntObjectMap<Callback<void(void*)>>> listenerDic;
+    int index = 0;
+};
+
+ListenerTables::ListenerTables() : _tables(std::make_unique<Tables>()) {}
+
+ListenerTables::~ListenerTables() = default;
+
+int ListenerTables::add(int type, Callback<void(void*)> listener) {
+    const int index = ++_tables->index;
+    _tables->listenerDic.ensure(type).put(index, std::move(listener));
+    _tables->indexToTypeDic.put(index, type);
+    return index;
+}
+
+void ListenerTables::removeListener(int type, int index) {
+    if (auto* listeners = _tables->listenerDic.find(type)) {
+        _tables->indexToTypeDic.remove(index);
+        listeners->remove(index);
+    }
+}
+
+void ListenerTables::removeListener(int index) {
+    if (const int* type = _tables->indexToTypeDic.find(index)) removeListener(*type, index);
+}
+
+void ListenerTables::removeAllListener() {
+    _tables->listenerDic.clear();
+    _tables->indexToTypeDic.clear();
+}
+
+void ListenerTables::run(int type, void* data) {
+    const auto* listeners = _tables->listenerDic.find(type);
+    if (!listeners) return;
+
+    std::vector<int> order;
+    order.reserve(listeners->size());
+    for (const auto& entry : listeners->entrySet()) order.push_back(entry.key);
+
+    for (const int index : order) {
+        // Looked up anew each time, since the last listener may have changed the tables.
+        listeners = _tables->listenerDic.find(type);
+        if (!listeners) return;
+        contain("event listener", [&] { listeners->get(index)(data); });
+    }
+}
+
+}  // namespace Vorna
