@@ -18,6 +18,7 @@ _FACES = ("calm", "shout", "hurt", "out")
 class Pose:
     hip: tuple = (0, 0)  # away from standing upright
     lean: float = 0  # of the torso, forwards
+    twist: float = 0  # of the shoulders: 1 brings the rear one right round to the front
     nod: float = 0  # of the head, as seen on the screen
     lead: tuple = (12, 22)  # the directions of upper arm and forearm
     rear: tuple = (-10, 4)
@@ -56,6 +57,7 @@ class Pose:
         return {
             ("hip", "x"): self.hip[0], ("hip", "y"): self.hip[1], ("hip", "turn"): self.roll, ("shadow", "x"): self.hip[0],
             ("hip", "sx"): math.copysign(max(0.45, abs(self.facing)), self.facing),
+            ("rear_arm", "x"): 40 * self.twist, ("rear_arm", "y"): 8 * max(0, self.twist), ("lead_arm", "x"): -18 * self.twist,
             ("torso", "turn"): self.lean, ("skirt", "turn"): self.lean * 0.45, ("head", "turn"): self.nod - self.lean,
             ("lead_hand", "turn"): 180 - self.blade + self.lead[1], ("cape", "turn"): self.wind * 0.8 - self.lean * 0.6,
             ("tail", "turn"): self.wind * 0.7, ("ribbon", "turn"): self.wind, ("sash", "turn"): self.wind * 1.4,
@@ -141,11 +143,11 @@ def _running():
 
 
 STAND = Pose(hip=(0, 1))
-GUARD = Pose(hip=(0, 11), lean=3, lead=(58, 128), rear=(-24, 88), lead_foot=(38, 0, 0), rear_foot=(-36, 0, 0))
+GUARD = Pose(hip=(2, 10), lean=3, lead=(62, 126), rear=(-30, 84), lead_foot=(42, 0, 0), rear_foot=(-44, 0, 0))
 _COIL = GUARD.but(hip=(-14, 19), lean=-9, nod=-2, lead=(5, 112), rear=(-52, 50), blade=185, wind=-8)
-_LUNGE = GUARD.but(hip=(30, 24), lean=15, nod=5, lead=(90, 90), rear=(-66, 30), blade=92, lead_foot=(74, 0, 0), rear_foot=(-38, 0, -16),
+_LUNGE = GUARD.but(hip=(30, 24), lean=15, nod=5, lead=(90, 90), rear=(-66, 30), blade=92, lead_foot=(74, 0, 0), rear_foot=(-40, 0, -12), twist=-0.3,
                    wind=30, face="shout")
-_CROSS = _LUNGE.but(hip=(38, 22), lean=26, nod=8, lead=(-10, 100), rear=(92, 92), blade=170)
+_CROSS = _LUNGE.but(hip=(38, 22), lean=20, twist=1, nod=6, lead=(-50, 20), rear=(86, 88), blade=170)
 _RAISED = GUARD.but(hip=(-10, 4), lean=-14, nod=-8, lead=(138, 178), rear=(-40, 20), blade=235, lead_foot=(36, 16, 10), wind=-10)
 _CHOP = _LUNGE.but(hip=(32, 30), lean=25, nod=10, lead=(68, 62), blade=62)
 _CHAMBER = GUARD.but(hip=(4, 5), lean=-8, lead=(60, 150), lead_foot=(44, 40, -20), rear_foot=(-8, 0, 0))
@@ -155,7 +157,7 @@ _HORSE = GUARD.but(hip=(0, 27), lean=0, lead=(30, -60), rear=(-28, 70), lead_foo
 _CROUCH = GUARD.but(hip=(-8, 32), lean=14, nod=6, lead=(-10, 40), rear=(-60, -20))
 _LEAP = _RAISED.but(hip=(22, -70), lead_foot=(58, 104, -10), rear_foot=(-14, 92, -40), wind=-16)
 _REEL = GUARD.but(hip=(-24, 12), lean=-24, nod=-26, lead=(100, 140), rear=(-62, -20), blade=190, lead_foot=(34, 10, 26), wind=-22, face="hurt")
-_COVER = GUARD.but(hip=(-12, 23), lean=7, nod=12, lead=(86, 168), rear=(62, 146), blade=184, rear_foot=(-48, 0, 0))
+_COVER = GUARD.but(hip=(-12, 23), lean=-5, nod=2, twist=0.3, lead=(96, 140), rear=(58, 118), blade=180, rear_foot=(-48, 0, 0))
 _FALLEN = Pose(hip=(-52, 58), roll=-80, lean=2, nod=10, lead=(10, -14), rear=(-30, -50), blade=0, lead_foot=(-44, -54, 0),
                rear_foot=(-76, -56, 0), face="out")
 
@@ -177,7 +179,7 @@ DEATH = Move((0, GUARD.but(face="hurt")), (0.1, _REEL, "out"),
              (0.3, _REEL.but(hip=(-40, -22), roll=-42, lead_foot=(0, 50, 10), rear_foot=(-50, 30, 0)), "out"), (0.52, _FALLEN, "in"),
              (0.63, _FALLEN.but(hip=(-55, 46), roll=-86, lead=(50, 60), lead_foot=(-24, -30, 0)), "out"), (0.76, _FALLEN, "in"), (0.9, _FALLEN))
 
-_PUSH = _LUNGE.but(lean=20, lead=(84, 104), rear=(76, 96), blade=170)
+_PUSH = _LUNGE.but(lean=18, twist=0.6, lead=(96, 106), rear=(68, 82), blade=170)
 _POINT = _LUNGE.but(hip=(36, 6), lean=26, lead=(96, 98), rear=(-100, -130), lead_foot=(56, 0, 0), rear_foot=(-50, 62, -70))
 _BURST = _HORSE.but(hip=(6, 18), nod=-8, lead=(100, 125), rear=(-100, -125), wind=36, face="shout")
 _RISING = _LUNGE.but(hip=(30, 8), lean=-2, nod=-6, lead=(122, 140), blade=150)
@@ -185,7 +187,7 @@ _THROWN = _LUNGE.but(hip=(16, 20), lead=(98, 108), blade=110)
 
 ATTACKS = dict(
     punch=_attack((0.14, _COIL), (0.22, _LUNGE, "in"), (0.3, _held(_LUNGE)), (0.38, _LUNGE.but(hip=(18, 22), lean=2, lead=(50, 120))),
-                  (0.46, _CROSS, "in"), (0.6, _held(_CROSS)), hits=[(0.22, 140, -132, "burst"), (0.46, 130, -130, "burst")]),
+                  (0.46, _CROSS, "in"), (0.6, _held(_CROSS)), hits=[(0.22, 140, -132, "burst"), (0.46, 146, -122, "burst")]),
     palm=_attack((0.14, _HORSE.but(lead=(110, 170), rear=(-20, 60))), (0.32, _COIL.but(hip=(-22, 26), lean=-14, lead=(-30, 20), rear=(-60, 10))),
                  (0.41, _PUSH, "in"), (0.64, _held(_PUSH)), hits=[(0.41, 160, -134, "wave")]),
     kick=_attack((0.15, _CHAMBER), (0.23, _KICK.but(lead_foot=(112, 56, 60), lean=-18), "in"), (0.36, _CHAMBER.but(hip=(12, 6))),
