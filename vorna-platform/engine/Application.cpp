@@ -114,6 +114,7 @@ void Application::step() {
 void Application::runFrames(int count) {
     if (!Clock::isManual()) Clock::setManual(Clock::nowMs());
     for (int i = 0; i < count; ++i) {
+        onAwaitIdle();
         Clock::advanceUs(frameLengthUs(frameCount()));
         step();
     }

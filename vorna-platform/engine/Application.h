@@ -37,6 +37,7 @@ struct RuntimePlatform {
     static constexpr int WindowsEditor = 7;
     static constexpr int IPhonePlayer = 8;
     static constexpr int Android = 11;
+    static constexpr int WebPlayer = 17;
 };
 
 enum class Reachability { None = 0, Carrier = 1, LocalNetwork = 2 };

@@ -2,6 +2,8 @@
 
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/DIntData.h"
+#include "vorna-framework/engine/core/DateData.h"
+#include "vorna-framework/engine/core/TimePassData.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +42,7 @@ void releaseMessage(PooledMessage& message, DataPool& pool) {
 
 }  // namespace
 
-VornaDataMaker::VornaDataMaker() { add<DIntData, BigNumberData>(); }
+VornaDataMaker::VornaDataMaker() { add<DIntData, DateData, SecondPassData, TimePassData, BigNumberData>(); }
 
 Ref<BaseData> DataPool::createData(int type) {
     const auto pool = _dataDic.get(type);

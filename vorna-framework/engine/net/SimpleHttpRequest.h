@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vorna-framework/engine/net/BaseHttpRequest.h"
+
+namespace VornaEngine {
+
+/// A request with text for its body and its reply. A random parameter "_" keeps caches out of the way.
+class SimpleHttpRequest : public BaseHttpRequest {
+public:
+    using TextFunc = Callback<void(const std::string&)>;
+
+    static Ref<SimpleHttpRequest> create() { return make<SimpleHttpRequest>(); }
+
+    /// Either callback may be empty. `data` is the body of a POST.
+    static void httpRequest(std::string_view url, TextFunc completeFunc);
+    static void httpRequest(std::string_view url, HttpMethodType method, std::string data, TextFunc completeFunc,
+                            TextFunc errorFunc);
+    static void httpRequest(std::string_view url, HttpMethodType method, std::string data, int timeOut,
+                            TextFunc completeFunc, TextFunc errorFunc);
+
+protected:
+    void write() override;
+    void read() override;
+    void onError(const std::string& errMsg) override { _errorFunc(errMsg); }
+    void onComplete() override { _completeFunc(_resultData); }
+
+private:
+    TextFunc _completeFunc;
+    TextFunc _errorFunc;
+    std::string _postData;
+    std::string _resultData;
+};
+
+}  // namespace VornaEngine
