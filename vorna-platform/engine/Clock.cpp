@@ -60,7 +60,7 @@ float Clock::deltaTime() { return frameSeconds; }
 void Clock::setManual(int64_t unixMs) {
     if (!manual) {
         // Whole seconds, so that how long the start took does not shift the frames against the milliseconds.
-        manualElapsedUs = (elapsedUs() + 999'999) / 1'000'000 * 1'000'000;
+        manualElapsedUs = (elapsedUs() / 1'000'000 + 1) * 1'000'000;
         lastFrameUs = manualElapsedUs;
     }
     manualEpochUs = unixMs * 1000 - manualElapsedUs;

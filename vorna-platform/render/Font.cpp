@@ -6,7 +6,6 @@
 #include FT_STROKER_H
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "vorna-platform/render/Texture.h"
@@ -16,6 +15,9 @@
 namespace platform {
 
 namespace {
+
+/// Blending is not linear in light, so strokes about a pixel wide would look faint with their true coverage.
+uint8_t strengthened(uint8_t coverage) { return static_cast<uint8_t>(coverage + coverage * (255 - coverage) / 400); }
 
 /// The pictures of all fonts' glyphs, in rows of like height on a few large pages.
 class GlyphAtlas {
@@ -33,8 +35,9 @@ public:
         Shelf& shelf = shelfFor(width, height);
         TextureStore& store = shelf.page->store();
         for (int row = 0; row < height - 2; ++row) {
-            std::memcpy(&store.coverage[(shelf.top + row + 1) * Side + shelf.used + 1],
-                        glyph.bitmap.buffer + row * glyph.bitmap.pitch, glyph.bitmap.width);
+            const uint8_t* ink = glyph.bitmap.buffer + row * glyph.bitmap.pitch;
+            std::transform(ink, ink + glyph.bitmap.width,
+                           &store.coverage[(shelf.top + row + 1) * Side + shelf.used + 1], strengthened);
         }
         store.dirtyTop = store.dirtyBottom == 0 ? shelf.top : std::min(store.dirtyTop, shelf.top);
         store.dirtyBottom = std::max(store.dirtyBottom, shelf.top + height);

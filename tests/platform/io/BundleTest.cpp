@@ -1,0 +1,62 @@
+#include "vorna-platform/io/Bundle.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/process/Process.h"
+#include "vorna-platform/engine/Console.h"
+#include "vorna-platform/render/Image.h"
+#include "vorna-platform/render/Texture.h"
+
+using namespace platform;
+
+namespace {
+
+Bytes sampleBundle(size_t head) {
+    return writeBundle("ui.bundle",
+                       {{"assets/source/a.bytes", "A", AssetKind::Binary, toBytes("hello")},
+                        {"assets/source/b.png", "Common_atlas0", AssetKind::Texture, Image(3, 2).encodePng()}},
+                       head);
+}
+
+TEST(Bundles, GiveTheirAssetsFromAFileAtAnOffset) {
+    const testing_support::TemporaryFolder folder;
+    writeFile(folder / "ui.bundle", sampleBundle(100));
+    EXPECT_FALSE(Bundle::openAsync(folder / "missing.bundle", 100)->bundle());
+    const Ref<Bundle> bundle = Bundle::openAsync(folder / "ui.bundle", 100)->bundle();
+    EXPECT_EQ(Bundle::allOpen().at(0)->name, "ui.bundle");
+
+    const Ref<Asset> texture = bundle->load("assets/source/b.png");
+    EXPECT_EQ(texture->name, "Common_atlas0");
+    EXPECT_EQ(assetCast<Texture>(texture)->width(), 3);
+    EXPECT_THROW(assetCast<BytesAsset>(texture), AssetError);
+    EXPECT_EQ(bundle->loadAsync("assets/source/b.png")->asset(), texture);
+    EXPECT_FALSE(bundle->load("assets/source/c.png"));
+
+    bundle->unload(true);
+    EXPECT_TRUE(texture->isDisposed());
+    EXPECT_TRUE(Bundle::allOpen().empty());
+    EXPECT_EQ(Bundle::fromBytes(sampleBundle(100))->load("assets/source/a.bytes").as<BytesAsset>()->text(), "hello");
+}
+
+TEST(Bundles, NoticeEveryCutAndEveryFlippedByte) {
+    Console::setQuiet(true);
+    const Bytes whole = sampleBundle(0);
+    for (size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_FALSE(Bundle::fromBytes({whole.begin(), whole.begin() + static_cast<long>(at)})) << at;
+        Bytes flipped = whole;
+        flipped[at] ^= 0x80;
+        const Ref<Bundle> bundle = Bundle::fromBytes(flipped);
+        EXPECT_FALSE(bundle && bundle->load("assets/source/a.bytes") && bundle->load("assets/source/b.png")) << at;
+    }
+}
+
+TEST(Bundles, RefuseAPayloadThatIsNotOfItsKind) {
+    using enum AssetKind;
+    for (const AssetKind kind : {Texture, Sprite, Audio, Font, Effect, AssetKind{99}}) {
+        for (const char* payload : {"", "neither this nor that", "\xFF\xD8\xFF\xE0"}) {
+            EXPECT_FALSE(Bundle::fromBytes(writeBundle("b", {{"a", "a", kind, toBytes(payload)}}))->load("a"));
+        }
+    }
+}
+
+}  // namespace

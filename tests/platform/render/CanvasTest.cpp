@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/scene/SampleScene.h"
+#include "vorna-platform/base/Fault.h"
+#include "vorna-platform/engine/Application.h"
+#include "vorna-platform/render/Offscreen.h"
+#include "vorna-platform/render/Renderer.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+thread_local int allocations = 0;
+
+}  // namespace
+
+// The address sanitizer has allocation functions of its own, which must stay.
+#ifndef __SANITIZE_ADDRESS__
+[[gnu::noinline]] void* operator new(size_t size) {
+    ++allocations;
+    return std::malloc(size);
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#endif
+
+namespace {
+
+constexpr Color Red = Color::rgb(0xff0000), Green = Color::rgb(0x00ff00), Blue = Color::rgb(0x0000ff);
+constexpr Rect Whole{0, 0, 100, 100};
+
+struct Drawing : testing::Test {
+    Drawing() { canvas.begin(100, 100); }
+
+    void expectPixel(int x, int y, Color expected) const {
+        const Color found = Offscreen::render(canvas).at(x, y);
+        EXPECT_LT((Vec3{found.r, found.g, found.b} - Vec3{expected.r, expected.g, expected.b}).length(), 0.02f)
+            << "at " << x << "," << y << ": " << found.r << " " << found.g << " " << found.b;
+    }
+
+    void mask(const Rect& rect, bool inverted) {
+        canvas.beginMask(inverted);
+        canvas.fillRect(rect, Color::white());
+        canvas.endMask();
+    }
+
+    Canvas canvas;
+};
+
+TEST_F(Drawing, BlendsTintsAndGreysInOneCall) {
+    const auto halfRed = Texture::fromImage(Image(4, 4, Red.withAlpha(0.5f)));
+    canvas.fillRect(Whole, Blue);
+    canvas.drawImage(*halfRed, halfRed->bounds(), {0, 0, 10, 10});
+    {
+        const Canvas::Scope scope(canvas);
+        canvas.setBlend(Blend::Additive);
+        canvas.drawImage(*halfRed, halfRed->bounds(), {10, 0, 10, 10});
+    }
+    canvas.setGrayed(true);
+    canvas.multiplyTint(Green);
+    canvas.fillRect({20, 0, 10, 10}, Color::white());
+
+    expectPixel(5, 5, {0.5f, 0, 0.5f});
+    expectPixel(15, 5, {0.5f, 0, 1});
+    expectPixel(25, 5, {0.587f, 0.587f, 0.587f});
+    EXPECT_EQ(canvas.drawCalls(), 1);
+}
+
+TEST_F(Drawing, AColourMatrixWorksOnStraightAlpha) {
+    const auto halfRed = Texture::fromImage(Image(4, 4, Red.withAlpha(0.5f)));
+    canvas.setColorMatrix({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0});
+    canvas.drawImage(*halfRed, halfRed->bounds(), Whole);
+    expectPixel(50, 50, {0, 0.5f, 0.5f});
+}
+
+TEST_F(Drawing, AClipCutsAPictureWithoutSqueezingIt) {
+    Image halves(100, 1, Red);
+    for (int x = 50; x < 100; ++x) halves.set(x, 0, Green);
+    const auto texture = Texture::fromImage(halves);
+    canvas.clipRect({40, 10, 100, 100});
+    canvas.clipRect({0, 0, 90, 90});
+    canvas.drawImage(*texture, texture->bounds(), Whole);
+
+    expectPixel(39, 50, Color::black());
+    expectPixel(48, 50, Red);
+    expectPixel(52, 50, Green);
+    expectPixel(52, 90, Color::black());
+    EXPECT_FALSE(canvas.isVisible({0, 0, 40, 100}));
+    EXPECT_EQ(canvas.drawCalls(), 1);
+}
+
+TEST_F(Drawing, ATurnedClipFollowsItsEdges) {
+    canvas.transform(Affine::place({50, 50}, 45, {1, 1}));
+    canvas.clipRect({-30, -30, 60, 60});
+    canvas.fillRect({-100, -100, 200, 200}, Red);
+    expectPixel(50, 12, Red);
+    expectPixel(22, 22, Color::black());
+}
+
+TEST_F(Drawing, MasksNestAndLeaveNothingBehind) {
+    {
+        const Canvas::Scope outer(canvas);
+        mask({0, 0, 60, 100}, false);
+        {
+            const Canvas::Scope inner(canvas);
+            mask({20, 0, 60, 100}, true);
+            canvas.fillRect({0, 0, 100, 30}, Red);
+        }
+        canvas.fillRect({0, 30, 100, 30}, Green);
+    }
+    mask({50, 0, 50, 100}, false);
+    canvas.fillRect({0, 60, 100, 40}, Blue);
+
+    const Color none = Color::black();
+    const Color expected[3][3] = {{Red, none, none}, {Green, Green, none}, {none, none, Blue}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) expectPixel(10 + column * 38, 15 + row * 30, expected[row][column]);
+    }
+}
+
+TEST_F(Drawing, ManyTexturesShareACallOnEitherKindOfRenderer) {
+    const auto shade = [](int i) { return Color{float(i) / 20, 1 - float(i) / 20, 0}; };
+    for (int i = 0; i < 20; ++i) {
+        canvas.drawImage(*Texture::fromImage(Image(2, 2, shade(i))), {0, 0, 2, 2}, {float(i) * 5, 0, 5, 100});
+    }
+    EXPECT_EQ(canvas.drawCalls(), 2);
+    Offscreen::render(canvas);
+    for (const bool splits : {true, false}) {
+        Renderer::instance().splitsBatches = splits;
+        for (int i = 0; i < 20; ++i) expectPixel(i * 5 + 2, 50, shade(i));
+    }
+}
+
+TEST_F(Drawing, TextIsRasterisedAtTheScaleOfTheScreen) {
+    const Ref<Font> font = sampleFont();
+    const auto draw = [&](float scale) {
+        canvas.begin(100, 100, scale);
+        canvas.scale({scale, scale});
+        canvas.drawText(*font, "剑", Vec2{10, 80} / scale, 80 / scale, Red, {4 / scale, Green});
+        return Offscreen::render(canvas).pixels;
+    };
+    const Bytes plain = draw(1);
+    EXPECT_GT(std::ranges::count(plain, 255), 100 * 100 + 2000) << "ink, beside the alpha of every pixel";
+    EXPECT_TRUE(draw(4) == plain);
+    EXPECT_TRUE(draw(0.5f) == plain);
+}
+
+TEST_F(Drawing, AFullGlyphAtlasStartsAgain) {
+    const Ref<Font> font = sampleFont();
+    const auto draw = [&] {
+        canvas.begin(100, 100);
+        canvas.drawText(*font, "剑", {10, 80}, 80, Red);
+        return Offscreen::render(canvas).pixels;
+    };
+    const Bytes before = draw();
+    const int64_t bytes = Texture::totalBytes();
+    for (char32_t character = U'一'; character < U'一' + 300; ++character) font->picture(character, 320, 0);
+    Font::trimAtlas();
+    EXPECT_TRUE(draw() == before);
+    EXPECT_EQ(Texture::totalBytes(), bytes);
+}
+
+TEST_F(Drawing, ADamagedTextureIsOneFaultAndStaysBlank) {
+    Bytes png = Image(64, 64, Red).encodePng();
+    png.resize(png.size() / 2);
+    EXPECT_THROW(Texture::decode(png), AssetError);
+    canvas.drawImage(*Texture::fromEncoded(png), {0, 0, 64, 64}, Whole);
+    const int faults = faultCount();
+    expectPixel(10, 10, Color::black());
+    expectPixel(90, 90, Color::black());
+    EXPECT_EQ(faultCount(), faults + 1);
+}
+
+TEST_F(Drawing, TwoThousandSpritesAndLabelsAreOneCallWithNoAllocation) {
+    const Ref<Font> font = sampleFont();
+    const auto atlas = Texture::fromImage(Image(256, 256, Red));
+    const Callback<void(Canvas&)> painter = [&](Canvas& target) {
+        for (int i = 0; i < 1000; ++i) {
+            const Canvas::Scope scope(target);
+            target.translate({float(i % 25) * 30, float(i / 25) * 33});
+            target.drawImage(*atlas, {float(i % 8) * 32, 0, 32, 32}, {0, 0, 30, 30});
+            target.drawText(*font, "等级12", {0, 20}, float(20 + i % 9 * 4), Color::white(), {2, Color::black()});
+        }
+    };
+    Application::addPainter(DrawLayer::Ui, painter);
+    const auto frame = [&] {
+        Application::runFrames(1);
+        Application::draw(canvas);
+    };
+    frame();
+    const int before = allocations;
+    frame();
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(canvas.drawCalls(), 1);
+    Application::removePainter(DrawLayer::Ui, painter);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Shows the sample scene in a window and prints a line for everything that happens to it. With a file name, it draws
+// the scene there instead, with no display.
+
+#include <fmt/format.h>
+
+#include "tests/support/scene/SampleScene.h"
+#include "vorna-platform/engine/Application.h"
+#include "vorna-platform/engine/Input.h"
+#include "vorna-platform/engine/Screen.h"
+#include "vorna-platform/engine/Window.h"
+#include "vorna-platform/render/Offscreen.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int Width = 450;
+constexpr int Height = 800;
+
+void say(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+void reportFrame() {
+    static Vec2 size;
+    if (std::exchange(size, Screen::size()) != Screen::size()) say(fmt::format("size {} {}", size.x, size.y));
+    if (Application::frameCount() == 3) say("shown");
+    if (Application::isPaused()) say("frame while paused");
+    if (Input::keyReleased(Key::Escape)) say("escape");
+    for (const InputEvent& event : Input::events()) {
+        if (event.type == InputEvent::Type::PointerUp)
+            say(fmt::format("tap {} {}", event.position.x, event.position.y));
+        if (event.type == InputEvent::Type::Wheel) say(fmt::format("wheel {}", event.wheel));
+        if (event.type == InputEvent::Type::Text) say("text " + event.text);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const testing_support::SampleScene scene;
+    Application::addPainter(DrawLayer::Ui, [&scene](Canvas& canvas) { scene.draw(canvas); });
+    if (argc > 1) {
+        Screen::setSize(Width, Height);
+        return Offscreen::renderScreen().savePng(argv[1]) ? 0 : 1;
+    }
+    Window window("sample", Vec2{Width, Height});
+    Input::startTextInput({0, 0, 1, 1});
+    Application::addHook(Phase::Scripts, &reportFrame);
+    Application::onPause.add([](bool paused) { say(paused ? "pause" : "resume"); });
+    Application::onQuit.add([] { say("quit"); });
+    window.run();
+    return 0;
+} catch (const std::exception& error) {
+    say(error.what());
+    return 1;
+}

@@ -1,0 +1,215 @@
+#include "vorna-platform/engine/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "vorna-platform/audio/AudioDevice.h"
+#include "vorna-platform/base/Numbers.h"
+#include "vorna-platform/engine/Application.h"
+#include "vorna-platform/engine/Input.h"
+#include "vorna-platform/engine/Screen.h"
+#include "vorna-platform/render/Renderer.h"
+#include "vorna-platform/render/TextureStore.h"
+
+namespace platform {
+
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr float WidestShape = static_cast<float>(Screen::DesignWidth) / Screen::DesignHeight;
+constexpr float NarrowestShape = 750.f / 1750;
+constexpr int SmallestHeight = 400;
+constexpr int RoomForTitleBar = 48;
+constexpr int IdleWaitMs = 100;
+constexpr Color BarColor = Color::rgb(0x1c1410);
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void startVideo() {
+    // Left to itself, the library would fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(
+            "there is no display: start the game on a desktop, or use vorna-drive, which needs none");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(part, 8);
+    }
+}
+
+Vec2 tallestSize() {
+    SDL_Rect usable{0, 0, Screen::DesignWidth, Screen::DesignHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float height = std::min(static_cast<float>(usable.h - RoomForTitleBar), usable.w / WidestShape);
+    return {height * WidestShape, height};
+}
+
+Key keyOf(SDL_Keycode code) {
+    // clang-format off
+    static constexpr std::pair<SDL_Keycode, Key> Named[] = {
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKQUOTE, Key::BackQuote}, {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::KeypadEnter}, {SDLK_KP_0, Key::Keypad0},
+        {SDLK_LCTRL, Key::LeftControl}, {SDLK_LGUI, Key::LeftCommand}, {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_LALT, Key::LeftAlt}, {SDLK_RCTRL, Key::RightControl}, {SDLK_RGUI, Key::RightCommand},
+        {SDLK_RSHIFT, Key::RightShift}, {SDLK_RALT, Key::RightAlt},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab}, {SDLK_SPACE, Key::Space},
+        {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down},
+        {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}};
+    // clang-format on
+    const auto after = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
+    if (code >= SDLK_a && code <= SDLK_z) return after(Key::A, code - SDLK_a);
+    if (code >= SDLK_0 && code <= SDLK_9) return after(Key::Alpha0, code - SDLK_0);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return after(Key::Keypad1, code - SDLK_KP_1);
+    for (const auto& [named, key] : Named) {
+        if (named == code) return key;
+    }
+    return Key::None;
+}
+
+/// Holds the frame rate by sleeping. After a stall it goes on from now, and does not hurry to catch up.
+class FramePacer {
+public:
+    void awaitNextFrame() {
+        const std::chrono::nanoseconds period(1'000'000'000 / std::max(1, Application::targetFrameRate));
+        _due = std::max(_due + period, std::chrono::steady_clock::now() - period);
+        std::this_thread::sleep_until(_due);
+    }
+
+private:
+    std::chrono::steady_clock::time_point _due = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+Window::Window(const std::string& title, std::optional<Vec2> size) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
+    startVideo();
+    const Vec2 points = size ? *size : tallestSize();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toInt(points.x + 0.5f),
+                               toInt(points.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window || !SDL_GL_CreateContext(_window)) {
+        throw std::runtime_error(fmt::format(
+            "cannot draw with OpenGL ES 3 ({}): install libgl1-mesa-dri or your card's driver", SDL_GetError()));
+    }
+    SDL_SetWindowMinimumSize(_window, toInt(SmallestHeight * NarrowestShape), SmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    fitScreen();
+    AudioDevice::instance().open();
+    TextureStore::decodeAhead = true;
+}
+
+Window::~Window() {
+    AudioDevice::instance().close();
+    SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::run() {
+    FramePacer pacer;
+    while (!Application::quitRequested() && !quitSignalled) {
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (_minimized || (!_focused && !Application::runInBackground)) {
+            SDL_WaitEventTimeout(nullptr, IdleWaitMs);
+            continue;
+        }
+        fitScreen();
+        Application::step();
+        followTextInput();
+        present();
+        pacer.awaitNextFrame();
+    }
+    Application::shutDown();
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Application::quit();
+        case SDL_APP_LOWMEMORY: return Application::onLowMemory();
+        case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event);
+        case SDL_MOUSEMOTION: return Input::post({Type::PointerMove, toScreen(event.motion.x, event.motion.y)});
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return Input::post(
+                {event.button.state ? Type::PointerDown : Type::PointerUp, toScreen(event.button.x, event.button.y)});
+        case SDL_MOUSEWHEEL:
+            return Input::post({.type = Type::Wheel,
+                                .position = toScreen(event.wheel.mouseX, event.wheel.mouseY),
+                                .wheel = event.wheel.preciseY});
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return Input::post({.type = event.key.state ? Type::KeyDown : Type::KeyUp,
+                                .key = keyOf(event.key.keysym.sym),
+                                .repeat = event.key.repeat != 0});
+        case SDL_TEXTINPUT: return Input::post({.type = Type::Text, .text = event.text.text});
+        case SDL_TEXTEDITING: return Input::post({.type = Type::Composition, .text = event.edit.text});
+        default: return;
+    }
+}
+
+void Window::handleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN) setMinimized(true);
+    if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
+        setMinimized(false);
+    }
+    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+        _focused = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
+    }
+}
+
+void Window::setMinimized(bool minimized) {
+    if (std::exchange(_minimized, minimized) != minimized) Application::setPaused(minimized);
+}
+
+void Window::fitScreen() {
+    int width = 0, height = 0, widthInPoints = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    SDL_GetWindowSize(_window, &widthInPoints, nullptr);
+    _density = static_cast<float>(width) / static_cast<float>(std::max(1, widthInPoints));
+    Screen::setSize(std::min(width, toInt(static_cast<float>(height) * WidestShape + 0.5f)),
+                    std::min(height, toInt(static_cast<float>(width) / NarrowestShape)));
+    _marginX = (width - Screen::width()) / 2;
+    _marginY = (height - Screen::height()) / 2;
+}
+
+Vec2 Window::toScreen(int x, int y) const {
+    return Vec2{float(x), float(y)} * _density - Vec2{float(_marginX), float(_marginY)};
+}
+
+void Window::followTextInput() {
+    const std::optional<Rect> area = Input::textInputArea();
+    if (area == _textArea) return;
+    if (area) {
+        if (!_textArea) SDL_StartTextInput();
+        const Vec2 corner = (area->position() - toScreen(0, 0)) / _density;
+        const SDL_Rect rect{toInt(corner.x), toInt(corner.y), toInt(area->width / _density),
+                            toInt(area->height / _density)};
+        SDL_SetTextInputRect(&rect);
+    } else {
+        SDL_StopTextInput();
+    }
+    _textArea = area;
+}
+
+void Window::present() {
+    Application::draw(_canvas);
+    Renderer::instance().render(_canvas.drawList(), BarColor, _marginX, _marginY);
+    SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "vorna-platform/engine/Math.h"
+#include "vorna-platform/render/Canvas.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+/// The desktop host of the application: a resizable window that keeps the game upright, with sound and real input.
+class Window {
+public:
+    /// Without a size, the tallest of the design's shape that fits the display. Raises an error of one line, which says
+    /// what to do, when there is no display or no OpenGL ES 3.
+    Window(const std::string& title, std::optional<Vec2> size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Runs frames until the window is closed, SIGINT or SIGTERM comes or the application asks to quit; then shuts the
+    /// application down.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(int kind);
+    void setMinimized(bool minimized);
+    void fitScreen();
+    void followTextInput();
+    void present();
+    Vec2 toScreen(int x, int y) const;
+
+    SDL_Window* _window = nullptr;
+    Canvas _canvas;
+    /// The bars beside, and above and below, the game's screen, in pixels.
+    int _marginX = 0;
+    int _marginY = 0;
+    /// Pixels for each of the window system's points.
+    float _density = 1;
+    std::optional<Rect> _textArea;
+    bool _minimized = false;
+    bool _focused = true;
+};
+
+}  // namespace platform
