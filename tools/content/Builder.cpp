@@ -126,8 +126,8 @@ private:
     }
 
     void shipSettings() {
-        if (const auto settings = platform::readFile(at(VornaGlobal::settingPath))) {
-            _shipment.addFile(VornaGlobal::settingPath, *settings);
+        for (const std::string& file : {VornaGlobal::settingPath, std::string("service.json")}) {
+            if (const auto settings = platform::readFile(at(file))) _shipment.addFile(file, *settings);
         }
     }
 
