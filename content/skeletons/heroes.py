@@ -4,4 +4,7 @@ from rig import *
 
 NOVICE = Costume(hat="band")
 
-hero(1, NOVICE)
+hero(101, NOVICE)
+
+# What a fighter looks like until its first set-up.
+fighter(1, NOVICE)

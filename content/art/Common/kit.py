@@ -99,6 +99,13 @@ picture("stamp", (132, 84), group(box(0, 0, 112, 50, alpha(CREAM, 0.6), 8, edge=
 
 # Currencies
 
-icon("gold", coin())
-icon("diamond", gem())
+# The table of currencies names these with "icon_"; layouts may use the short names.
+for prefix in ("", "icon_"):
+    icon(f"{prefix}gold", coin())
+    icon(f"{prefix}diamond", gem())
+icon("icon_video", box(0, 0, 70, 60, PAPER), (box(x, 0, 8, 82, GOLD, 3) + box(x, 0, 14, 68, JADE, 4) for x in (-38, 38)),
+     poly([(-11, -17), (18, 0), (-11, 17)], RED))
+icon("icon_activity", flame())
+icon("icon_ticket", group(path("M-48-28h96v18a10 10 0 0 0 0 20v18h-96V10a10 10 0 0 0 0-20z", RED), box(0, 0, 62, 42, None, 6, edge=GOLD, ink=2),
+                          circle(0, 0, 15, GOLD).marked(line("M0-20v40", WINE, 2).around(4, 135)), circle(0, 0, 4, CREAM)).turn(-18))
 icon("power", crossed(sword()))

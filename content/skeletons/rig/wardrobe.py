@@ -118,7 +118,7 @@ WEAPONS = dict(
     hammer=lambda c, k: (group(_pole(BARK, -70, 28), box(0, -88, 66, 48, k or IRON, 10).marked(box(20, -88, 8, 60, GOLD, ink=2).both())), "smash"),
     club=lambda c, k: (group(poly([(14, -8), (30, 0), (14, 8)], STEEL).both().at(0, -104).row(3, 0, 22),
                              sym("M0-126q20 0 19 22L6 26H0", k or BARK)), "smash"),
-    fan=lambda c, k: (fan(k or CREAM, c.trim).at(0, -36, 1.05), "palm"),
+    fan=lambda c, k: (fan(k or CREAM, c.trim).at(0, -36, 1.05), "fan"),
     flute=lambda c, k: (group(tassel(c.trim).at(0, 26, 0.7), _pole(k or JADE, -84, 26), circle(0, -66, 2, INK, flat=True).row(4, 0, 11)), "sword"),
     whisk=lambda c, k: (group(_pole(BARK, -64, 22), path("M-4-62C0-112 62-96 52-14Q36-34 32-56q-4 10-2 20Q22-80 4-62z", k or CREAM)), "sabre"),
     gourd=lambda c, k: (gourd(k or ORANGE).at(4, 12, 0.8), "palm"),
