@@ -27,7 +27,8 @@ void PellanAnalytics::statAdFail(std::string_view userId, std::string_view adTyp
 }
 
 void PellanAnalytics::setGameInit(int initId, std::string_view initName, std::string_view initResult) {
-    sendAppLog("init", {{"initid", initId}, {"initname", initName}, {"initresult", initResult}, {"network", initResult}});
+    sendAppLog("init",
+               {{"initid", initId}, {"initname", initName}, {"initresult", initResult}, {"network", initResult}});
 }
 
 void PellanAnalytics::setLogIn(std::string_view mes, std::string_view isnewplayer) {

@@ -22,6 +22,7 @@ bool hasEnded(const Touch& touch) { return touch.phase == TouchPhase::Ended || t
 struct InputState {
     void beginFrame() {
         events.clear();
+        withheld.clear();
         pressed.reset();
         released.reset();
         mousePressed = mouseReleased = false;
@@ -31,6 +32,7 @@ struct InputState {
 
         if (blocked) cancelPointers();
         for (InputEvent& event : queued) {
+            if (blocked) withheld.push_back(event);
             if (!blocked || event.type == Type::KeyUp) take(std::move(event));
         }
         queued.clear();
@@ -93,7 +95,7 @@ struct InputState {
         return true;
     }
 
-    std::vector<InputEvent> queued, events;
+    std::vector<InputEvent> queued, events, withheld;
     std::vector<Touch> touches;
     KeySet held, pressed, released;
     Vec2 mouse;
@@ -135,6 +137,7 @@ const std::vector<Touch>& Input::touches() { return state().touches; }
 
 void Input::setBlocked(bool blocked) { state().blocked = blocked; }
 bool Input::isBlocked() { return state().blocked; }
+std::span<const InputEvent> Input::withheldEvents() { return state().withheld; }
 
 void Input::startTextInput(const Rect& caret) { state().textArea = caret; }
 void Input::stopTextInput() { state().textArea.reset(); }

@@ -76,6 +76,8 @@ struct Input {
     /// While blocked, as under a video, the game sees no input; a press in progress is cancelled.
     static void setBlocked(bool blocked);
     static bool isBlocked();
+    /// This frame's events that the game did not see, for whatever is blocking it.
+    static std::span<const InputEvent> withheldEvents();
 
     /// Turns on the input method, with its candidates near `caret` (screen pixels, y down).
     static void startTextInput(const Rect& caret);

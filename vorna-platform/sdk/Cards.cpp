@@ -181,8 +181,7 @@ void paintGeese(Canvas& canvas, float seconds) {
     for (const Vec2 place : {Vec2{290, 62}, Vec2{252, 82}, Vec2{222, 52}}) {
         const Vec2 body = place + Vec2{seconds * 24, -seconds * 5};
         const float tip = std::sin(seconds * 8 + place.x) * 5 - 3;
-        stroke(canvas,
-               {body + Vec2{-14, tip}, body + Vec2{-6, -4}, body, body + Vec2{6, -4}, body + Vec2{14, tip}},
+        stroke(canvas, {body + Vec2{-14, tip}, body + Vec2{-6, -4}, body, body + Vec2{6, -4}, body + Vec2{14, tip}},
                thinOutline, ink);
     }
 }

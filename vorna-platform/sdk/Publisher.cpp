@@ -126,11 +126,12 @@ void Publisher::openPrivacySettings() {
     static auto& window = *new Ref<Overlay>;
     later([] {
         if (window) return;
-        window = make<Overlay>([](Canvas& canvas, float) { PrivacyCard::paint(canvas); }, [] {
-            if (!window->backPressed() && !window->tappedAnywhere()) return;
-            std::exchange(window, nullptr)->dispose();
-            onPrivacyClosed();
-        });
+        window = make<Overlay>([](Canvas& canvas, float) { PrivacyCard::paint(canvas); },
+                               [] {
+                                   if (!window->backPressed() && !window->tappedAnywhere()) return;
+                                   std::exchange(window, nullptr)->dispose();
+                                   onPrivacyClosed();
+                               });
         onPrivacyShown();
     });
 }

@@ -3,6 +3,6 @@
 namespace Vorna {
 
 /// Lists the SDK adapters in the plug-in module, where the framework looks for them. Call it before the set-up.
-void registerPlugins();
+void registerPluginModule();
 
 }  // namespace Vorna

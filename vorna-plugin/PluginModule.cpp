@@ -1,4 +1,4 @@
-#include "vorna-plugin/Plugins.h"
+#include "vorna-plugin/PluginModule.h"
 
 #include "vorna-framework/engine/core/AssemblyControl.h"
 #include "vorna-framework/engine/core/VornaGlobal.h"
@@ -8,7 +8,7 @@
 
 namespace Vorna {
 
-void registerPlugins() {
+void registerPluginModule() {
     const Ref<Assembly> plugins = AssemblyControl::load(VornaGlobal::pluginAssemblyName);
     plugins->add<PellanAD, void, IAdHandle>();
     plugins->add<PellanAnalytics, void, IAnalyticsSDK>();
