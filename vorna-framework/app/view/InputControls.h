@@ -28,9 +28,9 @@ private:
 class TouchControl : public Object {
 public:
     virtual void init();
+    virtual void initCameraConfig() {}
 
 protected:
-    virtual void initCameraConfig() {}
     virtual void onMouse(bool /*isDown*/) {}
     virtual void onMouseWheel(float /*wheel*/) {}
     virtual void onTouch(const platform::Touch& /*touch*/, bool /*isDown*/) {}
