@@ -12,6 +12,8 @@ namespace Vorna {
 struct PlayerData : PlayerBaseSaveData {
     /// Makes every record with its defaults.
     PlayerData();
+    /// Gives defaults to the records that a save held as null.
+    void makeMissingRecords();
 
     Ref<SDTimeManageData> timeManage;
     Ref<SDVideoRewardData> videoReward;

@@ -38,6 +38,9 @@ public:
                             Callback<void(Ref<BaseConfig>)> func);
     static void toUnloadSplit(int type, const std::string& configName, int id);
 
+    /// A count of things that take a byte each at the least. Throws when it is cut short or the stream cannot hold them.
+    static int readCount(BytesReadStream& stream);
+
 protected:
     void toReadBytesSimple(BytesReadStream& stream) override;
     void toWriteBytesSimple(BytesWriteStream& stream) override;
@@ -52,5 +55,8 @@ struct IConfigEx {
     virtual ~IConfigEx() = default;
     virtual void onInit() = 0;
 };
+
+/// Runs every hook of the data module.
+void initConfigEx();
 
 }  // namespace Vorna

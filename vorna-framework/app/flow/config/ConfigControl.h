@@ -35,8 +35,6 @@ public:
 
     /// True while the tables of a full load are being installed.
     bool isIniting() const { return _initing; }
-    /// Runs the data module's `IConfigEx` hooks.
-    static void initConfigEx();
 
     virtual int getMsgDataVersion() const { return 1; }
     /// The version of the player's save.

@@ -1,0 +1,37 @@
+#include "vorna-data/save/GPlayer.h"
+
+#include <fmt/format.h>
+
+#include "vorna-framework/engine/core/BytesReadStream.h"
+#include "vorna-framework/engine/core/BytesWriteStream.h"
+#include "vorna-framework/engine/core/Ctrl.h"
+#include "vorna-framework/engine/core/JsonMapper.h"
+
+namespace Vorna {
+
+Ref<PlayerData> GPlayer::data;
+
+void GPlayer::initNewPlayer() {
+    data = make<PlayerData>();
+    data->user->isNewUser = true;
+}
+
+void GPlayer::loadFromStream(BytesReadStream& stream) {
+    if (!stream.isEmpty()) {
+        const platform::Bytes packed = stream.readByteArr(stream.bytesAvailable());
+        const platform::Bytes json = BytesUtils::uncompressByteArr(packed);
+        Ctrl::log(fmt::format("read player data: {}->{}", packed.size(), json.size()));
+        if (const auto loaded = JsonMapper::ToObject<PlayerData>(platform::asText(json))) {
+            loaded->makeMissingRecords();
+            loaded->user->isNewUser = false;
+            data = loaded;
+        }
+    }
+    if (!data) initNewPlayer();
+}
+
+void GPlayer::writeToStream(BytesWriteStream& stream) {
+    if (data) stream.writeByteArr(BytesUtils::compressByteArr(platform::asBytes(JsonMapper::ToJson(*data))));
+}
+
+}  // namespace Vorna
