@@ -123,7 +123,8 @@ private:
     Expression cell(const std::string& name, const std::string& text) {
         const Vorna::ConfigColumn* column = table().findColumn(name);
         if (column && std::holds_alternative<std::string*>(column->value)) return Expression::parseText(text);
-        if (!column || !std::holds_alternative<std::vector<std::string>*>(column->value)) return Expression::parse(text);
+        if (!column || !std::holds_alternative<std::vector<std::string>*>(column->value))
+            return Expression::parse(text);
         Expression list{Expression::Kind::ListOf};
         for (const std::string& part : split(text, '/')) list.operands.push_back(Expression::parseText(part));
         return list;

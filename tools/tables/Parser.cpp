@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <initializer_list>
+#include <utility>
 
 #include "tools/tables/Expression.h"
 

@@ -13,15 +13,20 @@ constexpr int deepestNesting = 60;
 template <class T>
 struct Cell {
     static T from(const Value& value) {
-        if constexpr (std::is_same_v<T, std::string>) return value.toText();
-        else if constexpr (std::is_same_v<T, int>) return value.integer();
-        else return static_cast<T>(value.number());
+        if constexpr (std::is_same_v<T, std::string>)
+            return value.toText();
+        else if constexpr (std::is_same_v<T, int>)
+            return value.integer();
+        else
+            return static_cast<T>(value.number());
     }
 
     /// A float keeps the digits that it was written with.
     static Value normalised(const Value& value) {
-        if constexpr (std::is_same_v<T, float>) return value.number();
-        else return from(value);
+        if constexpr (std::is_same_v<T, float>)
+            return value.number();
+        else
+            return from(value);
     }
 
     static Value blank() { return T{}; }
@@ -177,7 +182,8 @@ Value TableSource::call(const std::string& name, const List& arguments) {
     }
     if (auto result = callBuiltIn(name, arguments)) return *result;
     RowView* row = table(name).find(arguments.front());
-    if (!row || arguments.size() != 1) throw FormulaError(fmt::format("{} has no row {}", name, arguments.front().toText()));
+    if (!row || arguments.size() != 1)
+        throw FormulaError(fmt::format("{} has no row {}", name, arguments.front().toText()));
     return Value(*row);
 }
 

@@ -19,7 +19,8 @@ Number parseConstant(const std::string& key) {
     if (!row) throw std::out_of_range(fmt::format("the constant {} is missing", key));
     const char* end = row->value.data() + row->value.size();
     Number number = 0;
-    if (const auto parsed = std::from_chars(row->value.data(), end, number); parsed.ec != std::errc() || parsed.ptr != end) {
+    if (const auto parsed = std::from_chars(row->value.data(), end, number);
+        parsed.ec != std::errc() || parsed.ptr != end) {
         throw std::invalid_argument(fmt::format("the constant {} is not a number: {}", key, row->value));
     }
     return number;

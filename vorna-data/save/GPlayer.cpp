@@ -31,7 +31,7 @@ void GPlayer::loadFromStream(BytesReadStream& stream) {
 }
 
 void GPlayer::writeToStream(BytesWriteStream& stream) {
-    if (data) stream.writeByteArr(BytesUtils::compressByteArr(platform::asBytes(JsonMapper::ToJson(*data))));
+    if (data) stream.writeByteArr(BytesUtils::compressByteArr(platform::toBytes(JsonMapper::ToJson(*data))));
 }
 
 }  // namespace Vorna

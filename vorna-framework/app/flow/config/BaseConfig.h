@@ -38,7 +38,8 @@ public:
                             Callback<void(Ref<BaseConfig>)> func);
     static void toUnloadSplit(int type, const std::string& configName, int id);
 
-    /// A count of things that take a byte each at the least. Throws when it is cut short or the stream cannot hold them.
+    /// A count of things that take a byte each at the least. Throws when it is cut short or the stream cannot hold
+    /// them.
     static int readCount(BytesReadStream& stream);
 
 protected:
