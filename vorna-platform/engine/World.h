@@ -20,10 +20,20 @@ public:
     Rect viewport{0, 0, 1, 1};
 };
 
+/// A way of shading a `Graphic`.
+class Material : public Asset {};
+
+/// Base of the images and labels that live on scene objects rather than in the UI toolkit.
+class Graphic : public Component {
+public:
+    /// Empty for the ordinary shading.
+    Ref<Material> material;
+};
+
 /// Questions to the 3D world, which holds neither colliders nor walkable ground.
 struct World {
     static std::optional<Vec3> raycast(const Ray&, float /*distance*/, int /*layerMask*/) { return std::nullopt; }
-    static std::optional<Vec3> nearestWalkable(Vec3, float /*distance*/) { return std::nullopt; }
+    static std::optional<Vec3> nearestWalkable(Vec3, float /*distance*/, int /*areaMask*/) { return std::nullopt; }
 };
 
 }  // namespace platform

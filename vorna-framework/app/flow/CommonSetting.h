@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "vorna-framework/engine/core/GameUtilSetting.h"
+
 namespace Vorna {
 
 /// The switches of the game framework, read wherever they apply.
-struct CommonSetting {
+struct CommonSetting : VornaEngine::GameUtilSetting {
     static inline bool useReporter = false;
     /// Builds the developer console.
     static inline bool useDebug = false;
@@ -24,11 +26,6 @@ struct CommonSetting {
     static inline bool useMultiLanguage = true;
     static inline bool useOfflineGame = true;
     static inline bool isSingleGame = true;
-    static inline int areaRegistMax = 100000000;
-    static inline int areaMax = 10000;
-    static inline float findTerrainHeight = 10.0f;
-    static inline int mapSamplePositionRadius = 5;
-    static inline std::string colorGrayMat;
     static inline int showNetDelayMinTime = 500;
     static inline int showNetDelayMaxTime = 2000;
     static inline std::string uiLogoName = "Logo";
