@@ -98,7 +98,6 @@ constexpr AttributeRule Rules[] = {
     {"reverse", P::Reverse, Bars, Flag},
     {"format", P::Format, Bars, Choice, Once, "none percent fraction value"},
     {"options", P::Options, of(Kind::Combo), Words},
-    {"popup", P::Popup, of(Kind::Combo), Layout},
 };
 
 Value readColor(const Element& element, std::string_view text, const Styles& styles) {

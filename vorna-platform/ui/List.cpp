@@ -1,0 +1,281 @@
+#include "vorna-platform/ui/List.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "vorna-platform/base/Fault.h"
+#include "vorna-platform/base/Numbers.h"
+#include "vorna-platform/ui/Button.h"
+#include "vorna-platform/ui/Package.h"
+
+namespace platform::ui {
+namespace {
+
+/// Forgives the rounding of sizes that were meant to fit exactly.
+constexpr float Slack = 0.01f;
+
+float leadFor(float room, float used, float share) { return std::max(room - used, 0.0f) * share; }
+
+void putCorner(Widget& item, Vec2 corner) { item.setPosition(corner + item.position() - item.bounds().position()); }
+
+}  // namespace
+
+struct List::Lattice {
+    Rect cell(int index) const {
+        const int line = index / perLine, place = index % perLine;
+        return {start.x + pitch.x * static_cast<float>(sideways ? line : place),
+                start.y + pitch.y * static_cast<float>(sideways ? place : line), item.x, item.y};
+    }
+
+    /// The items from `first` up to `second` touch the view.
+    std::pair<int, int> inView(Vec2 offset, Vec2 view, int count) const {
+        const auto axis = sideways ? &Vec2::x : &Vec2::y;
+        const double from = offset.*axis - start.*axis, step = std::max(pitch.*axis, 1.0f);
+        const auto itemsBefore = [&](double lines) { return std::clamp(toInt(lines * perLine), 0, count); };
+        const int first = itemsBefore(std::floor((from - item.*axis) / step) + 1);
+        return {first, std::max(first, itemsBefore(std::ceil((from + view.*axis) / step)))};
+    }
+
+    Vec2 item, pitch, start, used;
+    int perLine = 1;
+    bool sideways = false;
+};
+
+Ref<Widget> List::getFromPool(std::string_view url) {
+    const Ref<PackageItem> item = Package::getItemByURL(url.empty() ? _defaultItem : url);
+    const std::string address = item ? item->url() : std::string(url.empty() ? _defaultItem : url);
+    std::erase_if(_pool, [](const Ref<Widget>& pooled) { return pooled->isDisposed() || pooled->parent(); });
+    const auto found = std::ranges::find(_pool, address, &Widget::resourceURL);
+    if (found == _pool.end()) return Package::createObject(address);
+    Ref<Widget> pooled = *found;
+    _pool.erase(found);
+    pooled->setVisible(true);
+    return pooled;
+}
+
+Ref<Widget> List::addItemFromPool(std::string_view url) {
+    Ref<Widget> item = getFromPool(url);
+    if (!item)
+        throw std::logic_error(
+            fmt::format("list '{}' cannot make the item '{}'", name, url.empty() ? _defaultItem : url));
+    addChild(item);
+    if (isDisposed()) item->dispose();
+    return item;
+}
+
+void List::removeChildToPool(Ref<Widget> child) {
+    if (getChildIndex(child) < 0) return;
+    _pool.push_back(child);
+    removeChild(std::move(child));
+}
+
+void List::removeChildrenToPool() {
+    const ptrdiff_t waiting = std::ssize(_pool);
+    inOneGo([&] {
+        for (const Ref<Widget>& child : getChildren()) removeChildToPool(child);
+    });
+    // They come back first and in order, so a refilled list has each item where it was.
+    std::rotate(_pool.begin(), _pool.begin() + std::min(waiting, std::ssize(_pool)), _pool.end());
+    _numItems = 0;
+    if (!_selectionController) _selected = -1;
+    arrange();
+}
+
+void List::inOneGo(const Action& changes) {
+    const Ref<List> keep = refOf(this);
+    const bool before = std::exchange(_arranging, true);
+    contain("list", changes);
+    _arranging = before;
+}
+
+void List::setVirtual() {
+    if (_virtual || isDisposed()) return;
+    removeChildrenToPool();
+    _virtual = true;
+}
+
+void List::setNumItems(int count) {
+    if (isDisposed()) return;
+    count = std::max(count, 0);
+    if (_selected >= count) _selected = -1;
+    if (_virtual) {
+        _numItems = count;
+        return arrangeVirtual(true);
+    }
+    inOneGo([&] {
+        while (numChildren() > count) removeChildToPool(children().back());
+        while (numChildren() < count && !isDisposed()) addItemFromPool();
+    });
+    arrange();
+    for (int i = 0; i < numChildren(); ++i) itemRenderer(i, getChildAt(i));
+}
+
+int List::itemIndexOf(const Ref<Widget>& child) const {
+    const int index = getChildIndex(child);
+    return index < 0 ? -1 : index + _firstItem;
+}
+
+void List::scrollToView(int index, bool animated, bool asFirst) {
+    if (!scrollPane() || numItems() == 0) return;
+    index = std::clamp(index, 0, numItems() - 1);
+    const Rect cell = _virtual ? lattice().cell(index) : getChildAt(index)->bounds();
+    scrollPane()->scrollToView({cell.x - _margin.left, cell.y - _margin.top, cell.width + _margin.left + _margin.right,
+                                cell.height + _margin.top + _margin.bottom},
+                               animated, asFirst);
+}
+
+Vec2 List::room() const { return size() - Vec2{_margin.left + _margin.right, _margin.top + _margin.bottom}; }
+
+Vec2 List::itemPitch() const { return children().empty() ? Vec2{} : children().front()->size() + _gap; }
+
+void List::arrange() {
+    if (_arranging || isDisposed()) return;
+    if (_virtual) return arrangeVirtual(false);
+    inOneGo([this] { arrangeChildren(); });
+    showSelection();
+}
+
+void List::scrolled() {
+    if (_virtual) arrange();
+}
+
+void List::arrangeChildren() {
+    struct Line {
+        std::vector<Ref<Widget>> items;
+        Vec2 size;
+    };
+    std::vector<Line> lines;
+    for (const Ref<Widget>& item : children()) {
+        if (_folds && !item->isShown()) continue;
+        const auto isFull = [&](const Line& line) {
+            if (_flow != Flow::Grid) return _flow == Flow::Column;
+            if (_columns > 0) return std::ssize(line.items) >= _columns;
+            return line.size.x + _gap.x + item->width() > room().x + Slack;
+        };
+        if (lines.empty() || isFull(lines.back())) lines.push_back({{}, {-_gap.x, 0}});
+        Line& line = lines.back();
+        line.items.push_back(item);
+        line.size = {line.size.x + _gap.x + item->width(), std::max(line.size.y, item->height())};
+    }
+    Vec2 used{0, lines.empty() ? 0 : -_gap.y};
+    for (const Line& line : lines) used = {std::max(used.x, line.size.x), used.y + _gap.y + line.size.y};
+    _contentSize = used + size() - room();
+
+    float top = _margin.top + leadFor(room().y, used.y, shareBefore(_valign));
+    for (const Line& line : lines) {
+        float left = _margin.left + leadFor(room().x, line.size.x, shareBefore(_align));
+        for (const Ref<Widget>& item : line.items) {
+            putCorner(*item, {left, top + leadFor(line.size.y, item->height(), shareBefore(_valign))});
+            left += item->width() + _gap.x;
+        }
+        top += line.size.y + _gap.y;
+    }
+}
+
+List::Lattice List::lattice() const {
+    Lattice lattice;
+    if (const Ref<PackageItem> item = Package::getItemByURL(_defaultItem)) lattice.item = item->size();
+    lattice.pitch = lattice.item + _gap;
+    lattice.sideways = _flow == Flow::Row;
+    if (_flow == Flow::Grid) {
+        const int fitting = toInt((room().x + _gap.x + Slack) / std::max(lattice.pitch.x, 1.0f));
+        lattice.perLine = _columns > 0 ? _columns : std::max(fitting, 1);
+    }
+    const int lines = _numItems == 0 ? 0 : (_numItems - 1) / lattice.perLine + 1;
+    const int places = lines > 1 ? lattice.perLine : std::max(_numItems, 1);
+    const Vec2 counts{static_cast<float>(lattice.sideways ? lines : places),
+                      static_cast<float>(lattice.sideways ? places : lines)};
+    lattice.used = Vec2{counts.x * lattice.pitch.x, counts.y * lattice.pitch.y} - _gap;
+    lattice.start = {_margin.left + leadFor(room().x, lattice.used.x, shareBefore(_align)),
+                     _margin.top + leadFor(room().y, lattice.used.y, shareBefore(_valign))};
+    return lattice;
+}
+
+void List::arrangeVirtual(bool renderAll) {
+    const Lattice cells = lattice();
+    _contentSize = cells.used + size() - room();
+    Vec2 offset;
+    if (scrollPane()) offset = renderAll ? Vec2{scrollPane()->posX(), scrollPane()->posY()} : scrollPane()->offset();
+    const auto [first, end] = cells.inView(offset, size(), _numItems);
+
+    std::vector<Ref<Widget>> fresh;
+    inOneGo([&, first = first, end = end] {
+        while (numChildren() > 0 && _firstItem + numChildren() > end) removeChildToPool(children().back());
+        for (; numChildren() > 0 && _firstItem < first; ++_firstItem) removeChildToPool(children().front());
+        if (numChildren() == 0) _firstItem = first;
+        while (_firstItem > first && !isDisposed()) {
+            --_firstItem;
+            addChildAt(fresh.emplace_back(getFromPool()), 0);
+        }
+        while (_firstItem + numChildren() < end && !isDisposed()) fresh.push_back(addItemFromPool());
+        for (int i = 0; i < numChildren(); ++i) putCorner(*getChildAt(i), cells.cell(_firstItem + i).position());
+    });
+    showSelection();
+    for (const Ref<Widget>& item : renderAll ? getChildren() : fresh) {
+        if (const int index = itemIndexOf(item); index >= 0) contain("list item", [&] { itemRenderer(index, item); });
+    }
+}
+
+void List::setSelectedIndex(int index) {
+    change(_selected, index >= 0 && index < numItems() ? index : -1);
+    showSelection();
+    const Ref<Controller> controller = _selectionController.lock();
+    if (controller && _selected >= 0 && _selected < controller->pageCount()) controller->setSelectedIndex(_selected);
+}
+
+void List::showSelection() {
+    for (int i = 0; i < numChildren(); ++i) {
+        auto* button = dynamic_cast<Button*>(children()[i].get());
+        if (button && button->mode() == ButtonMode::Radio && !button->relatedController()) {
+            button->setSelected(_firstItem + i == _selected);
+        }
+    }
+}
+
+void List::linkSelection(const Ref<Controller>& controller) {
+    _selectionController = controller;
+    controller->link(bind(this, &List::mirrorPage));
+    mirrorPage();
+}
+
+void List::mirrorPage() {
+    _selected = _selectionController->selectedIndex();
+    showSelection();
+}
+
+void List::clicked(Event& event) {
+    const int index = event.item ? itemIndexOf(event.item) : -1;
+    if (index < 0) return;
+    setSelectedIndex(index);
+    onClickItem(event);
+}
+
+void List::release() {
+    Component::release();
+    itemRenderer = nullptr;
+    onClickItem.clear();
+    for (const Ref<Widget>& pooled : std::exchange(_pool, {})) {
+        if (!pooled->parent()) contain("dispose", [&] { pooled->dispose(); });
+    }
+}
+
+void List::apply(Property property, const Value& value) {
+    const auto& numbers = value.numbers;
+    switch (property) {
+        case Property::Item: setDefaultItem(value.text); break;
+        case Property::Flow: arrangeWith(_flow, value.choice<Flow>()); break;
+        case Property::Columns: arrangeWith(_columns, value.whole()); break;
+        case Property::Gap: arrangeWith(_gap, pairOf(value)); break;
+        case Property::Padding: setMargin({numbers[0], numbers[1], numbers[2], numbers[3]}); break;
+        case Property::Fold: setFoldInvisibleItems(value.flag()); break;
+        case Property::Align: arrangeWith(_align, value.choice<Align>()); break;
+        case Property::VAlign: arrangeWith(_valign, value.choice<VAlign>()); break;
+        default: Component::apply(property, value);
+    }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "vorna-platform/ui/Component.h"
+#include "vorna-platform/ui/Frame.h"
+
+namespace platform::ui {
+
+/// A component that arranges its children in a column, a row or a grid, at once after every change.
+///
+/// A virtual list has children only for the items in view, all of the default item's size, and has `itemRenderer` fill
+/// them in.
+class List : public Component {
+public:
+    const std::string& defaultItem() const { return _defaultItem; }
+    void setDefaultItem(std::string_view url) { change(_defaultItem, std::string(url)); }
+
+    /// A pooled item, or a new one; of the default item when `url` is empty. Pooled items stay alive and keep their
+    /// listeners.
+    Ref<Widget> getFromPool(std::string_view url = {});
+    Ref<Widget> addItemFromPool(std::string_view url = {});
+    template <class T>
+    Ref<T> addItemFromPool() {
+        return addItemFromPool().template as<T>();
+    }
+    void removeChildToPool(Ref<Widget> child);
+    void removeChildrenToPool();
+
+    /// Twice is harmless.
+    void setVirtual();
+    bool isVirtual() const { return _virtual; }
+    int numItems() const { return _virtual ? _numItems : numChildren(); }
+    /// Renders the items at once, also when the number is unchanged.
+    void setNumItems(int count);
+    void refreshVirtualList() { setNumItems(numItems()); }
+    /// The index of the item that a child shows; -1 for what is no child.
+    int itemIndexOf(const Ref<Widget>& child) const;
+    void scrollToView(int index, bool animated = false, bool asFirst = false);
+
+    /// -1 for none. Items that are radio buttons show it.
+    int selectedIndex() const { return _selected; }
+    void setSelectedIndex(int index);
+    /// From now on the selection and the controller's page follow each other.
+    void linkSelection(const Ref<Controller>& controller);
+
+    float lineGap() const { return _gap.y; }
+    void setLineGap(float gap) { arrangeWith(_gap.y, gap); }
+    float columnGap() const { return _gap.x; }
+    void setColumnGap(float gap) { arrangeWith(_gap.x, gap); }
+    const Insets& margin() const { return _margin; }
+    void setMargin(const Insets& margin) { arrangeWith(_margin, margin); }
+    /// Whether hidden children leave no gap.
+    void setFoldInvisibleItems(bool fold) { arrangeWith(_folds, fold); }
+
+    void apply(Property property, const Value& value) override;
+
+    Callback<void(int index, const Ref<Widget>& item)> itemRenderer;
+    /// After the tapped `item` has become the selection.
+    EventSignal onClickItem;
+
+protected:
+    void childrenChanged() override { arrange(); }
+    void partChanged() override { arrange(); }
+    void resized() override { arrange(); }
+    void scrolled() override;
+    Vec2 contentSize() const override { return _contentSize; }
+    Vec2 itemPitch() const override;
+    void clicked(Event& event) override;
+    void release() override;
+
+private:
+    /// Where the items of a virtual list lie.
+    struct Lattice;
+
+    template <class T>
+    void arrangeWith(T& field, const T& value) {
+        if (change(field, value)) arrange();
+    }
+
+    Vec2 room() const;
+    Lattice lattice() const;
+    void arrange();
+    void arrangeChildren();
+    void arrangeVirtual(bool renderAll);
+    /// Runs `changes` without arranging after each.
+    void inOneGo(const Action& changes);
+    void showSelection();
+    void mirrorPage();
+
+    std::string _defaultItem;
+    std::vector<Ref<Widget>> _pool;
+    Weak<Controller> _selectionController;
+    Flow _flow = Flow::Column;
+    Align _align = Align::Left;
+    VAlign _valign = VAlign::Top;
+    Vec2 _gap, _contentSize;
+    Insets _margin;
+    int _columns = 0, _numItems = 0, _firstItem = 0, _selected = -1;
+    bool _folds = true, _virtual = false, _arranging = false;
+};
+
+}  // namespace platform::ui
