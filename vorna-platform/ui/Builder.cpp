@@ -76,8 +76,8 @@ void Builder::applySettings(Widget& widget, const Node& node) {
 
 void Builder::construct(const Ref<Component>& component, const Node& node) {
     component->setSize(node.width, node.height);
-    for (const ControllerSpec& spec : node.controllers) {
-        component->_controllers.push_back(make<Controller>(spec.name, spec.pages, spec.start));
+    for (const ControllerPlan& plan : node.controllers) {
+        component->_controllers.push_back(make<Controller>(plan.name, plan.pages, plan.start));
     }
     _open.push_back(component.get());
     const size_t firstNamed = _named.size();
@@ -140,14 +140,14 @@ void Builder::addParts(Component& component, const Node& node, const std::vector
 void Builder::relate(Component& component, const Node& node, const std::vector<Ref<Widget>>& parts) {
     const bool arrangesItself = node.kind == Kind::List;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const Node& spec = node.nodes[i];
-        if (spec.group != Node::None && spec.group < static_cast<int>(i))
-            parts.at(spec.group).as<Group>()->addMember(parts[i]);
-        if (spec.follows != Node::None) {
-            parts.at(spec.follows)->_followers.push_back({parts[i], spec.relation});
-            parts[i]->_followsFellow = spec.group != Node::None && isInside(node, spec.follows, spec.group);
-        } else if (spec.relation != Relation{} && !(arrangesItself && spec.index != Node::None)) {
-            component._followers.push_back({parts[i], spec.relation});
+        const Node& plan = node.nodes[i];
+        if (plan.group != Node::None && plan.group < static_cast<int>(i))
+            parts.at(plan.group).as<Group>()->addMember(parts[i]);
+        if (plan.follows != Node::None) {
+            parts.at(plan.follows)->_followers.push_back({parts[i], plan.relation});
+            parts[i]->_followsFellow = plan.group != Node::None && isInside(node, plan.follows, plan.group);
+        } else if (plan.relation != Relation{} && !(arrangesItself && plan.index != Node::None)) {
+            component._followers.push_back({parts[i], plan.relation});
         }
     }
 }
@@ -175,9 +175,9 @@ void Builder::bindToPages(const Ref<Widget>& widget, const Node& node) const {
 }
 
 void Builder::addTransitions(const Ref<Component>& component, const Node& node, size_t firstNamed) const {
-    for (const TransitionSpec& spec : node.transitions) {
+    for (const TransitionPlan& plan : node.transitions) {
         std::vector<std::vector<Weak<Widget>>> targets;
-        for (const TrackSpec& track : spec.tracks) {
+        for (const TrackPlan& track : plan.tracks) {
             std::vector<Weak<Widget>>& widgets = targets.emplace_back();
             if (track.target.empty()) widgets.emplace_back(component);
             for (const auto& [name, widget] : std::span(_named).subspan(firstNamed)) {
@@ -185,7 +185,7 @@ void Builder::addTransitions(const Ref<Component>& component, const Node& node, 
             }
         }
         component->_transitions.push_back(
-            make<Transition>(std::shared_ptr<const TransitionSpec>(_definition, &spec), component, std::move(targets)));
+            make<Transition>(std::shared_ptr<const TransitionPlan>(_definition, &plan), component, std::move(targets)));
     }
 }
 

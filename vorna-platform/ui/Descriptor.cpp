@@ -17,8 +17,8 @@ void members(auto& io, Relation& it) { io(it.x, it.y, it.width, it.height); }
 void members(auto& io, Setting& it) { io(it.property, it.value); }
 void members(auto& io, PagedSetting& it) { io(it.property, it.controller, it.pages); }
 void members(auto& io, PageSet& it) { io(it.controller, it.pages); }
-void members(auto& io, ControllerSpec& it) { io(it.name, it.pages, it.start); }
-void members(auto& io, TransitionSpec& it) { io(it.name, it.playsItself, it.loops, it.tracks); }
+void members(auto& io, ControllerPlan& it) { io(it.name, it.pages, it.start); }
+void members(auto& io, TransitionPlan& it) { io(it.name, it.playsItself, it.loops, it.tracks); }
 void members(auto& io, Definition& it) { io(it.id, it.root); }
 void members(auto& io, Descriptor& it) { io(it.name, it.id, it.dependencies, it.pictures, it.sounds, it.definitions); }
 
@@ -27,7 +27,7 @@ void members(auto& io, Value& it) {
     io(it.text);
 }
 
-void members(auto& io, TrackSpec& it) {
+void members(auto& io, TrackPlan& it) {
     io(it.target, it.property, it.keys, it.start, it.duration, it.ease, it.loops, it.label, it.sound);
 }
 

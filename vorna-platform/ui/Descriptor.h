@@ -36,14 +36,14 @@ struct PageSet {
     std::vector<int> pages;
 };
 
-struct ControllerSpec {
+struct ControllerPlan {
     std::string name;
     std::vector<std::string> pages;
     int start = 0;
 };
 
 /// One property of one widget over a stretch of a transition. Without keys it is only a cue.
-struct TrackSpec {
+struct TrackPlan {
     /// A widget's name; empty for the component itself.
     std::string target;
     Property property{};
@@ -54,10 +54,10 @@ struct TrackSpec {
     std::string label, sound;
 };
 
-struct TransitionSpec {
+struct TransitionPlan {
     std::string name;
     bool playsItself = false, loops = false;
-    std::vector<TrackSpec> tracks;
+    std::vector<TrackPlan> tracks;
 };
 
 /// A widget as the layout describes it.
@@ -86,10 +86,10 @@ struct Node {
     /// That definition compiled with this node's parameters; at most one.
     std::vector<Node> variant;
 
-    std::vector<ControllerSpec> controllers;
+    std::vector<ControllerPlan> controllers;
     /// In drawing order.
     std::vector<Node> nodes;
-    std::vector<TransitionSpec> transitions;
+    std::vector<TransitionPlan> transitions;
 };
 
 struct Definition {

@@ -19,7 +19,7 @@ Value blend(const Value& from, const Value& to, float share) {
     return value;
 }
 
-Value valueAt(const TrackSpec& track, const Value& origin, float progress) {
+Value valueAt(const TrackPlan& track, const Value& origin, float progress) {
     if (progress >= 1) return track.keys.back();
     if (track.keys.size() == 1) return blend(origin, track.keys.front(), eased(track.ease, progress));
     const float place = progress * static_cast<float>(track.keys.size() - 1);
@@ -29,18 +29,18 @@ Value valueAt(const TrackSpec& track, const Value& origin, float progress) {
 
 }  // namespace
 
-Transition::Transition(std::shared_ptr<const TransitionSpec> spec, const Ref<Widget>& owner,
+Transition::Transition(std::shared_ptr<const TransitionPlan> plan, const Ref<Widget>& owner,
                        std::vector<std::vector<Weak<Widget>>> targets)
-    : _spec(std::move(spec)), _owner(owner) {
+    : _plan(std::move(plan)), _owner(owner) {
     for (auto& widgets : targets) _tracks.push_back({std::move(widgets)});
-    for (const TrackSpec& track : _spec->tracks) _length = std::max(_length, track.start + track.duration);
+    for (const TrackPlan& track : _plan->tracks) _length = std::max(_length, track.start + track.duration);
 }
 
-const std::string& Transition::name() const { return _spec->name; }
+const std::string& Transition::name() const { return _plan->name; }
 
-bool Transition::playsItself() const { return _spec->playsItself; }
+bool Transition::playsItself() const { return _plan->playsItself; }
 
-void Transition::play(Action onComplete) { play(_spec->loops ? Endless : 1, 0, std::move(onComplete)); }
+void Transition::play(Action onComplete) { play(_plan->loops ? Endless : 1, 0, std::move(onComplete)); }
 
 void Transition::play(int times, float delay, Action onComplete) {
     if (isDisposed()) return;
@@ -61,10 +61,10 @@ void Transition::stop() {
 }
 
 void Transition::setHook(std::string_view label, Action hook) {
-    const auto found = std::ranges::find(_spec->tracks, label, &TrackSpec::label);
-    if (found == _spec->tracks.end())
+    const auto found = std::ranges::find(_plan->tracks, label, &TrackPlan::label);
+    if (found == _plan->tracks.end())
         throw std::out_of_range(fmt::format("transition '{}' has no label '{}'", name(), label));
-    if (!isDisposed()) _tracks.at(found - _spec->tracks.begin()).hook = std::move(hook);
+    if (!isDisposed()) _tracks.at(found - _plan->tracks.begin()).hook = std::move(hook);
 }
 
 void Transition::dispose() {
@@ -76,31 +76,31 @@ void Transition::dispose() {
 /// Whatever a later tween brings in waits at that tween's first key.
 void Transition::rewind() {
     for (size_t i = _tracks.size(); i-- > 0;) {
-        const TrackSpec& spec = _spec->tracks.at(i);
+        const TrackPlan& plan = _plan->tracks.at(i);
         _tracks[i].begun = _tracks[i].done = false;
         const bool isFirst = std::none_of(
-            _spec->tracks.begin(), _spec->tracks.begin() + static_cast<ptrdiff_t>(i), [&](const TrackSpec& other) {
-                return !other.keys.empty() && other.target == spec.target && other.property == spec.property;
+            _plan->tracks.begin(), _plan->tracks.begin() + static_cast<ptrdiff_t>(i), [&](const TrackPlan& other) {
+                return !other.keys.empty() && other.target == plan.target && other.property == plan.property;
             });
-        if (!isFirst || spec.keys.size() < 2) continue;
+        if (!isFirst || plan.keys.size() < 2) continue;
         for (const Weak<Widget>& target : _tracks[i].targets) {
-            if (target) target->apply(spec.property, spec.keys.front());
+            if (target) target->apply(plan.property, plan.keys.front());
         }
     }
 }
 
-void Transition::showTrack(const TrackSpec& spec, Track& track) {
+void Transition::showTrack(const TrackPlan& plan, Track& track) {
     if (!std::exchange(track.begun, true)) {
         track.origins.clear();
         for (const Weak<Widget>& target : track.targets)
-            track.origins.push_back(target ? target->read(spec.property) : Value{});
+            track.origins.push_back(target ? target->read(plan.property) : Value{});
     }
-    double progress = spec.duration > 0 ? (_time - spec.start) / spec.duration : 1;
-    if (spec.loops) progress -= std::floor(progress);
+    double progress = plan.duration > 0 ? (_time - plan.start) / plan.duration : 1;
+    if (plan.loops) progress -= std::floor(progress);
     track.done = progress >= 1;
     for (size_t i = 0; i < track.targets.size(); ++i) {
         if (const Ref<Widget> target = track.targets[i].lock()) {
-            target->apply(spec.property, valueAt(spec, track.origins.at(i), static_cast<float>(progress)));
+            target->apply(plan.property, valueAt(plan, track.origins.at(i), static_cast<float>(progress)));
         }
     }
 }
@@ -108,14 +108,14 @@ void Transition::showTrack(const TrackSpec& spec, Track& track) {
 void Transition::showTime(bool withCues) {
     const unsigned run = _run;
     for (size_t i = 0; i < _tracks.size() && run == _run; ++i) {
-        const TrackSpec& spec = _spec->tracks.at(i);
+        const TrackPlan& plan = _plan->tracks.at(i);
         Track& track = _tracks[i];
-        if (track.done || _time < spec.start) continue;
-        if (!spec.keys.empty()) {
-            showTrack(spec, track);
+        if (track.done || _time < plan.start) continue;
+        if (!plan.keys.empty()) {
+            showTrack(plan, track);
         } else if (withCues) {
             track.done = true;
-            Stage::playSound(spec.sound);
+            Stage::playSound(plan.sound);
             contain("transition hook", track.hook);
         }
     }

@@ -4,8 +4,8 @@
 
 namespace platform::ui {
 
-struct TrackSpec;
-struct TransitionSpec;
+struct TrackPlan;
+struct TransitionPlan;
 
 /// An animation that a layout defines over a component's children.
 class Transition final : public Animator {
@@ -13,7 +13,7 @@ public:
     static constexpr int Endless = -1;
 
     /// `targets` has the widgets of each track.
-    Transition(std::shared_ptr<const TransitionSpec> spec, const Ref<Widget>& owner,
+    Transition(std::shared_ptr<const TransitionPlan> plan, const Ref<Widget>& owner,
                std::vector<std::vector<Weak<Widget>>> targets);
 
     /// Starts from the beginning, whose values show at once. No hook and no completion runs inside this call, and the
@@ -44,9 +44,9 @@ private:
     bool step(float seconds) override;
     void rewind();
     void showTime(bool withCues);
-    void showTrack(const TrackSpec& spec, Track& track);
+    void showTrack(const TrackPlan& plan, Track& track);
 
-    std::shared_ptr<const TransitionSpec> _spec;
+    std::shared_ptr<const TransitionPlan> _plan;
     Weak<Widget> _owner;
     std::vector<Track> _tracks;
     Action _onComplete;

@@ -36,15 +36,15 @@ std::vector<Element> takeIndexed(Element& owner, std::string_view tag) {
     return indexed;
 }
 
-int pageIndex(const Element& user, const ControllerSpec& controller, std::string_view page) {
+int pageIndex(const Element& user, const ControllerPlan& controller, std::string_view page) {
     for (size_t i = 0; i < controller.pages.size(); ++i) {
         if (controller.pages[i] == page || std::to_string(i) == page) return static_cast<int>(i);
     }
     user.fail(fmt::format("controller '{}' has no page '{}'", controller.name, page));
 }
 
-ControllerSpec readController(Element element) {
-    ControllerSpec controller{element.take("name").value_or(""), {}};
+ControllerPlan readController(Element element) {
+    ControllerPlan controller{element.take("name").value_or(""), {}};
     const bool isPadding = element.tag.empty();
     const std::string pages = element.take("pages").value_or(isPadding ? "1" : "up,down");
     if (pages.find_first_not_of("0123456789") == std::string::npos) {
@@ -73,8 +73,8 @@ std::vector<Node*> targetsNamed(const Element& line, Node& component, const std:
     return found;
 }
 
-TrackSpec readTiming(Element& line, Names& names) {
-    TrackSpec track;
+TrackPlan readTiming(Element& line, Names& names) {
+    TrackPlan track;
     track.start = line.toNumber(line.take("start").value_or("0"));
     track.label = line.take("label").value_or("");
     if (const auto sound = line.take("sound")) track.sound = names.find(line, *sound, Names::Sound).address();
@@ -89,7 +89,7 @@ TrackSpec readTiming(Element& line, Names& names) {
     return track;
 }
 
-void readKeys(TrackSpec& track, const Element& line, const std::string& attribute, Node& target, Names& names) {
+void readKeys(TrackPlan& track, const Element& line, const std::string& attribute, Node& target, Names& names) {
     const AttributeRule* rule = AttributeRule::find(attribute, target.kind);
     const bool isTween = line.tag == "tween";
     if (!rule || (isTween && rule->use != AttributeRule::Use::Tweens)) {
@@ -103,8 +103,8 @@ void readKeys(TrackSpec& track, const Element& line, const std::string& attribut
     if (rule->property == Property::Scale || rule->property == Property::Rotation) pivotAtCenter(target);
 }
 
-void readLine(Element line, TransitionSpec& transition, Node& component, Names& names) {
-    TrackSpec track = readTiming(line, names);
+void readLine(Element line, TransitionPlan& transition, Node& component, Names& names) {
+    TrackPlan track = readTiming(line, names);
     if (!track.label.empty() || !track.sound.empty() || line.tag == "cue") {
         transition.tracks.push_back(track);
         track.label = track.sound = "";
@@ -123,19 +123,19 @@ void readLine(Element line, TransitionSpec& transition, Node& component, Names& 
 
 }  // namespace
 
-std::vector<ControllerSpec> Controllers::takeFrom(Element& owner, Kind kind) {
-    std::vector<ControllerSpec> controllers;
+std::vector<ControllerPlan> Controllers::takeFrom(Element& owner, Kind kind) {
+    std::vector<ControllerPlan> controllers;
     for (const Element& element : takeIndexed(owner, "controller")) controllers.push_back(readController(element));
-    if (kind == Kind::Button && std::ranges::count(controllers, ButtonController, &ControllerSpec::name) == 0) {
-        const auto padding = std::ranges::find(controllers, "", &ControllerSpec::name);
+    if (kind == Kind::Button && std::ranges::count(controllers, ButtonController, &ControllerPlan::name) == 0) {
+        const auto padding = std::ranges::find(controllers, "", &ControllerPlan::name);
         (padding == controllers.end() ? controllers.emplace_back() : *padding) = {std::string(ButtonController),
                                                                                   {"up", "down"}};
     }
     return controllers;
 }
 
-const ControllerSpec& Controllers::find(const Element& user, std::string_view name) const {
-    const auto found = std::ranges::find(own, name, &ControllerSpec::name);
+const ControllerPlan& Controllers::find(const Element& user, std::string_view name) const {
+    const auto found = std::ranges::find(own, name, &ControllerPlan::name);
     if (found != own.end() && !name.empty()) return *found;
     if (!_outer) user.fail(fmt::format("unknown controller '{}'", name));
     return _outer->find(user, name);
@@ -147,7 +147,7 @@ PageSet Controllers::pageSet(const Element& user, std::string_view text) const {
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0) user.fail(fmt::format("'{}' is not controller=pages", text));
     const bool negated = text[equals - 1] == '!';
-    const ControllerSpec& controller = find(user, text.substr(0, equals - (negated ? 1 : 0)));
+    const ControllerPlan& controller = find(user, text.substr(0, equals - (negated ? 1 : 0)));
     std::set<int> named;
     for (const std::string& page : split(text.substr(equals + 1), ',')) named.insert(pageIndex(user, controller, page));
     PageSet set{controller.name, {}};
@@ -162,13 +162,13 @@ std::vector<Element> takeTransitions(Element& owner) { return takeIndexed(owner,
 
 void compileTransitions(std::vector<Element> transitions, Node& component, Names& names) {
     for (Element& element : transitions) {
-        TransitionSpec transition;
+        TransitionPlan transition;
         transition.name = element.take("name").value_or("");
         transition.playsItself = element.toFlag(element.take("auto").value_or("false"));
         transition.loops = element.toFlag(element.take("loop").value_or("false"));
         element.refuseLeftovers();
         for (const Element& line : element.children) readLine(line, transition, component, names);
-        std::ranges::stable_sort(transition.tracks, {}, &TrackSpec::start);
+        std::ranges::stable_sort(transition.tracks, {}, &TrackPlan::start);
         component.transitions.push_back(std::move(transition));
     }
 }

@@ -7,16 +7,16 @@ namespace platform::ui::layout {
 /// The controllers that a thing can refer to: those of its own component first, then those of the panels around it.
 class Controllers {
 public:
-    Controllers(std::vector<ControllerSpec> own, const Controllers* outer) : own(std::move(own)), _outer(outer) {}
+    Controllers(std::vector<ControllerPlan> own, const Controllers* outer) : own(std::move(own)), _outer(outer) {}
 
     /// Takes the `<controller>` tags out of `owner`. A button has its own controller whether it says so or not.
-    static std::vector<ControllerSpec> takeFrom(Element& owner, Kind kind);
+    static std::vector<ControllerPlan> takeFrom(Element& owner, Kind kind);
 
-    const ControllerSpec& find(const Element& user, std::string_view name) const;
+    const ControllerPlan& find(const Element& user, std::string_view name) const;
     /// Reads "c1=0,2", "c1!=ready" or "selected".
     PageSet pageSet(const Element& user, std::string_view text) const;
 
-    const std::vector<ControllerSpec> own;
+    const std::vector<ControllerPlan> own;
 
 private:
     const Controllers* _outer;

@@ -299,7 +299,7 @@ private:
         }
     }
 
-    static void addPaged(Node& node, Property property, const Element& element, const ControllerSpec& controller,
+    static void addPaged(Node& node, Property property, const Element& element, const ControllerPlan& controller,
                          std::string_view text, const std::function<Value(const std::string&)>& read) {
         const std::vector<std::string> entries = split(text, '|');
         if (entries.size() > controller.pages.size()) {
