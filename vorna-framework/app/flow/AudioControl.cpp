@@ -10,6 +10,7 @@
 #include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-framework/engine/load/LoadTool.h"
 #include "vorna-platform/audio/AudioSource.h"
+#include "vorna-platform/ui/Stage.h"
 
 namespace Vorna {
 
@@ -93,6 +94,7 @@ void AudioControl::readSettings() {
     _soundVolume = storedVolume(LocalSaveType::SoundVolume);
     _musicSwitch = storedSwitch(LocalSaveType::MusicSwitch);
     _soundSwitch = storedSwitch(LocalSaveType::SoundSwitch);
+    platform::ui::Stage::soundVolume = _soundVolume;
 }
 
 void AudioControl::setMusicVolume(float volume) {
@@ -106,6 +108,7 @@ void AudioControl::setSoundVolume(float volume) {
     _sources->uiSound->setVolume(volume);
     for (const auto& sound : _sources->playing) sound.source->setVolume(volume);
     storeVolume(LocalSaveType::SoundVolume, volume);
+    platform::ui::Stage::soundVolume = volume;
 }
 
 void AudioControl::setMusicSwitch(bool on) {

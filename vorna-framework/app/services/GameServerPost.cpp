@@ -12,6 +12,13 @@ namespace {
 
 using TextCallback = Callback<void(const std::string&)>;
 
+/// The JSON mapper quotes a value that it refuses.
+std::string withoutQuotation(std::string message) {
+    const size_t open = message.find(" '");
+    if (open != std::string::npos) message.erase(open, message.rfind('\'') + 1 - open);
+    return message;
+}
+
 /// One signed exchange with the game server.
 class SignedRequest final : public BaseHttpRequest {
 public:
@@ -48,8 +55,8 @@ private:
             if (status) error = status->message;
         } catch (const std::exception& e) {
             // Never the reply itself, which may hold an access token or a real-name id.
-            Ctrl::errorLog(e.what(), fmt::format("{}: a reply of {} bytes", _path, _resultData.size()));
-            error = e.what();
+            error = withoutQuotation(e.what());
+            Ctrl::errorLog(error, fmt::format("{}: a reply of {} bytes", _path, _resultData.size()));
         }
         onError(error);
     }
