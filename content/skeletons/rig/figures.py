@@ -5,7 +5,7 @@ from lib import *
 from .moves import ATTACKS, BLOCK, DEATH, HIT, IDLE, STAND, WALK, Move, breathing
 
 # The move of each `action` in the kungfu table.
-ACTIONS = dict(enumerate(("claw", "punch", "palm", "fan", "force", "staff", "sabre", "kick", "sword", "throw"), 1))
+ACTIONS = dict(enumerate(("punch", "palm", "kick", "finger", "force", "sword", "sabre", "staff", "throw", "claw"), 1))
 
 _AT_EASE = breathing(STAND, 2.4, 0.4)
 _SALUTE = STAND.but(lean=9, nod=12, lead=(30, 150), rear=(40, 104), blade=175)
