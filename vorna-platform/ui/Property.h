@@ -9,10 +9,10 @@ namespace platform::ui {
 /// What a layout, a controller page or a transition can set on a widget. A widget's settings are applied in this order.
 enum class Property : uint8_t {
     // clang-format off
-    Size, Pivot, Origin, Position, X, Y, Width, Height, OffsetX, OffsetY, Scale, Rotation, Alpha, Motion,
+    AutoSize, Size, Pivot, Origin, Position, X, Y, Width, Height, OffsetX, OffsetY, Scale, Rotation, Alpha, Motion,
     Visible, Touchable, Grayed, Enabled, Data,
     Fit, Align, VAlign, Source, Tint, Flip, Slice, Tile,
-    AutoSize, FontSize, Color, Outline, Leading, Markup, Wrap, Shrink, Prompt, Limit, Text,
+    FontSize, Color, Outline, Leading, Markup, Wrap, Shrink, Prompt, Limit, Text,
     Ellipse, Fill, Line, Radius,
     Opaque, Clip, Scroll, Mask, Hole, Select, TitleFont, TitleColor, Title, Icon,
     Item, Flow, Columns, Gap, Padding, Fold,
