@@ -25,7 +25,7 @@ constexpr float FrameSeconds = 1.0f / 60;
 constexpr float Margin = 40;
 constexpr Rect EffectWindow{-240, -280, 480, 520};
 constexpr float LongestEffect = 2;
-constexpr float SheetWidth = 2320, Gap = 12, LabelHeight = 26, LabelSize = 16;
+constexpr float SheetWidth = 2320, TallestSheet = 4000, Gap = 12, LabelHeight = 26, LabelSize = 16;
 
 std::pair<std::string, std::string> splitAt(const std::string& text, char mark) {
     const size_t at = text.find(mark);
@@ -91,7 +91,10 @@ void Studio::shoot(const std::string& target) {
     }
     addPackage(place);
     if (!name.empty()) return shootWidget(ui::Package::getItemURL(place, name));
+    const auto before = static_cast<ptrdiff_t>(_shots.size());
     for (const std::string& url : ui::Package::getByName(place)->definitionURLs()) shootWidget(url);
+    std::ranges::stable_sort(_shots.begin() + before, _shots.end(), {},
+                             [](const Shot& shot) { return shot.image.height; });
 }
 
 void Studio::addPackage(const std::string& name) {
@@ -182,7 +185,9 @@ Image Studio::sheet() const {
     }
 
     Canvas canvas;
-    canvas.begin(toInt(size.x), toInt(size.y));
+    const float scale = std::min(1.0f, TallestSheet / size.y);
+    canvas.begin(toInt(size.x * scale), toInt(size.y * scale), scale);
+    canvas.scale({scale, scale});
     std::vector<Ref<Texture>> textures;
     for (size_t i = 0; i < _shots.size(); ++i) {
         const Texture& texture = *textures.emplace_back(Texture::fromImage(_shots[i].image));
