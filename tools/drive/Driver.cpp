@@ -1,0 +1,216 @@
+#include "tools/drive/Driver.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/save/GameOfflineControl.h"
+#include "vorna-framework/app/save/Player.h"
+#include "vorna-platform/base/Fault.h"
+#include "vorna-platform/base/Numbers.h"
+#include "vorna-platform/engine/Application.h"
+#include "vorna-platform/engine/Clock.h"
+#include "vorna-platform/render/Offscreen.h"
+#include "vorna-platform/render/Texture.h"
+#include "vorna-platform/sdk/Publisher.h"
+
+namespace Vorna::drive {
+
+using namespace platform;
+using VornaEngine::JsonType;
+
+namespace {
+
+constexpr double DefaultPatienceMs = 10'000;
+
+template <class Value>
+Value choose(Command& command, std::initializer_list<std::pair<std::string_view, Value>> choices) {
+    std::vector<std::string_view> names;
+    for (const auto& choice : choices) names.push_back(choice.first);
+    const std::string expected = fmt::format("one of: {}", fmt::join(names, ", "));
+    const std::string word = command.word(expected);
+    for (const auto& [name, value] : choices) {
+        if (name == word) return value;
+    }
+    throw Failure(fmt::format("{} is not {}", word, expected));
+}
+
+template <class Items, class Convert>
+JsonData arrayOf(const Items& items, Convert convert) {
+    JsonData array;
+    array.SetJsonType(JsonType::Array);
+    for (const auto& item : items) array.Add(convert(item));
+    return array;
+}
+
+JsonData toJson(const Sighting& object) {
+    const Rect& rect = object.rect;
+    JsonData json;
+    json["path"] = object.path;
+    json["text"] = object.text;
+    json["rect"] =
+        arrayOf(std::array{rect.x, rect.y, rect.width, rect.height}, [](float v) { return toInt(std::round(v)); });
+    json["tappable"] = object.tappable;
+    return json;
+}
+
+Sighting sight(const Target& target) {
+    if (std::optional<Sighting> found = Inspector::find(target)) return std::move(*found);
+    throw Failure(
+        fmt::format("{} is not visible; open views: {}", target.describe(), fmt::join(Inspector::views(), " ")));
+}
+
+Vec2 reach(const Target& target) {
+    const Sighting found = sight(target);
+    if (!found.coveredBy.empty()) throw Failure(fmt::format("{} is covered by {}", target.describe(), found.coveredBy));
+    return found.rect.center();
+}
+
+}  // namespace
+
+JsonData Driver::run(Command& command) {
+    using Handler = JsonData (Driver::*)(Command&);
+    const auto handler = choose<Handler>(command, {{"wait", &Driver::wait},
+                                                   {"until", &Driver::until},
+                                                   {"away", &Driver::away},
+                                                   {"tap", &Driver::tap},
+                                                   {"drag", &Driver::drag},
+                                                   {"type", &Driver::type},
+                                                   {"key", &Driver::key},
+                                                   {"expect", &Driver::expect},
+                                                   {"absent", &Driver::absent},
+                                                   {"ad", &Driver::ad},
+                                                   {"shot", &Driver::shot},
+                                                   {"screen", &Driver::screen},
+                                                   {"record", &Driver::record},
+                                                   {"stats", &Driver::stats},
+                                                   {"monkey", &Driver::monkey}});
+    return (this->*handler)(command);
+}
+
+JsonData Driver::wait(Command& command) {
+    const double milliseconds = command.number("milliseconds");
+    command.end();
+    _session.wait(milliseconds);
+    return {};
+}
+
+JsonData Driver::until(Command& command) {
+    const Target target = command.target();
+    const int64_t deadline =
+        Clock::nowMs() + toLong(command.atEnd() ? DefaultPatienceMs : command.number("milliseconds"));
+    command.end();
+    while (!Inspector::find(target) && Clock::nowMs() < deadline && !Application::quitRequested()) _session.frame();
+    return toJson(sight(target));
+}
+
+JsonData Driver::away(Command& command) {
+    const double seconds = command.number("seconds");
+    command.end();
+    _session.away(seconds);
+    return {};
+}
+
+JsonData Driver::tap(Command& command) {
+    const Target target = command.target();
+    command.end();
+    _session.tap(reach(target));
+    return {};
+}
+
+JsonData Driver::drag(Command& command) {
+    const Target from = command.target();
+    const Target to = command.target();
+    command.end();
+    const Vec2 start = reach(from);
+    _session.drag(start, reach(to));
+    return {};
+}
+
+JsonData Driver::type(Command& command) {
+    std::string text = command.text("a text");
+    command.end();
+    _session.type(std::move(text));
+    return {};
+}
+
+JsonData Driver::key(Command& command) {
+    const Key key =
+        choose<Key>(command, {{"escape", Key::Escape}, {"return", Key::Return}, {"backspace", Key::Backspace}});
+    command.end();
+    _session.press(key);
+    return {};
+}
+
+JsonData Driver::expect(Command& command) {
+    const Target target = command.target();
+    command.end();
+    return toJson(sight(target));
+}
+
+JsonData Driver::absent(Command& command) {
+    const Target target = command.target();
+    command.end();
+    if (const auto found = Inspector::find(target)) {
+        throw Failure(fmt::format("{} is visible, as {}", target.describe(), found->path));
+    }
+    return {};
+}
+
+JsonData Driver::ad(Command& command) {
+    using enum sdk::VideoOutcome;
+    const auto outcome = choose<sdk::VideoOutcome>(command, {{"watch", Watch}, {"skip", Skip}, {"fail", Fail}});
+    command.end();
+    sdk::Publisher::videoOutcome = outcome;
+    return {};
+}
+
+JsonData Driver::shot(Command& command) {
+    const std::string file = command.text("a file name");
+    command.end();
+    if (!Offscreen::renderScreen().savePng(file)) throw Failure("cannot write " + file);
+    return {};
+}
+
+JsonData Driver::screen(Command& command) {
+    command.end();
+    JsonData answer;
+    answer["views"] = arrayOf(Inspector::views(), std::identity());
+    answer["objects"] = arrayOf(Inspector::objects(), toJson);
+    return answer;
+}
+
+JsonData Driver::record(Command& command) {
+    command.end();
+    if (!GameC::player || !GameC::player->getData()) throw Failure("the player has not logged in yet");
+    const Bytes save = GameOfflineControl::getByteArrayFromBase64SaveData(GameC::offline->getBase64SaveData());
+    JsonData answer;
+    answer["record"] = JsonData::parse(GameOfflineControl::decodeSaveData(save).data);
+    return answer;
+}
+
+JsonData Driver::stats(Command& command) {
+    command.end();
+    Canvas canvas;
+    Application::draw(canvas);
+    const Session::Timing timing = _session.takeTiming();
+    JsonData answer;
+    answer["faults"] = faultCount();
+    answer["liveObjects"] = Object::liveCount();
+    answer["textureBytes"] = Texture::totalBytes();
+    answer["drawCalls"] = canvas.drawCalls();
+    answer["frames"] = timing.frames;
+    answer["frameUsP50"] = timing.medianUs;
+    answer["frameUsP99"] = timing.slowUs;
+    return answer;
+}
+
+JsonData Driver::monkey(Command& command) {
+    const double moves = command.number("a number of moves");
+    command.end();
+    _monkey.play(toLong(moves));
+    return {};
+}
+
+}  // namespace Vorna::drive
