@@ -76,7 +76,7 @@ public:
         shipArtwork();
         _workshop.run({[this] { shipPackages(); }});
         _shipment.finish();
-        return {_workshop.mistakes(), missingAssets()};
+        return {_workshop.mistakes(), missingAssets(), namedAssets()};
     }
 
 private:
@@ -290,10 +290,21 @@ private:
         }
     }
 
-    std::vector<std::string> missingAssets() {
+    std::vector<std::string> namedAssets() const {
         std::vector<std::string> lines;
         for (const tables::NamedAsset& asset : _named) {
-            if (!_provided.insert(asset.kind + " " + asset.name).second) continue;
+            const bool made = _provided.contains(asset.kind + " " + asset.name);
+            lines.push_back(fmt::format("{:<15}{:<6}{:<10}{:<34}{:<9}{}", asset.table, asset.key, asset.kind, asset.name,
+                                        made ? "made" : "missing", asset.title));
+        }
+        return lines;
+    }
+
+    std::vector<std::string> missingAssets() const {
+        std::vector<std::string> lines;
+        std::set<std::string> settled = _provided;
+        for (const tables::NamedAsset& asset : _named) {
+            if (!settled.insert(asset.kind + " " + asset.name).second) continue;
             lines.push_back(fmt::format("{}: there is no {} {} {}", _workshop.shown(asset.where), asset.kind,
                                         asset.name, asset.title));
         }

@@ -21,6 +21,8 @@ struct BuildReport {
     std::vector<std::string> mistakes;
     /// The assets that the tables name and no source makes.
     std::vector<std::string> missing;
+    /// Every asset that the tables name, a line each: table, key, kind, name, "made" or "missing", and the row's name.
+    std::vector<std::string> named;
 };
 
 /// Turns the sources into the folder that the game loads. Whatever has no mistake is built even when others have.

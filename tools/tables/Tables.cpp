@@ -59,6 +59,8 @@ std::string titleOf(Row& row) {
 
 Tables::Tables() : _source(std::make_shared<TableSource>()) {}
 
+std::string Tables::projectFolder() { return VORNA_TABLES_DIR; }
+
 Tables Tables::load(const std::string& folder) {
     std::error_code error;
     std::set<std::filesystem::path> files;

@@ -39,6 +39,8 @@ struct NamedAsset {
 ///     )").install();
 class Tables {
 public:
+    /// Where the game's own tables are.
+    static std::string projectFolder();
     /// Every `.table` file of a folder.
     static Tables load(const std::string& folder);
     static Tables fromText(std::string_view text, const std::string& fileName = "text");

@@ -5,7 +5,7 @@
 #include "tools/tables/Tables.h"
 
 int main(int argc, char** argv) {
-    std::string folder = VORNA_TABLES_DIR;
+    std::string folder = tables::Tables::projectFolder();
     std::vector<std::string> shown;
     std::vector<std::string> formulas;
     CLI::App app("Checks the game's tables, and shows what their formulas come to.");

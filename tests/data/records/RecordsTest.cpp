@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "vorna-data/NumberExtension.h"
+#include "vorna-data/event/DynamicRecords.h"
+#include "vorna-data/event/Events.h"
+#include "vorna-data/save/GPlayer.h"
+#include "vorna-framework/engine/core/BytesReadStream.h"
+#include "vorna-framework/engine/core/BytesWriteStream.h"
+
+namespace Vorna {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(LargeNumbers, AreCutToTwoDecimalsAndAUnit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"},         {"-999", "-999"},   {"1000", "1K"},      {"-1000", "-1K"},         {"1005", "1K"},
+        {"1050", "1.05K"},  {"-2500", "-2.5K"}, {"12345", "12.34K"}, {"999999999", "999.99M"}, {"1000000000000", "1T"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger::parse(value)), text);
+
+    EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger::pow(10, 15)), "1AA");
+    EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger::pow(10, 93)), "1BA");
+    EXPECT_EQ(NumberExtension::toLargeNumSign(29), "AZ");
+    EXPECT_EQ(NumberExtension::toLargeNumSign(679), "ZZ");
+    EXPECT_EQ(NumberExtension::toLargeNumSign(680), "BAA");
+    EXPECT_EQ(NumberExtension::ToLargeNum(INT64_MIN), "-9.22AB");
+    EXPECT_EQ(NumberExtension::ToLargeNum(999.5), "999.5");
+    EXPECT_EQ(NumberExtension::ToLargeNum(1999.6F), "2K");
+}
+
+TEST(LargeNumbers, SaveZeroAsEmptyTextAndReadRubbishAsZero) {
+    EXPECT_EQ(NumberExtension::toStr(0), "");
+    EXPECT_EQ(NumberExtension::fromStr(" -12 "), -12);
+    for (const char* text : {"", "  ", "12a4"}) EXPECT_EQ(NumberExtension::fromStr(text), 0);
+}
+
+std::string savedJson() {
+    BytesWriteStream stream;
+    GPlayer().writeToStream(stream);
+    return std::string(platform::asText(BytesUtils::uncompressByteArr(stream.bytes())));
+}
+
+void loadJson(const std::string& json) {
+    BytesReadStream stream(BytesUtils::compressByteArr(platform::toBytes(json)));
+    GPlayer().loadFromStream(stream);
+}
+
+TEST(PlayerRecord, IsWrittenWithTheNamesAndDefaultsThatOldSavesHave) {
+    GPlayer().initNewPlayer();
+    const std::string json = savedJson();
+    for (const char* member :
+         {R"("isNewUser":true,"userLv":1,"userExp":0,"stage":1)", R"("curKungfu":-1)", R"("type2kftypedata":null)",
+          R"("frontnum":1,"backnum":1)", R"("timeid":[0,0,0])", R"("maxId":{"v":0})", R"("myteam":null)",
+          R"("kongfu":null)", R"("topEmailItem":null)", R"("feiQiGongChang":{"serialID":)", R"("nativeUser":null)"}) {
+        EXPECT_THAT(json, HasSubstr(member));
+    }
+    EXPECT_THAT(GPlayer::data->user->uuid, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
+TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
+    GPlayer().initNewPlayer();
+    const auto before = GPlayer::data;
+    before->user->isNewUser = false;
+    before->currency->currencys.put(1, "123456789012345678901234567890");
+    before->martial->kungfudatas.put(3, make<KungfuData>(KungfuData{.lv = 7, .exp = int64_t{1} << 40}));
+    before->email->emailMap.put(-2, make<EmailItem>());
+    before->email->emailMap.get(-2)->title = "开服庆典";
+    before->wheel->rewardsInPan = SList<SList<std::vector<int>>>{{{1, 1101, 5}}};
+    before->battle->kongfu = std::vector<int>{};
+    before->pet->timeJinjieAble = 1800000000123.0;
+    const std::string json = savedJson();
+    EXPECT_THAT(json, HasSubstr(R"(\u5F00\u670D)"));
+
+    before->user->isNewUser = true;
+    loadJson(savedJson());
+    ASSERT_NE(GPlayer::data, before);
+    EXPECT_EQ(savedJson(), json);
+    EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(3)->exp, int64_t{1} << 40);
+    EXPECT_EQ(GPlayer::data->email->emailMap.get(-2)->title, "开服庆典");
+}
+
+TEST(PlayerRecord, FillsInWhatASparseSaveLacksAndSkipsWhatItDoesNotKnow) {
+    loadJson(R"({"serialID":900000,"later":{"a":[1]},"bag":null,"syncData":null,"battle":{"index":12,"extra":1}})");
+    EXPECT_EQ(GPlayer::data->battle->index, 12);
+    EXPECT_EQ(GPlayer::data->house->level, 1);
+    EXPECT_TRUE(GPlayer::data->bag && GPlayer::data->syncData);
+    EXPECT_FALSE(GPlayer::data->user->isNewUser);
+    EXPECT_GT(BaseSerialData::newSerialID(), 900000);
+}
+
+TEST(PlayerRecord, IsKeptWhenAPayloadIsDamagedAndMadeWhenThereIsNone) {
+    GPlayer::data = nullptr;
+    BytesReadStream empty;
+    GPlayer().loadFromStream(empty);
+    const auto record = GPlayer::data;
+    EXPECT_TRUE(record->user->isNewUser);
+
+    BytesReadStream rubbish(platform::toBytes("not compressed"));
+    EXPECT_ANY_THROW(GPlayer().loadFromStream(rubbish));
+    EXPECT_ANY_THROW(loadJson(R"({"battle":{"index":)"));
+    EXPECT_EQ(GPlayer::data, record);
+}
+
+TEST(EventRecords, ComeBackFromTheirPoolWithTheirLastPayload) {
+    const auto first = EventSetHouseLevelData::create();
+    EXPECT_EQ(first->dataType, 10003);
+    EXPECT_EQ(first->level, 1);
+    const auto nested = EventSetHouseLevelData::create();
+    EXPECT_NE(nested, first);
+
+    first->level = 5;
+    const int64_t serial = first->serialID();
+    nested->dispose();
+    first->dispose();
+    const auto again = EventSetHouseLevelData::create();
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->level, 5);
+    EXPECT_NE(again->serialID(), serial);
+    EXPECT_EQ(EventSetHouseLevelData::create(), nested);
+}
+
+TEST(EventRecords, OutliveTheRaiserWhileAHandlerStillHoldsThem) {
+    const Weak<EventSetStageData> inFlight = EventSetStageData::create();
+    EXPECT_TRUE(inFlight);
+}
+
+TEST(DynamicRecords, AreFoundInTheDataControlUnderTheirOwnType) {
+    GameC::data = make<DataControl>();
+    GameC::data->registData(EnumDynamicType::addItem, [] { return DYAddItemData::create(); });
+    EXPECT_EQ(DYAddItemData::shareData(), DYAddItemData::shareData());
+    const auto record = DYAddItemData::serialData(77);
+    EXPECT_EQ(DYAddItemData::serialData(77), record);
+    DYAddItemData::clearSerialData(77);
+    EXPECT_EQ(DYAddItemData::create(), record);
+    EXPECT_EQ(DyBattleData::create()->dataType, 10001);
+}
+
+}  // namespace
+}  // namespace Vorna
