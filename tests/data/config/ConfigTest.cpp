@@ -8,6 +8,7 @@
 #include "vorna-framework/engine/core/BytesReadStream.h"
 #include "vorna-framework/engine/core/BytesWriteStream.h"
 #include "vorna-framework/engine/core/FileUtils.h"
+#include "vorna-framework/engine/load/LoadControl.h"
 
 namespace Vorna {
 namespace {
@@ -183,6 +184,47 @@ TEST_F(Config, TextsFollowTheLanguageAndFallBackToTheirKey) {
     EXPECT_EQ(GLanguageConfig::getText("hi"), "hi");
     EXPECT_ANY_THROW(GConstantConfig::getInt("n"));
     EXPECT_ANY_THROW(GConstantConfig::getInt("absent"));
+}
+
+/// The game splits no table, so this reader stands in for one that does.
+class SplitConfigControl final : public ConfigControl {
+    struct Reader final : ConfigReadData {
+        Ref<BaseConfig> readBytesOneSplit(int /*type*/, BytesReadStream& stream) override {
+            const auto row = make<GSignConfig>();
+            row->readBytesSimple(stream);
+            return row;
+        }
+    };
+
+    Ref<ConfigReadData> createReadData() const override { return make<Reader>(); }
+};
+
+TEST_F(Config, ASplitRowIsLoadedOnDemandUnlessItsVersionDiffers) {
+    GameC::config = make<SplitConfigControl>();
+    GameC::config->preInit();
+    LoadControl::registBundleOver();
+    for (int key : {2, 1}) {
+        GameC::config->splitConfigVersion = key;
+        BytesWriteStream stream;
+        GameC::config->writeSplitConfigVersion(stream);
+        stream.writeInt(key);
+        stream.writeInt(77);
+        stream.compress();
+        FileUtils::writeFileForBytesWriteStream(folder / ConfigControl::getSplitConfigPath("sign", key), stream);
+    }
+
+    BaseConfig::SplitRows rows;
+    EXPECT_FALSE(BaseConfig::toGetSync(166, "sign", 1, rows));
+    std::vector<int> rewards;
+    for (int key : {1, 2}) {
+        BaseConfig::toLoadSplit(166, "sign", key, rows,
+                                [&](Ref<BaseConfig> row) { rewards.push_back(row.as<GSignConfig>()->reward); });
+    }
+    settle();
+    EXPECT_THAT(rewards, ElementsAre(77));
+    EXPECT_THAT(log(), HasSubstr("split版本与配置文件版本不一致"));
+    EXPECT_TRUE(rows.get(1));
+    EXPECT_TRUE(GameC::config->getSplitConfigSync(166, "sign", 1));
 }
 
 struct BadFile {

@@ -19,7 +19,7 @@ class Framework : public testing::Test {
 protected:
     void SetUp() override {
         platform::Folders::setPersistent(folder / "data");
-        platform::Folders::setStreaming(folder);
+        platform::Folders::setStreaming(folder / "");
         platform::Clock::setManual(1'800'000'000'000);
         VornaSetting::needLog = VornaSetting::logNeedConsole = true;
         VornaGlobal::timeUrlPath.clear();
@@ -44,7 +44,7 @@ protected:
         return _log;
     }
 
-    TEMPFOLDER folder;
+    testing_support::TemporaryFolder folder;
 
 private:
     std::mutex _logLock;
