@@ -294,8 +294,8 @@ private:
         std::vector<std::string> lines;
         for (const tables::NamedAsset& asset : _named) {
             const bool made = _provided.contains(asset.kind + " " + asset.name);
-            lines.push_back(fmt::format("{:<15}{:<6}{:<10}{:<34}{:<9}{}", asset.table, asset.key, asset.kind, asset.name,
-                                        made ? "made" : "missing", asset.title));
+            lines.push_back(fmt::format("{:<15}{:<6}{:<10}{:<34}{:<9}{}", asset.table, asset.key, asset.kind,
+                                        asset.name, made ? "made" : "missing", asset.title));
         }
         return lines;
     }

@@ -7,7 +7,22 @@
 namespace tables {
 namespace {
 
-constexpr int deepestNesting = 60;
+/// Counts the formulas that are waiting for each other, to stop one that comes back to itself.
+class Nesting {
+public:
+    Nesting(int& depth, const Formula& formula) : _depth(depth) {
+        if (_depth >= deepest) throw TableError(formula.where + ": the formula depends on itself");
+        ++_depth;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --_depth; }
+
+private:
+    static constexpr int deepest = 60;
+
+    int& _depth;
+};
 
 /// Carries a value into a column of type `T`, and back.
 template <class T>
@@ -112,6 +127,7 @@ const Vorna::ConfigColumn* Table::findColumn(std::string_view name) const {
 
 const List& Table::rows() {
     if (_rowValues) return *_rowValues;
+    _rows.clear();
     for (const Block& block : blocks) {
         for (const Block::Listed& listed : block.listed) addRows(block, &listed, 0, {});
         if (block.header.empty() && !(block.columns.empty() && block.loops.empty())) addRows(block, nullptr, 0, {});
@@ -129,8 +145,7 @@ void Table::addRows(const Block& block, const Block::Listed* listed, size_t loop
         return;
     }
     const auto& [variable, formula] = block.loops.at(loop);
-    const Value values = source.evaluateNested(formula, row);
-    for (const Value& value : located(formula.where, [&] { return values.list(); })) {
+    for (const Value& value : source.listNested(formula, row)) {
         variables[variable] = value;
         addRows(block, listed, loop + 1, variables);
     }
@@ -203,12 +218,14 @@ Value TableSource::apply(const std::string& name, Definition& definition, const 
 }
 
 Value TableSource::evaluateNested(const Formula& formula, Scope& scope) {
-    if (_depth >= deepestNesting) throw TableError(formula.where + ": the formula depends on itself");
-    struct Level {
-        int& depth;
-        ~Level() { --depth; }
-    } level{++_depth};
+    const Nesting level(_depth, formula);
     return formula.evaluate(scope);
+}
+
+List TableSource::listNested(const Formula& formula, Scope& scope) {
+    // Listing a table runs that table's own loops, so it counts as part of the formula.
+    const Nesting level(_depth, formula);
+    return located(formula.where, [&] { return List(formula.evaluate(scope).list()); });
 }
 
 }  // namespace tables

@@ -107,6 +107,7 @@ public:
     Value call(const std::string& name, const List& arguments) override;
     /// Evaluates a formula that others are waiting for, and stops one that comes back to itself.
     Value evaluateNested(const Formula& formula, Scope& scope);
+    List listNested(const Formula& formula, Scope& scope);
 
     /// Throws `FormulaError` when there is none.
     Table& table(const std::string& name);

@@ -61,10 +61,11 @@ TEST_F(Analytics, GameEventsCarryTheStandardKeysAndThenTheirOwn) {
 
     EXPECT_THAT(
         events,
-        ElementsAre("login __isRoot=False __release=False __saveDid=dev1 __saveUuid= __cTime= __openid=--- userId=dev1",
+        ElementsAre("login __isRoot=False __release=True __saveDid=dev1 __saveUuid= __cTime= __openid=--- userId=dev1",
                     EndsWith("__openid=open7 userId=dev1 level=2 number=-1"), EndsWith("userId=dev1 level=3 num=4"),
                     EndsWith("initid=0 initname=开始游戏 network=4g"),
-                    EndsWith("adType=1 adName=Shop adScene=2 detail=timeout"), EndsWith("extra=1 userId=dev1 id=8001")));
+                    EndsWith("adType=1 adName=Shop adScene=2 detail=timeout"),
+                    EndsWith("extra=1 userId=dev1 id=8001")));
     EXPECT_EQ(BILianaiData::create()->num, 4);
 }
 
@@ -84,7 +85,8 @@ TEST_F(Analytics, AnErrorBeforeTheSettingsDoesNotLoseLaterCrashReports) {
     Ctrl::warnLog("only a warning");
     Ctrl::errorLog("a&b=c");
     settle();
-    EXPECT_THAT(requests, ElementsAre(StartsWith("local://log/track?v=1&game=Vorna&cause=normal&message=a%26b%3Dc&_=")));
+    EXPECT_THAT(requests,
+                ElementsAre(StartsWith("local://log/track?v=1&game=Vorna&cause=normal&message=a%26b%3Dc&_=")));
     EXPECT_THAT(log(), HasSubstr("错误！错误！错误！"));
 }
 
@@ -95,7 +97,8 @@ TEST_F(Analytics, ACrashReportDescribesTheDeviceAndTheSave) {
     settle();
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_THAT(requests.front(), StartsWith("local://log/track?_os="));
-    EXPECT_THAT(requests.front(), HasSubstr("&__release=false&__saveDid=dev1&__saveUuid=&__cTime=&game=Vorna&cause=net&"));
+    EXPECT_THAT(requests.front(),
+                HasSubstr("&__release=true&__saveDid=dev1&__saveUuid=&__cTime=&game=Vorna&cause=net&"));
     EXPECT_THAT(requests.front(), Not(HasSubstr("__topic__")));
 }
 

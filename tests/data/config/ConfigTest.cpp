@@ -162,7 +162,8 @@ TEST_F(Config, AnArrayMayBeLongerThanTheFile) {
 }
 
 TEST_F(Config, AFileCutShortAnywhereIsRefusedEvenWhenErrorsDoNotThrow) {
-    const Bytes whole = BytesUtils::uncompressByteArr(Tables::fromText("[Bubbles]\n|id|desc|addtime\n|1|你好|300, 400").toFile());
+    const Bytes whole =
+        BytesUtils::uncompressByteArr(Tables::fromText("[Bubbles]\n|id|desc|addtime\n|1|你好|300, 400").toFile());
     for (bool needError : {true, false}) {
         VornaSetting::needError = needError;
         for (int length = 0; length < std::ssize(whole); ++length) {
@@ -235,7 +236,11 @@ struct BadFile {
 
 const BadFile badFiles[] = {
     {"NotCompressed", [] { return platform::toBytes("plain"); }, "config.bin"},
-    {"FormatVersion", [] { return BytesUtils::compressByteArr(Bytes{0, 0, 0, 2, 0}); }, "config结构版本不对"},
+    {"FormatVersion",
+     [] {
+         return BytesUtils::compressByteArr(Bytes{0, 0, 0, 2, 0});
+     },
+     "config结构版本不对"},
     {"FrameworkVersion",
      [] {
          BytesWriteStream stream;
@@ -251,7 +256,10 @@ const BadFile badFiles[] = {
          });
      },
      "unknown table id 106"},
-    {"TableCount", [] { return fileOf(500'000'000, [](auto& stream) { writeSigns(stream, {{1, 1}}); }); }, "遇到文件尾"},
+    {"TableCount", [] { return fileOf(500'000'000, [](auto& stream) {
+                            writeSigns(stream, {{1, 1}});
+                        }); },
+     "遇到文件尾"},
     {"RowCount",
      [] {
          return fileOf(1, [](auto& stream) {

@@ -21,7 +21,7 @@ protected:
         platform::Folders::setPersistent(folder / "data");
         platform::Folders::setStreaming(folder / "");
         platform::Clock::setManual(1'800'000'000'000);
-        VornaSetting::needLog = VornaSetting::logNeedConsole = true;
+        VornaSetting::isRelease = VornaSetting::needLog = VornaSetting::logNeedConsole = true;
         VornaGlobal::timeUrlPath.clear();
         Ctrl::setPrintFunc([this](const std::string& line) {
             const std::scoped_lock guard(_logLock);

@@ -14,8 +14,8 @@ using testing::HasSubstr;
 
 TEST(LargeNumbers, AreCutToTwoDecimalsAndAUnit) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "0"},         {"-999", "-999"},   {"1000", "1K"},      {"-1000", "-1K"},         {"1005", "1K"},
-        {"1050", "1.05K"},  {"-2500", "-2.5K"}, {"12345", "12.34K"}, {"999999999", "999.99M"}, {"1000000000000", "1T"},
+        {"0", "0"},        {"-999", "-999"},   {"1000", "1K"},      {"-1000", "-1K"},         {"1005", "1K"},
+        {"1050", "1.05K"}, {"-2500", "-2.5K"}, {"12345", "12.34K"}, {"999999999", "999.99M"}, {"1000000000000", "1T"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger::parse(value)), text);
 

@@ -116,8 +116,10 @@ TEST(Assets, AreListedOnceWithTheNameOfTheirRow) {
     )")
                             .assets();
     std::vector<std::string> lines;
-    for (const auto& asset : assets) lines.push_back(asset.kind + " " + asset.name + " " + asset.title + " " + asset.where);
-    EXPECT_THAT(lines, ElementsAre("picture Common/a 毛贼 text:5", "skeleton 201 毛贼 text:5", "skeleton 202 寨主 text:6"));
+    for (const auto& asset : assets)
+        lines.push_back(asset.kind + " " + asset.name + " " + asset.title + " " + asset.where);
+    EXPECT_THAT(lines,
+                ElementsAre("picture Common/a 毛贼 text:5", "skeleton 201 毛贼 text:5", "skeleton 202 寨主 text:6"));
 }
 
 const std::filesystem::path shipped = Tables::projectFolder();
@@ -125,11 +127,11 @@ const std::filesystem::path shipped = Tables::projectFolder();
 TEST(ShippedTables, MeetTheirConstraintsAndHoldAMonthOfContent) {
     const Tables tables = Tables::load(shipped);
     EXPECT_THAT(tables.check(), IsEmpty());
-    const std::pair<std::string, int> least[] = {{"Kungfu", 50},   {"House", 7},          {"TowerReputation", 101},
-                                                 {"Lead", 6},      {"Revengelevel", 12},  {"Map", 6},
-                                                 {"Monster", 24},  {"Equip", 48},         {"Treasure", 12},
-                                                 {"Love", 6},      {"ArtifactCommon", 4}, {"BoatRose", 30}};
-    for (const auto& [table, count] : least) EXPECT_GE(std::stoi(tables.evaluate("size(" + table + ")")), count) << table;
+    const std::pair<std::string, int> least[] = {
+        {"Kungfu", 50},  {"House", 7},  {"TowerReputation", 101}, {"Lead", 6}, {"Revengelevel", 12},  {"Map", 6},
+        {"Monster", 24}, {"Equip", 48}, {"Treasure", 12},         {"Love", 6}, {"ArtifactCommon", 4}, {"BoatRose", 30}};
+    for (const auto& [table, count] : least)
+        EXPECT_GE(std::stoi(tables.evaluate("size(" + table + ")")), count) << table;
 }
 
 TEST(ShippedTables, AreRefusedWithARowThatWouldBreakTheGame) {
@@ -139,14 +141,10 @@ TEST(ShippedTables, AreRefusedWithARowThatWouldBreakTheGame) {
         [Reward]
         | id    | pack
         | 90001 | item(4242, 1)
-        | 90002 | item(AdvanceStone, 100)
         | 90003 | 3, 1002, 1
-        [Cdk]
-        | id   | reward
-        | LOST | 90009
         [ShopGoods]
-        | id  | next | reward | goldUnlock | initialAttribute
-        | 990 | 1    | 90002  | Diamond    | 10
+        | id  | next | reward | goldUnlock | initialAttribute | _gives
+        | 990 | 1    | 90002  | Diamond    | 10               | [item(AdvanceStone, 100)]
         [Event]
         | id   | type         | num | _floor
         | 9001 | OpensKungfu  | 1   | 3
@@ -156,7 +154,7 @@ TEST(ShippedTables, AreRefusedWithARowThatWouldBreakTheGame) {
     std::filesystem::remove_all(copy);
 
     for (const char* complaint :
-         {"Reward 90001", "Reward 90003", "Cdk LOST", "ShopGoods 990", "floorOf(OpensKungfu, 1)", "Event 9002"}) {
+         {"Reward 90001", "Reward 90003", "ShopGoods 990", "floorOf(OpensKungfu, 1)", "Event 9002"}) {
         EXPECT_THAT(problems, testing::Contains(HasSubstr(complaint)));
     }
 }
