@@ -1,6 +1,7 @@
 #include "vorna-plugin/GameSDK.h"
 
 #include "vorna-framework/engine/core/Ctrl.h"
+#include "vorna-framework/engine/core/Guid.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/engine/Preferences.h"
 #include "vorna-platform/sdk/NativeBridge.h"
@@ -66,7 +67,7 @@ void AndroidSDK::sendAliEvent(std::string_view eventName, const BIParams& attrib
     AndroidVornaSDK::sendAliEvent(eventName, attributes.entries());
 }
 
-std::string DefaultSDK::getDeviceID() { return platform::sdk::Device::newGuid(); }
+std::string DefaultSDK::getDeviceID() { return Guid::newText(); }
 
 void GameSDK::initSDK(std::string_view appid, std::string_view channel, const SDKArgs& argsDict) {
     installTime = Preferences::getInt(installTimeKey);

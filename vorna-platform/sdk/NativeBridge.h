@@ -13,8 +13,6 @@ namespace platform::sdk {
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
 struct Device {
-    /// A random GUID in its 36-character hyphenated form.
-    static std::string newGuid();
     /// Made once and kept in the preferences. It tells nothing about the machine.
     static std::string uniqueIdentifier();
 };
