@@ -1,0 +1,31 @@
+#include "vorna-system/giftcode/CdkSystem.h"
+
+#include "vorna-data/config/DailyTables.h"
+#include "vorna-framework/app/services/CLHttpServerRequest.h"
+#include "vorna-framework/engine/core/Ctrl.h"
+#include "vorna-system/common/SystemUtils.h"
+#include "vorna-system/user/UserSystem.h"
+
+namespace Vorna {
+
+RewardList CdkSystem::draw(const std::string& code, int& errcode) {
+    const auto row = GCdkConfig::getG(code);
+    errcode = !row ? unknownCode : addOnce(saveData->geted, code) ? redeemed : usedCode;
+    return errcode == redeemed ? UserSystemUtils::getRewards(row->reward) : RewardList();
+}
+
+void CdkSystem::drawOL(const std::string& code, Callback<void(const RewardList&, const std::string&)> calbak) {
+    const auto onReply = [calbak](const Ref<CLReceivePackResponseDataData>& reply) {
+        RewardList rewards;
+        for (const ReceivePackData& row : reply->receivePackDatas) {
+            rewards.emplace_back(BigInteger::tryParse(row.configId).value_or(0).toInt(), row.count, row.resType);
+        }
+        calbak(rewards, "");
+    };
+    CLHttpServerRequest::requestReceivePack(code, onReply, [calbak](const std::string& error) {
+        Ctrl::errorLog("错误:" + error);
+        calbak({}, SystemUtils::getErrorText(error));
+    });
+}
+
+}  // namespace Vorna

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vorna-system/common/GameSystem.h"
+#include "vorna-system/reward/RewardInfo.h"
+
+namespace Vorna {
+
+/// Gift codes: those of the table, once for each save, and those of the server. The caller delivers the rewards.
+class CdkSystem final : public GameSystem<CdkSystem, SDCdkData> {
+public:
+    // The error codes of `draw`.
+    static constexpr int redeemed = 0;
+    static constexpr int unknownCode = 1;  ///< the server may know it
+    static constexpr int usedCode = 2;
+
+    static constexpr Weak<CdkSystem>& Instance = instance;
+
+    /// Redeems a code of the table.
+    RewardList draw(const std::string& code, int& errcode);
+    /// Redeems a code on the server. The error is empty exactly when it succeeded.
+    void drawOL(const std::string& code, Callback<void(const RewardList& rewards, const std::string& error)> calbak);
+};
+
+}  // namespace Vorna

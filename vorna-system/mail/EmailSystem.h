@@ -1,0 +1,57 @@
+#pragma once
+
+#include "vorna-system/common/GameSystem.h"
+
+namespace Vorna {
+
+struct CleMailResponseDataData;
+struct TransactionSucessData;
+
+/// The mailbox: asks the game server for new mails every ten minutes, and keeps the red dot current.
+class EmailSystem final : public GameSystem<EmailSystem, SDEmailData> {
+public:
+    /// Asks at once, and again ten minutes from now.
+    void requestServer();
+    /// Refreshes the mailbox's red dot.
+    void onUpdateValue();
+
+    void onInitSystem() override;
+    void onDispose() override;
+
+private:
+    void bindEvents(EventBinder& events) override;
+    void onReadEmail(EventReadEmailData& event);
+    void onGetEmailReward(EventGetEmailRewardData& event);
+    void onMails(const Ref<CleMailResponseDataData>& reply);
+    void onProductFinish(const TransactionSucessData& transaction);
+    void announceMails();
+    void stopPolling();
+
+    int _timeOutSerialID = 0;
+};
+
+/// Mails from the server have positive ids; those that the game writes itself count down from -1.
+struct EmailSystemUtils {
+    /// The pinned mail, then the unread, then the read, each newest first. Drops mails without an expiry time.
+    static std::vector<Ref<EmailItem>> getAllEmails();
+    /// Empty, with an error in the log, when there is none.
+    static Ref<EmailItem> getEmailByID(int id);
+    /// The mail of a purchase.
+    static Ref<EmailItem> getEmailByID(const std::string& token);
+    /// Pinned or unread.
+    static bool isValidEmail(const EmailItem& mail) { return mail.is_top >= 1 || mail.is_new; }
+    /// The unread mails.
+    static int getValidEmailCount();
+    /// The lowest id in use, or 0.
+    static int getMinShopProductEmailID();
+
+    /// Takes in the mails of a reply that are not known yet.
+    static void addEmail(const CleMailResponseDataData& reply);
+    /// Writes a mail without gifts.
+    static void addEmail(const std::string& title, const std::string& content);
+    /// Writes the receipt of a purchase.
+    static void addShopProductEmail(const TransactionSucessData& transaction);
+    static void removeEmail(int id);
+};
+
+}  // namespace Vorna
