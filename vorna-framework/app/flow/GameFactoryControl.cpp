@@ -59,5 +59,9 @@ Ref<SaveVersionData> GameFactoryControl::createSaveVersionData() { return make<S
 Ref<SEventRegister> GameFactoryControl::createSEventRegister() { return make<SEventRegister>(); }
 Ref<BaseScene> GameFactoryControl::createBaseScene() { return make<BaseScene>(); }
 Ref<SceneDefine> GameFactoryControl::createSceneDefine() { return make<SceneDefine>(); }
+Ref<ViewControl> GameFactoryControl::createViewControl() { return make<ViewControl>(); }
+Ref<BaseLogic> GameFactoryControl::createBaseLogic() { return make<BaseLogic>(); }
+Ref<ContainerLogic> GameFactoryControl::createContainerLogic() { return make<BaseLogic>(); }
+Ref<IShowData> GameFactoryControl::createIShowData() { return make<IShowData>(); }
 
 }  // namespace Vorna

@@ -12,6 +12,10 @@ class BaseScene;
 class ConfigReadData;
 class GMCommandUI;
 class NatureUIBase;
+class BaseLogic;
+class ContainerLogic;
+class ViewControl;
+struct IShowData;
 class SEventRegister;
 struct ClientVersionData;
 struct KeepSaveData;
@@ -67,6 +71,10 @@ public:
     virtual Ref<SEventRegister> createSEventRegister();
     virtual Ref<BaseScene> createBaseScene();
     virtual Ref<SceneDefine> createSceneDefine();
+    virtual Ref<ViewControl> createViewControl();
+    virtual Ref<BaseLogic> createBaseLogic();
+    virtual Ref<ContainerLogic> createContainerLogic();
+    virtual Ref<IShowData> createIShowData();
 };
 
 }  // namespace Vorna

@@ -19,7 +19,7 @@ void onConsoleMessage(std::string_view text, std::string_view trace, platform::L
 
 }  // namespace
 
-int ClientPlatformType::getClientPlatformType(int platform) {
+int ClientPlatformType::getTypeByRuntime(int platform) {
     switch (platform) {
         case RuntimePlatform::MacEditor:
         case RuntimePlatform::MacPlayer: return Mac;
@@ -37,7 +37,7 @@ void SystemControl::init() {
     engineLanguage = Application::systemLanguage();
     os = Application::platformName();
     platform = getPlatformByActive();
-    clientPlatform = Type::getClientPlatformType(platform);
+    clientPlatform = Type::getTypeByRuntime(platform);
     isPC = clientPlatform == Type::Windows || clientPlatform == Type::Mac;
     isPhone = (clientPlatform == Type::Android || clientPlatform == Type::Ios) && VornaSetting::isRelease;
     _lastNet = static_cast<int>(Application::reachability);

@@ -10,9 +10,10 @@ struct ClientPlatformType {
     static constexpr int Mac = 2;
     static constexpr int Android = 3;
     static constexpr int Ios = 4;
+    static constexpr int size = 5;
 
     /// The kind of one of the engine's platform codes; -1 for any other.
-    static int getClientPlatformType(int platform);
+    static int getTypeByRuntime(int platform);
 };
 
 /// The application's state as the platform reports it: device, network, pause and quit.

@@ -27,7 +27,7 @@ struct PlatformNames {
 };
 
 PlatformNames platformNames() {
-    switch (ClientPlatformType::getClientPlatformType(SystemControl::platform)) {
+    switch (ClientPlatformType::getTypeByRuntime(SystemControl::platform)) {
         case ClientPlatformType::Mac: return {"mac", "dmg"};
         case ClientPlatformType::Windows: return {"windows", "exe"};
         case ClientPlatformType::Ios: return {"ios", "ipa"};
