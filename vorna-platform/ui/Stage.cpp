@@ -37,7 +37,9 @@ State& state() {
 
 void chooseFont() {
     const auto named = state().fonts.find(state().defaultFont);
-    state().font = named != state().fonts.end() ? named->second : Font::fallback();
+    // What is drawn outside the toolkit, such as the video card, takes the same font.
+    if (named != state().fonts.end()) Font::setFallback(named->second);
+    state().font = Font::fallback();
 }
 
 Ref<SceneObject> lasting(Weak<SceneObject>& held, const std::string& name) {
