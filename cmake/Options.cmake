@@ -10,6 +10,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
     -Wno-stringop-overread)
 add_link_options(-fuse-ld=mold)
+# Thin archives refer to their objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 include_directories(${PROJECT_SOURCE_DIR})
 
 set(VORNA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")

@@ -18,12 +18,17 @@ function(vorna_use_pch target)
     target_precompile_headers(${target} REUSE_FROM vorna-pch)
 endfunction()
 
-# vorna_layer(NAME FOLDER PUBLIC ... PRIVATE ...): a static library of every source below FOLDER.
+# vorna_layer(NAME FOLDER [PRECOMPILE HEADER] PUBLIC ... PRIVATE ...): a static library of every source below FOLDER.
 function(vorna_layer name folder)
+    cmake_parse_arguments(arg "" PRECOMPILE "" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/vorna-pch.cpp)
-    target_link_libraries(${name} ${ARGN})
-    vorna_use_pch(${name})
+    target_link_libraries(${name} ${arg_UNPARSED_ARGUMENTS})
+    if(arg_PRECOMPILE)
+        target_precompile_headers(${name} PRIVATE ${VORNA_COMMON_HEADERS} ${arg_PRECOMPILE})
+    else()
+        vorna_use_pch(${name})
+    endif()
     set_property(GLOBAL APPEND PROPERTY VORNA_LAYERS ${folder})
 endfunction()
 

@@ -7,6 +7,9 @@
 
 namespace Vorna {
 
+/// The web address of the privacy policy ("privacyNew") or the user agreement ("eulaNew").
+std::string agreementPage(std::string_view page);
+
 /// An empty text keeps the layout's.
 struct SystemMessageData : IShowData {
     std::string title;

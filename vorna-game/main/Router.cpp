@@ -1,0 +1,52 @@
+// Where the go-to buttons of items, quests and boards lead.
+
+#include "vorna-game/app/Screen.h"
+#include "vorna-game/main/UIMainLogic.h"
+
+namespace Vorna {
+namespace {
+
+std::optional<MainPage> pageOf(int way) {
+    switch (way) {
+        case Way::tower: return MainPage::tabattle;
+        case Way::battle: return MainPage::battle;
+        case Way::pavilion:
+        case Way::loft:
+        case Way::boardWalk:
+        case Way::petPark:
+        case Way::boat:
+        case Way::factory: return MainPage::life;
+        default: return way >= Way::shop && way <= Way::factory ? std::optional(MainPage::house) : std::nullopt;
+    }
+}
+
+void openScreenOf(int way, [[maybe_unused]] const Ref<IShowData>& data) {
+    switch (way) {
+            // WIRE economy: shop
+
+            // WIRE sides: pavilion, loft, factory
+
+            // WIRE travel: boardWalk, boat
+
+            // WIRE pets: petPark, girls
+
+            // WIRE cultivation: equipment, pet, treasures, advancement, artifacts
+
+        default: break;
+    }
+}
+
+}  // namespace
+
+bool UIMainLogic::isUnlockGoto(int id) {
+    const auto way = GWayTypeConfig::getG(id);
+    return way && (way->unlock < 1 || redDot(way->unlock).isUnlock());
+}
+
+void UIMainLogic::gotoPanel(int id, const Ref<IShowData>& data) {
+    if (!isUnlockGoto(id)) return Utils::Tip("对应玩法未解锁");
+    if (const auto page = pageOf(id)) selectPage(*page);
+    openScreenOf(id, data);
+}
+
+}  // namespace Vorna

@@ -1,0 +1,44 @@
+#include "vorna-game/main/loading/UILoadingLogic.h"
+
+#include "vorna-data/event/BIEvents.h"
+#include "vorna-game/app/Screen.h"
+#include "vorna-game/main/UIMainLogic.h"
+
+namespace Vorna {
+
+void UILoadingLogic::onShow() {
+    config.isNotFullScreen = false;
+    config.isCenter = true;
+    BIInitData::create(1, "开始加载", "4g")->sendAndDispose();
+    BILoginData::create()->sendAndDispose();
+    model().loadbar->setMax(loadtime);
+    model().loadbar->setValue(0);
+    model().button1->onClick.add(&openAgeNotice);
+}
+
+void UILoadingLogic::onUpdate(int dt) {
+    if (isPause || !hasModel()) return;
+    index = std::min(index + dt, loadtime);
+    model().loadbar->setValue(index);
+    if (index == loadtime && !std::exchange(isloadover, true)) TimeDriver::instance.callLater(&openMainScreen);
+}
+
+void UILoadingLogic::openAgeNotice() {
+    isPause = true;
+    const auto data = BoardCadpaLogic::newData();
+    data->callback = [] { isPause = false; };
+    BoardCadpaLogic::show(data);
+}
+
+void UILoadingLogic::openMainScreen() {
+    const auto data = UIMainLogic::newData();
+    data->callback = [] { dispose(-1); };
+    BIInitData::create(2, "进入主界面", "4g")->sendAndDispose();
+    UIMainLogic::show(data);
+}
+
+void BoardCadpaLogic::onShow() {
+    model().button1->onClick.add([] { dispose(-1); });
+}
+
+}  // namespace Vorna
