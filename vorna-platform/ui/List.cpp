@@ -22,6 +22,11 @@ float leadFor(float room, float used, float share) { return std::max(room - used
 
 void putCorner(Widget& item, Vec2 corner) { item.setPosition(corner + item.position() - item.bounds().position()); }
 
+void showSelected(Widget& item, bool selected) {
+    auto* button = dynamic_cast<Button*>(&item);
+    if (button && button->mode() == ButtonMode::Radio && !button->relatedController()) button->setSelected(selected);
+}
+
 }  // namespace
 
 struct List::Lattice {
@@ -69,6 +74,7 @@ Ref<Widget> List::addItemFromPool(std::string_view url) {
 
 void List::removeChildToPool(Ref<Widget> child) {
     if (getChildIndex(child) < 0) return;
+    showSelected(*child, false);
     _pool.push_back(child);
     removeChild(std::move(child));
 }
@@ -136,7 +142,7 @@ void List::arrange() {
     if (_arranging || isDisposed()) return;
     if (_virtual) return arrangeVirtual(false);
     inOneGo([this] { arrangeChildren(); });
-    showSelection();
+    if (_selected >= 0) showSelection();
 }
 
 void List::scrolled() {
@@ -228,12 +234,7 @@ void List::setSelectedIndex(int index) {
 }
 
 void List::showSelection() {
-    for (int i = 0; i < numChildren(); ++i) {
-        auto* button = dynamic_cast<Button*>(children()[i].get());
-        if (button && button->mode() == ButtonMode::Radio && !button->relatedController()) {
-            button->setSelected(_firstItem + i == _selected);
-        }
-    }
+    for (int i = 0; i < numChildren(); ++i) showSelected(*getChildAt(i), _firstItem + i == _selected);
 }
 
 void List::linkSelection(const Ref<Controller>& controller) {

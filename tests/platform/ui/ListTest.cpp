@@ -1,0 +1,151 @@
+#include "tests/platform/ui/UiFixture.h"
+
+namespace platform::ui {
+namespace {
+
+class Lists : public UiTest {
+protected:
+    void showList(const std::string& attributes) {
+        show("<list name='list' item='Row' " + attributes + "/>",
+             "<component name='Row' kind='button' mode='radio' size='100,50'><text name='title'/></component>");
+        list = find<List>("list");
+        list->itemRenderer = [](int index, const Ref<Widget>& item) { item->setText(std::to_string(index)); };
+        list->onClickItem.add([this](Event& event) { log.push_back(fmt::format("{} {}", list->selectedIndex(), event.item->text())); });
+    }
+
+    std::vector<Vec2> places() const {
+        std::vector<Vec2> places;
+        for (const Ref<Widget>& item : list->getChildren()) {
+            if (item->visible()) places.push_back(item->position());
+        }
+        return places;
+    }
+
+    Ref<List> list;
+};
+
+TEST_F(Lists, ArrangeAtOnceAndFoldHiddenItems) {
+    showList("flow='grid' size='240,300' gap='20,10' padding='5' align='center' count='3'");
+    EXPECT_THAT(places(), ElementsAre(Vec2{10, 5}, Vec2{130, 5}, Vec2{70, 65}));
+    list->getChildAt(0)->setVisible(false);
+    EXPECT_THAT(places(), ElementsAre(Vec2{10, 5}, Vec2{130, 5}));
+    list->setWidth(110);
+    list->setLineGap(-10);
+    list->setMargin({0, 30, 0, 0});
+    EXPECT_THAT(places(), ElementsAre(Vec2{5, 30}, Vec2{5, 70}));
+}
+
+TEST_F(Lists, PooledItemsComeBackInOrderAndTheListKeepsItsPlace) {
+    showList("size='100,200'");
+    list->setNumItems(10);
+    const std::vector<Ref<Widget>> before = list->getChildren();
+    list->scrollPane()->setPosY(120);
+    list->removeChildrenToPool();
+    EXPECT_FALSE(before[0]->isDisposed() || before[0]->onStage());
+    for (int i = 0; i < 10; ++i) list->addItemFromPool();
+    frames(1);
+    EXPECT_EQ(list->getChildren(), before);
+    EXPECT_EQ(list->scrollPane()->posY(), 120);
+
+    list->setNumItems(2);
+    frames(1);
+    EXPECT_EQ(list->scrollPane()->offset().y, 0);
+    list->dispose();
+    EXPECT_TRUE(before.back()->isDisposed());
+}
+
+TEST_F(Lists, ATapSelectsAndADragScrollsInstead) {
+    showList("size='100,200'");
+    list->setNumItems(10);
+    tap({50, 75});
+    drag({50, 190}, {50, 70});
+    seconds(1);
+    EXPECT_NEAR(list->scrollPane()->posY(), 120, 1);
+    tap({50, 75});
+    EXPECT_THAT(log, ElementsAre("1 1", "3 3"));
+    EXPECT_FALSE(list->getChildAt<Button>(1)->selected());
+    EXPECT_TRUE(list->getChildAt<Button>(3)->selected());
+}
+
+TEST_F(Lists, AFlingCoastsAndTheEndsBounceBack) {
+    showList("size='100,400'");
+    list->setNumItems(100);
+    const Ref<ScrollPane> pane = list->scrollPane();
+    drag({50, 300}, {50, 100}, false);
+    seconds(3);
+    EXPECT_GT(pane->posY(), 500);
+
+    pane->setPercY(0);
+    press({50, 100});
+    moveTo({50, 300});
+    EXPECT_LT(pane->offset().y, -40);
+    EXPECT_GT(pane->offset().y, -150);
+    EXPECT_EQ(pane->posY(), 0);
+    lift({50, 300});
+    seconds(1.5f);
+    EXPECT_EQ(pane->offset().y, 0);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(Lists, ScrollByWheelAndByStepsUnlessSwitchedOff) {
+    showList("flow='row' size='250,50' gap='10' count='8'");
+    const Ref<ScrollPane> pane = list->scrollPane();
+    pane->scrollRight(2, true);
+    pane->scrollLeft(1, true);
+    seconds(1);
+    EXPECT_EQ(pane->posX(), 110);
+    const InputEvent wheel{.type = InputEvent::Type::Wheel, .position = {50, 20}, .wheel = -100};
+    pane->touchEffect = pane->mouseWheelEnabled = false;
+    drag({200, 20}, {20, 20});
+    post(wheel);
+    seconds(1);
+    EXPECT_EQ(pane->posX(), 110);
+    pane->mouseWheelEnabled = true;
+    post(wheel);
+    seconds(1);
+    EXPECT_EQ(pane->percX(), 1);
+}
+
+TEST_F(Lists, AVirtualListBuildsOnlyWhatIsInView) {
+    showList("size='100,200' gap='10'");
+    list->setVirtual();
+    list->setNumItems(10'000);
+    list->setVirtual();
+    EXPECT_EQ(list->numChildren(), 4);
+    tap({50, 70});
+    list->scrollToView(5000, false, true);
+    const int objects = Object::liveCount();
+    tap({50, 10});
+    drag({50, 190}, {50, 70});
+    tap({50, 10});
+    drag({50, 10}, {50, 190});
+    tap({50, 10});
+    EXPECT_THAT(log, ElementsAre("1 1", "5000 5000", "5002 5002", "4999 4999"));
+    EXPECT_LT(Object::liveCount(), objects + 10);
+    for (const Ref<Widget>& item : list->getChildren()) EXPECT_EQ(item.as<Button>()->selected(), item->text() == "4999");
+
+    list->itemRenderer = [](int index, const Ref<Widget>& item) { item->setText(fmt::format("new {}", index)); };
+    list->refreshVirtualList();
+    EXPECT_EQ(list->getChildAt(1)->text(), "new 5000");
+    list->setNumItems(2);
+    frames(1);
+    EXPECT_EQ(list->getChildAt(0)->text(), "new 0");
+    EXPECT_EQ(list->getChildAt(0)->localToRoot(), Vec2{});
+    list->setNumItems(0);
+    EXPECT_EQ(list->numChildren(), 0);
+}
+
+TEST_F(Lists, AVirtualGridSurvivesARendererThatDisposesIt) {
+    showList("flow='grid' size='320,100' gap='10'");
+    list->setVirtual();
+    list->setNumItems(100);
+    EXPECT_EQ(list->numChildren(), 6);
+    EXPECT_EQ(list->getChildAt(4)->position(), (Vec2{110, 60}));
+    list->itemRenderer = [this](int, const Ref<Widget>&) { page->dispose(); };
+    drag({50, 90}, {50, 5}, false);
+    seconds(1);
+    EXPECT_TRUE(list->isDisposed());
+}
+
+}  // namespace
+}  // namespace platform::ui
