@@ -22,7 +22,8 @@ constexpr const char* Layouts = R"(<layouts>
 struct Shown {
     explicit Shown(std::string_view name) {
         const Frame frame{"frame", "atlas0.png", 40, 40, {0, 0, 40, 40}, {0, 0, 1, 1}, {}};
-        const PackageSource source{"bench", {{"package.xml", "<package id='benchpkg'/>"}, {"bench.xml", Layouts}}, {frame}, {}};
+        const PackageSource source{
+            "bench", {{"package.xml", "<package id='benchpkg'/>"}, {"bench.xml", Layouts}}, {frame}, {}};
         Package::add(compilePackages({}, {source}).descriptors.at("bench"),
                      [](const std::string&, const std::string&, AssetKind, const Ref<PackageItem>& item) {
                          item->deliver(Texture::blank());

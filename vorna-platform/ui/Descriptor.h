@@ -62,7 +62,10 @@ struct TransitionPlan {
 
 /// A widget as the layout describes it.
 struct Node {
-    static constexpr int None = -1;
+    static constexpr int None = -1, MaxIndex = 999;
+
+    /// Whether the `follows` of its nodes lead from the one at that position into a circle.
+    bool followsInCircle(size_t position) const;
 
     Kind kind = Kind::Component;
     std::string name;

@@ -8,7 +8,11 @@ using Animation = UiTest;
 TEST_F(Animation, ATweenReadsItsStartAfterItsDelay) {
     show("<graph name='g' size='10'/>");
     const Ref<Widget> graph = find("g");
-    graph->tweenMove({300, 0}, 1)->setDelay(0.5f)->setEase(Ease::Linear)->onStart([&] { graph->setX(100); })->onComplete(note("done"));
+    graph->tweenMove({300, 0}, 1)
+        ->setDelay(0.5f)
+        ->setEase(Ease::Linear)
+        ->onStart([&] { graph->setX(100); })
+        ->onComplete(note("done"));
     seconds(0.4f);
     EXPECT_EQ(graph->x(), 0);
     seconds(0.6f);
@@ -30,7 +34,10 @@ TEST_F(Animation, ATweenAimsAtPlainCoordinatesOnAnAnchoredWidget) {
 TEST_F(Animation, ATweenEndsSilentlyWhenKilledOrWithItsTarget) {
     show("<graph name='g'/>");
     float value = 0;
-    Tween::to(0, 10, 0.25f)->setRepeat(1, true)->onUpdate([&](const Tween& tween) { value = tween.value(); })->onComplete(note("yoyo"));
+    Tween::to(0, 10, 0.25f)
+        ->setRepeat(1, true)
+        ->onUpdate([&](const Tween& tween) { value = tween.value(); })
+        ->onComplete(note("yoyo"));
     find("g")->tweenFade(0, 0.4f)->onComplete(note("disposed"));
     const Ref<Tween> killed = Tween::to(0, 1, 0.4f)->onComplete(note("killed"));
     seconds(0.25f);

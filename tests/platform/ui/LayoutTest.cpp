@@ -33,19 +33,22 @@ TEST_F(Layout, ReportsMistakesWithFileAndLine) {
         {"<transition name='t'><tween visible='true'/></transition>", "Test.xml:2: <tween> cannot change 'visible'"},
     };
     for (const auto& [content, error] : cases) {
-        const auto source = samplePackage("Test", "testtest", "<component name='Page' size='9,9'>\n" + content + "</component>");
+        const auto source =
+            samplePackage("Test", "testtest", "<component name='Page' size='9,9'>\n" + content + "</component>");
         EXPECT_THAT(compileSample({source}).errors, ElementsAre(HasSubstr(error))) << content;
     }
 }
 
 TEST_F(Layout, DependenciesFollowFromUseAndMayNotFormACycle) {
     const auto common = samplePackage("Common", "commonid", "<component name='Frame' size='9,9'/>");
-    const auto shop = samplePackage("shop", "shopshop", "<component name='Shop' size='9,9'><use of='Frame'/><image src='bag/red'/></component>");
+    const auto shop = samplePackage(
+        "shop", "shopshop", "<component name='Shop' size='9,9'><use of='Frame'/><image src='bag/red'/></component>");
     const CompiledPackages compiled = compileSample({common, shop, samplePackage("bag", "bagbagba", "")});
     EXPECT_THAT(compiled.errors, IsEmpty());
     EXPECT_THAT(Package::add(compiled.descriptors.at("shop"), nullptr)->dependencies(), ElementsAre("Common", "bag"));
 
-    const auto bag = samplePackage("bag", "bagbagba", "<component name='Bag' size='9,9'><image src='shop/red'/></component>");
+    const auto bag =
+        samplePackage("bag", "bagbagba", "<component name='Bag' size='9,9'><image src='shop/red'/></component>");
     const CompiledPackages circular = compileSample({common, shop, bag});
     EXPECT_THAT(circular.errors, testing::Contains("shop.xml:1: cycle of packages: bag > shop > bag"));
     EXPECT_FALSE(circular.descriptors.contains("shop"));
@@ -55,8 +58,10 @@ TEST_F(Layout, DamagedDescriptorsAreRefusedOrHarmless) {
     const Bytes whole = compileSample({samplePackage("Test", "testtest", R"(<component name="Page" size="90,90">
         <controller name="c1" pages="2"/><group><text index="2" name="a" text.c1="x|y" on="c1=0"/></group>
         <list follow="a"><button page="c1=1"/></list><transition name="t"><tween of="a" dx="1|2"/></transition>
-    </component>)")}).descriptors.at("Test");
-    for (size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(Package::add(ByteSpan(whole).first(length), nullptr));
+    </component>)")})
+                            .descriptors.at("Test");
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE(Package::add(ByteSpan(whole).first(length), nullptr));
 
     std::mt19937 random(7);
     for (int round = 0; round < 2000; ++round) {
@@ -107,14 +112,10 @@ TEST_F(Layout, PlacesThingsAndKeepsThemAnchoredOnATallerScreen) {
     Root::instance()->addChild(page);
     page->addRelation(Root::instance(), Relation::Size);
     const std::tuple<std::string, Rect, Rect> cases[] = {
-        {"plain", {10, 20, 30, 40}, {10, 165, 30, 40}},
-        {"filling", {10, 20, 730, 1294}, {10, 20, 730, 1584}},
-        {"corner", {660, 1284, 80, 40}, {660, 1574, 80, 40}},
-        {"rider", {5, 5, 5, 5}, {5, 295, 5, 5}},
-        {"member", {350, 7, 50, 50}, {350, 7, 50, 50}},
-        {"second", {350, 1274, 100, 60}, {350, 1564, 100, 60}},
-        {"spread1", {355, 100, 40, 20}, {355, 245, 40, 20}},
-        {"cell3", {130, 175, 40, 20}, {130, 320, 40, 20}},
+        {"plain", {10, 20, 30, 40}, {10, 165, 30, 40}},       {"filling", {10, 20, 730, 1294}, {10, 20, 730, 1584}},
+        {"corner", {660, 1284, 80, 40}, {660, 1574, 80, 40}}, {"rider", {5, 5, 5, 5}, {5, 295, 5, 5}},
+        {"member", {350, 7, 50, 50}, {350, 7, 50, 50}},       {"second", {350, 1274, 100, 60}, {350, 1564, 100, 60}},
+        {"spread1", {355, 100, 40, 20}, {355, 245, 40, 20}},  {"cell3", {130, 175, 40, 20}, {130, 320, 40, 20}},
     };
     for (const auto& [name, designed, taller] : cases) EXPECT_EQ(find(name)->bounds(), designed) << name;
     Screen::setSize(1500, 3248);
@@ -149,11 +150,14 @@ public:
     explicit Recorder(std::vector<std::string>& log) : _log(log) {}
 
     void ConstructFromXML() override {
-        _log.push_back(fmt::format("built '{}' with {} children, data {}", name, numChildren(), customData.value_or("none")));
+        _log.push_back(
+            fmt::format("built '{}' with {} children, data {}", name, numChildren(), customData.value_or("none")));
         setSize(11, 11);
         setVisible(false);
     }
-    void Setup_AfterAdd() override { _log.push_back(fmt::format("set up '{}', data {}", name, customData.value_or("none"))); }
+    void Setup_AfterAdd() override {
+        _log.push_back(fmt::format("set up '{}', data {}", name, customData.value_or("none")));
+    }
 
 private:
     std::vector<std::string>& _log;

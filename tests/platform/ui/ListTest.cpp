@@ -10,7 +10,8 @@ protected:
              "<component name='Row' kind='button' mode='radio' size='100,50'><text name='title'/></component>");
         list = find<List>("list");
         list->itemRenderer = [](int index, const Ref<Widget>& item) { item->setText(std::to_string(index)); };
-        list->onClickItem.add([this](Event& event) { log.push_back(fmt::format("{} {}", list->selectedIndex(), event.item->text())); });
+        list->onClickItem.add(
+            [this](Event& event) { log.push_back(fmt::format("{} {}", list->selectedIndex(), event.item->text())); });
     }
 
     std::vector<Vec2> places() const {
@@ -122,7 +123,8 @@ TEST_F(Lists, AVirtualListBuildsOnlyWhatIsInView) {
     tap({50, 10});
     EXPECT_THAT(log, ElementsAre("1 1", "5000 5000", "5002 5002", "4999 4999"));
     EXPECT_LT(Object::liveCount(), objects + 10);
-    for (const Ref<Widget>& item : list->getChildren()) EXPECT_EQ(item.as<Button>()->selected(), item->text() == "4999");
+    for (const Ref<Widget>& item : list->getChildren())
+        EXPECT_EQ(item.as<Button>()->selected(), item->text() == "4999");
 
     list->itemRenderer = [](int index, const Ref<Widget>& item) { item->setText(fmt::format("new {}", index)); };
     list->refreshVirtualList();

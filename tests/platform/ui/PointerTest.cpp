@@ -16,7 +16,7 @@ TEST_F(Taps, ReachTheTopmostThingThatTakesThem) {
             <group visible="false"><graph index="5" field="hidden"/></group>)");
     page->onClick.add([this](Event& event) { log.push_back(event.target->name); });
     const std::pair<Vec2, std::string> cases[] = {
-        {{50, 50}, "grey"},   {{150, 50}, "floor"},  {{250, 50}, "floor"},   {{350, 50}, "round"},   {{303, 3}, "floor"},
+        {{50, 50}, "grey"},   {{150, 50}, "floor"}, {{250, 50}, "floor"},   {{350, 50}, "round"},  {{303, 3}, "floor"},
         {{450, 5}, "turned"}, {{405, 50}, "floor"}, {{50, 250}, "clipped"}, {{150, 250}, "floor"}, {{720, 900}, ""},
     };
     for (const auto& [point, name] : cases) {
@@ -124,7 +124,9 @@ TEST_F(Taps, AButtonSinksWhileItIsHeld) {
 }
 
 TEST_F(Taps, ASliderFollowsTheFinger) {
-    show("<slider name='s' at='100,0' size='220,40' max='1'><graph name='bar' inset='10'/><graph name='grip' size='20'/></slider>");
+    show(
+        "<slider name='s' at='100,0' size='220,40' max='1'><graph name='bar' inset='10'/><graph name='grip' "
+        "size='20'/></slider>");
     const Ref<Slider> slider = find<Slider>("s");
     slider->onChanged.add(note("changed"));
     slider->setValue(0.5);
@@ -145,7 +147,8 @@ TEST_F(Taps, ADragAgentCarriesItsValueToTheCellUnderTheFinger) {
         event.preventDefault();
         DragDrop::startDrag("ui://Test/red", 42);
     });
-    find("cell1")->onDrop.add([this](Event& event) { log.push_back(fmt::format("{} got {}", event.receiver->name, event.value)); });
+    find("cell1")->onDrop.add(
+        [this](Event& event) { log.push_back(fmt::format("{} got {}", event.receiver->name, event.value)); });
     drag({50, 50}, {150, 50});
     drag({50, 50}, {250, 50});
     EXPECT_THAT(log, ElementsAre("cell1 got 42"));

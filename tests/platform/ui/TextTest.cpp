@@ -15,22 +15,21 @@ TEST_F(Text, MarkupNestsAndStrayBracketsStay) {
     EXPECT_EQ(text.letters[3].color, Color::rgb(0xff0000));
     EXPECT_EQ(text.letters[4].color, Color::black());
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"[甲]x[", "[甲]x["}, {"[[size=9]x[/color]]", "[x]"}, {"a\r\nb\rc", "a\nb\nc"}, {"a\xff", "a�"}, {"a\xe5\x89", "a�"}};
+    const std::pair<std::string, std::string> cases[] = {{"[甲]x[", "[甲]x["},
+                                                         {"[[size=9]x[/color]]", "[x]"},
+                                                         {"a\r\nb\rc", "a\nb\nc"},
+                                                         {"a\xff", "a�"},
+                                                         {"a\xe5\x89", "a�"}};
     for (const auto& [source, plain] : cases) EXPECT_EQ(StyledText::parse(source, true, 20, {}).plain(), plain);
     EXPECT_EQ(StyledText::parse("[size=9]x", false, 20, {}).plain(), "[size=9]x");
 }
 
 TEST_F(Text, LinesNeverStartWithClosingPunctuationNorSplitWords) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"一二三四五", {"一二三四", "五"}},
-        {"一二三四，五", {"一二三", "四，五"}},
-        {"一二三四。」五", {"一二三", "四。」五"}},
-        {"一二三（四）", {"一二三", "（四）"}},
-        {"一二三1234五", {"一二三", "1234五"}},
-        {"ab cdefgh i", {"ab ", "cdefgh i"}},
-        {"abcdefghij", {"abcdefgh", "ij"}},
-        {"一\n\n二", {"一\n", "\n", "二"}},
+        {"一二三四五", {"一二三四", "五"}},         {"一二三四，五", {"一二三", "四，五"}},
+        {"一二三四。」五", {"一二三", "四。」五"}}, {"一二三（四）", {"一二三", "（四）"}},
+        {"一二三1234五", {"一二三", "1234五"}},     {"ab cdefgh i", {"ab ", "cdefgh i"}},
+        {"abcdefghij", {"abcdefgh", "ij"}},         {"一\n\n二", {"一\n", "\n", "二"}},
     };
     for (const auto& [source, expected] : cases) {
         const TextLayout layout(StyledText::parse(source, true, 10, {}), {{40, 0}, Axes::Y}, nullptr);

@@ -65,11 +65,11 @@ void UiTest::TearDown() {
 void UiTest::addPackage(const std::string& layouts) {
     const CompiledPackages compiled = compileSample({samplePackage("Test", "testtest", layouts)});
     ASSERT_THAT(compiled.errors, IsEmpty());
-    ASSERT_TRUE(Package::add(compiled.descriptors.at("Test"),
-                             [this](const std::string&, const std::string&, AssetKind kind, const Ref<PackageItem>& item) {
-                                 requests.push_back(item);
-                                 if (deliversAtOnce && kind == AssetKind::Texture) item->deliver(sampleAtlas());
-                             }));
+    ASSERT_TRUE(Package::add(compiled.descriptors.at("Test"), [this](const std::string&, const std::string&,
+                                                                     AssetKind kind, const Ref<PackageItem>& item) {
+        requests.push_back(item);
+        if (deliversAtOnce && kind == AssetKind::Texture) item->deliver(sampleAtlas());
+    }));
 }
 
 void UiTest::show(const std::string& content, const std::string& otherLayouts) {

@@ -82,9 +82,12 @@ TEST_F(Widgets, CoordinatesGoThroughPivotsScalesAndMoves) {
 }
 
 TEST_F(Widgets, ABarKeepsItsNumbersAndDrawsWithinItsLength) {
-    show("<progress name='p' size='220,30' format='fraction'><graph name='bar' inset='10'/><text name='title'/></progress>");
+    show(
+        "<progress name='p' size='220,30' format='fraction'><graph name='bar' inset='10'/><text "
+        "name='title'/></progress>");
     const Ref<ProgressBar> bar = find<ProgressBar>("p");
-    const std::tuple<double, double, float> cases[] = {{25, 100, 50}, {300, 100, 200}, {5, 0, 0}, {-3, 10, 0}, {4e15, 8e15, 100}};
+    const std::tuple<double, double, float> cases[] = {
+        {25, 100, 50}, {300, 100, 200}, {5, 0, 0}, {-3, 10, 0}, {4e15, 8e15, 100}};
     for (const auto& [value, max, width] : cases) {
         bar->setValue(value);
         bar->setMax(max);
