@@ -52,27 +52,67 @@ private:
     int _isLockCount = 0;
 };
 
+/// What every helper offers.
+template <class T>
+class IStateObjectHelper {
+public:
+    virtual ~IStateObjectHelper() = default;
+
+    virtual void addStateObject(int state, const Ref<IStateObject<T>>& stateObject) = 0;
+    virtual void removeStateObject(int state) = 0;
+    virtual void dispose() = 0;
+};
+
+/// A helper of one state at a time, whatever its owner.
+class ISingleStateHelper {
+public:
+    /// Hears the last and the current state.
+    using Listener = Callback<void(int, int)>;
+
+    virtual ~ISingleStateHelper() = default;
+
+    virtual int curState() const = 0;
+    virtual int lastState() const = 0;
+    virtual int targetState() const = 0;
+    virtual void alterState(int state) = 0;
+    virtual void addStateEvent(Listener action) = 0;
+    virtual void removeStateEvent(const Listener& action) = 0;
+};
+
+/// A helper of many states at once, whatever its owner.
+class IParallelStateHelper {
+public:
+    /// Hears the state code and whether it is now on.
+    using Listener = Callback<void(int, bool)>;
+
+    virtual ~IParallelStateHelper() = default;
+
+    virtual void enableState(int stateCode) = 0;
+    virtual void disableState(int stateCode) = 0;
+    virtual bool isEnableState(int stateCode) const = 0;
+    virtual void addStateEvent(Listener listener) = 0;
+    virtual void removeStateEvent(const Listener& listener) = 0;
+};
+
 /// Keeps one state object for each state code.
 template <class T>
-class AStateObjectHelper {
+class AStateObjectHelper : public IStateObjectHelper<T> {
 public:
     using StateObject = Ref<IStateObject<T>>;
 
-    virtual ~AStateObjectHelper() = default;
-
     /// A second object for a code is logged and replaces the first.
-    void addStateObject(int state, const StateObject& stateObject) {
+    void addStateObject(int state, const StateObject& stateObject) override {
         if (_stateObjectMap.contains(state)) report("[重复添加状态处理对象]", state);
         stateObject->initGetTargetFunc([target = _targetObject] { return target.lock(); });
         _stateObjectMap.put(state, stateObject);
     }
 
-    void removeStateObject(int state) {
+    void removeStateObject(int state) override {
         if (!_stateObjectMap.remove(state)) report("[状态处理对象不存在]", state);
     }
 
     /// Disposes the state objects, without leaving any state.
-    virtual void dispose() {
+    void dispose() override {
         IdWalk()(_stateObjectMap, [](int, const StateObject& stateObject) { stateObject->onDispose(); });
         _stateObjectMap.clear();
     }
@@ -95,18 +135,15 @@ private:
 
 /// One state at a time; -1 is none. A change waits while the current state's object is locked.
 template <class T>
-class ASingleStateHelper : public AStateObjectHelper<T> {
+class ASingleStateHelper : public AStateObjectHelper<T>, public ISingleStateHelper {
 public:
-    /// Hears the last and the current state.
-    using Listener = Callback<void(int, int)>;
-
-    int curState() const { return _curState; }
-    int lastState() const { return _lastState; }
-    int targetState() const { return _targetState; }
+    int curState() const override { return _curState; }
+    int lastState() const override { return _lastState; }
+    int targetState() const override { return _targetState; }
     Ref<IStateObject<T>> getCurStateObject() const { return this->stateObjectMap().get(_curState); }
 
     /// During a change this only sets the target, which the running change then goes on to.
-    virtual void alterState(int state) {
+    void alterState(int state) override {
         _targetState = state;
         doAlterState();
     }
@@ -117,8 +154,8 @@ public:
         if (const auto current = getCurStateObject()) current->onUpdate(dt);
     }
 
-    void addStateEvent(Listener action) { _stateChangeEvent.add(std::move(action)); }
-    void removeStateEvent(const Listener& action) { _stateChangeEvent.remove(action); }
+    void addStateEvent(Listener action) override { _stateChangeEvent.add(std::move(action)); }
+    void removeStateEvent(const Listener& action) override { _stateChangeEvent.remove(action); }
 
     void dispose() override {
         AStateObjectHelper<T>::dispose();
@@ -190,21 +227,18 @@ private:
 
 /// Any number of states at once. Only listeners hear of a switch; the state objects' hooks are not driven.
 template <class T>
-class AParallelStateHelper : public AStateObjectHelper<T> {
+class AParallelStateHelper : public AStateObjectHelper<T>, public IParallelStateHelper {
 public:
-    /// Hears the state code and whether it is now on.
-    using Listener = Callback<void(int, bool)>;
-
-    void enableState(int stateCode) { setState(stateCode, true); }
-    void disableState(int stateCode) { setState(stateCode, false); }
-    bool isEnableState(int stateCode) const {
+    void enableState(int stateCode) override { setState(stateCode, true); }
+    void disableState(int stateCode) override { setState(stateCode, false); }
+    bool isEnableState(int stateCode) const override {
         return stateCode >= 0 && stateCode < std::ssize(_stateData) && _stateData[stateCode];
     }
     /// How many words of 32 states are held.
     int stateMaxSize() const { return static_cast<int>(_stateData.size()) / WordBits; }
 
-    void addStateEvent(Listener listener) { _callBack.add(std::move(listener)); }
-    void removeStateEvent(const Listener& listener) { _callBack.remove(listener); }
+    void addStateEvent(Listener listener) override { _callBack.add(std::move(listener)); }
+    void removeStateEvent(const Listener& listener) override { _callBack.remove(listener); }
 
     void dispose() override {
         AStateObjectHelper<T>::dispose();
