@@ -125,7 +125,7 @@ void Builder::addParts(Component& component, const Node& node, const std::vector
     for (size_t i = 0; i < parts.size(); ++i) {
         parts[i]->_inFront = node.nodes[i].inFront;
         if (node.nodes[i].index == Node::None) continue;
-        const auto index = static_cast<uint16_t>(node.nodes[i].index);
+        const auto index = static_cast<size_t>(node.nodes[i].index);
         if (index >= children.size()) children.resize(index + 1);
         children[index] = parts[i];
     }
@@ -141,8 +141,7 @@ void Builder::relate(Component& component, const Node& node, const std::vector<R
     const bool arrangesItself = node.kind == Kind::List;
     for (size_t i = 0; i < parts.size(); ++i) {
         const Node& plan = node.nodes[i];
-        if (plan.group != Node::None && plan.group < static_cast<int>(i))
-            parts.at(plan.group).as<Group>()->addMember(parts[i]);
+        if (plan.group != Node::None) parts.at(plan.group).as<Group>()->addMember(parts[i]);
         if (plan.follows != Node::None) {
             parts.at(plan.follows)->_followers.push_back({parts[i], plan.relation});
             parts[i]->_followsFellow = plan.group != Node::None && isInside(node, plan.follows, plan.group);

@@ -1,5 +1,6 @@
 #include "vorna-platform/ui/Descriptor.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "vorna-platform/base/Numbers.h"
@@ -36,6 +37,30 @@ void members(auto& io, Node& it) {
     io(it.settings, it.paged, it.shownOn, it.link, it.source, it.variant, it.controllers, it.nodes, it.transitions);
 }
 
+namespace {
+
+bool isSound(const Node& node) {
+    const auto inRange = [](int value, ptrdiff_t end) { return value >= Node::None && value < end; };
+    for (size_t i = 0; i < node.nodes.size(); ++i) {
+        const Node& part = node.nodes[i];
+        if (!inRange(part.index, Node::MaxIndex + 1) || !inRange(part.group, static_cast<ptrdiff_t>(i)) ||
+            !inRange(part.follows, std::ssize(node.nodes)) || node.followsInCircle(i) || !isSound(part)) {
+            return false;
+        }
+    }
+    return std::ranges::all_of(node.variant, isSound);
+}
+
+}  // namespace
+
+bool Node::followsInCircle(size_t position) const {
+    for (size_t steps = 0; position < nodes.size(); ++steps) {
+        if (steps > nodes.size()) return true;
+        position = static_cast<size_t>(nodes[position].follows);
+    }
+    return false;
+}
+
 int Value::whole() const { return toInt(numbers[0]); }
 
 std::vector<uint8_t> Descriptor::toBytes() const {
@@ -57,7 +82,8 @@ std::optional<Descriptor> Descriptor::fromBytes(std::span<const uint8_t> bytes) 
     } catch (const std::range_error&) {
         return std::nullopt;
     }
-    if (!reader.rest.empty()) return std::nullopt;
+    if (!reader.rest.empty() || !std::ranges::all_of(descriptor.definitions, isSound, &Definition::root))
+        return std::nullopt;
     return descriptor;
 }
 

@@ -132,9 +132,7 @@ private:
             const Element& follower = scope.followers.at(i);
             if (follower.get("follow").empty()) continue;
             nodes[i].follows = positionOf(follower, scope.component, follower.get("follow"));
-            for (int leader = nodes[i].follows; leader != Node::None; leader = nodes.at(leader).follows) {
-                if (leader == static_cast<int>(i)) follower.fail("cycle of 'follow'");
-            }
+            if (scope.component.followsInCircle(i)) follower.fail("cycle of 'follow'");
         }
     }
 
@@ -221,6 +219,7 @@ private:
         if (!index) return;
         const int next = scope.indexes.empty() ? 0 : *scope.indexes.rbegin() + 1;
         node.index = *index == "next" ? next : element.toWhole(*index);
+        if (node.index > Node::MaxIndex) element.fail(fmt::format("index {} is too high", node.index));
         if (!scope.indexes.insert(node.index).second) element.fail(fmt::format("index {} is taken", node.index));
     }
 
