@@ -30,6 +30,12 @@ public:
     Ref<Material> material;
 };
 
+/// Marks an object that a mesh would be shown on. There are no meshes, so it draws nothing.
+class MeshRenderer : public Component {
+public:
+    Ref<Component> clone() const override { return make<MeshRenderer>(); }
+};
+
 /// Questions to the 3D world, which holds neither colliders nor walkable ground.
 struct World {
     static std::optional<Vec3> raycast(const Ray&, float /*distance*/, int /*layerMask*/) { return std::nullopt; }
