@@ -1,6 +1,7 @@
 #include "vorna-game/app/GWidgetControl.h"
 
 #include "vorna-data/config/TextTables.h"
+#include "vorna-framework/app/flow/CommonSetting.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-game/app/AllElements.h"
@@ -12,7 +13,10 @@ GWidgetControl& GWidgetControl::get() { return *GameC::widget.as<GWidgetControl>
 
 void GWidgetControl::init() {
     WidgetControl::init();
-    getlanguage = &GLanguageConfig::getText;
+    getlanguage = [](const std::string& text) {
+        const auto row = GLanguageConfig::getG(text);
+        return row ? row->getStr(CommonSetting::languageType).value_or(text) : text;
+    };
 }
 
 void GWidgetControl::onRegisteredCom() {
