@@ -119,9 +119,7 @@ bool runCommands(std::istream& input, const Options& options) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
+int run(int argc, char** argv) {
     Options options;
     CLI::App app("The game without a window, on a clock that moves only when told. See docs/testing.md.",
                  "vorna-drive");
@@ -143,7 +141,8 @@ int main(int argc, char** argv) try {
     const bool finished = runCommands(options.script.empty() ? std::cin : script, options);
     Application::shutDown();
     return finished ? 0 : 1;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "vorna-drive: {}\n", error.what());
-    return 1;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { Vorna::Host::runAndExit("vorna-drive", run, argc, argv); }

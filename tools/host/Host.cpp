@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Folders.h"
 #include "vorna-platform/render/Image.h"
@@ -70,6 +74,20 @@ void Host::prepareFolders() const {
     if (!contentFolder.empty()) Folders::setStreaming(contentFolder);
     checkContent(Folders::streaming());
     lockFolder(Folders::persistent());
+}
+
+void Host::runAndExit(const char* program, int (*main)(int, char**), int argc, char** argv) {
+    int code = 1;
+    try {
+        code = main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program, error.what());
+    }
+    std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
 }
 
 }  // namespace Vorna

@@ -19,6 +19,10 @@ struct Host {
     /// of one line, which says what to do, when there is no content or another copy has that folder.
     void prepareFolders() const;
 
+    /// Runs a program's main function, and prints an exception that leaves it as one line. Then ends the process
+    /// without destroying the game's static holders, which refer to each other in no particular order.
+    [[noreturn]] static void runAndExit(const char* program, int (*main)(int, char**), int argc, char** argv);
+
     std::string dataFolder;
     std::string contentFolder;
     std::optional<platform::Vec2> size;

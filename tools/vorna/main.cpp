@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 
 #include "tools/host/Host.h"
@@ -7,7 +5,9 @@
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Window.h"
 
-int main(int argc, char** argv) try {
+namespace {
+
+int run(int argc, char** argv) {
     Vorna::Host host;
     CLI::App app("A martial-arts idle game.", "vorna");
     host.addFlags(app);
@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
     Vorna::launchGame();
     window.run();
     return 0;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "vorna: {}\n", error.what());
-    return 1;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { Vorna::Host::runAndExit("vorna", run, argc, argv); }
