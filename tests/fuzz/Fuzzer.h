@@ -72,7 +72,12 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static constexpr unsigned hangSeconds = 60;
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer holds on to freed memory, and to the stack of every allocation.
+    static constexpr long memoryLimitMegabytes = 3072;
+#else
     static constexpr long memoryLimitMegabytes = 1024;
+#endif
     static constexpr size_t maxInputSize = 1 << 20;
 
     bool feed(const Bytes& input) {
