@@ -12,9 +12,13 @@ namespace Vorna {
 
 namespace {
 
+/// The game has no keys of its own besides the back key.
+class GKeyboardControl final : public KeyboardControl {};
+
 class GGameFactoryControl final : public GameFactoryControl {
     Ref<GameMainControl> createGameMainControl() override { return make<GGameMainControl>(); }
     Ref<Player> createPlayer() override { return make<GPlayer>(); }
+    Ref<KeyboardControl> createKeyboardControl() override { return make<GKeyboardControl>(); }
     Ref<ConfigReadData> createConfigReadData() override { return make<GConfigReadData>(); }
     Ref<GameApp> createGameApp() override { return make<GGameApp>(); }
     Ref<WidgetControl> createWidgetControl() override { return make<GWidgetControl>(); }

@@ -1,6 +1,6 @@
 #include "vorna-framework/app/flow/EventBinder.h"
 
-#include "vorna-framework/engine/collections/PrimitiveMap.h"
+#include "vorna-framework/engine/collections/SMap.h"
 
 namespace Vorna {
 
@@ -10,7 +10,7 @@ void EventBinder::subscribe(const Ref<BaseSystemEventControl>& stage) {
     // This map's slot order decides the listeners' numbers, and those decide which owner hears an event first. The
     // rules rely on that order, so the capacity may not change.
     constexpr int Capacity = 20;
-    IntObjectMap<SysEventHandler> byKey(Capacity);
+    SMap<int, SysEventHandler> byKey(Capacity);
     for (auto& [key, handler] : std::exchange(_bound, {})) byKey.put(key, std::move(handler));
     byKey.forEach([&](int key, const SysEventHandler& handler) {
         _subscriptions.push_back({stage, key, stage->addListener(key, handler)});

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/process/Process.h"
+#include "vorna-data/event/Events.h"
+#include "vorna-data/save/GPlayer.h"
+#include "vorna-framework/app/flow/AudioControl.h"
+#include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/flow/GameMainControl.h"
+#include "vorna-framework/app/flow/LogicSystemControl.h"
+#include "vorna-framework/app/flow/MainC.h"
+#include "vorna-framework/app/flow/MainLoginControl.h"
+#include "vorna-framework/app/save/GameOfflineControl.h"
+#include "vorna-framework/app/save/LocalSaveControl.h"
+#include "vorna-framework/engine/core/JsonMapper.h"
+#include "vorna-framework/engine/core/ThreadControl.h"
+#include "vorna-framework/engine/core/VornaSetup.h"
+#include "vorna-framework/engine/load/LoadControl.h"
+#include "vorna-game/app/Launch.h"
+#include "vorna-platform/audio/AudioSource.h"
+#include "vorna-platform/engine/Application.h"
+#include "vorna-platform/engine/Clock.h"
+#include "vorna-platform/engine/Folders.h"
+
+namespace Vorna {
+
+namespace {
+
+using platform::Application;
+
+/// The whole game in this process, at the last step of its start-up.
+struct RunningGame : testing::Test {
+    void SetUp() override {
+        platform::Folders::setPersistent(folder.path());
+        platform::Clock::setManual(1'800'000'000'000);
+        launchGame();
+        for (int frame = 0; frame < 600 && !hasStarted(); ++frame) run(1);
+        ASSERT_TRUE(hasStarted());
+        ASSERT_TRUE(MainC::mainLogin->isComplete(MainLoginControl::LoadGame));
+    }
+
+    void TearDown() override {
+        Application::shutDown();
+        EXPECT_EQ(platform::faultCount(), 0);
+    }
+
+    static bool hasStarted() { return GameC::main && GameC::main->isDoing(GameMainControl::GameStart); }
+    static void run(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ThreadControl::waitUntilIdle();
+            Application::runFrames(1);
+        }
+    }
+
+    static int savedBagExpansions() {
+        const platform::Bytes file = platform::readFile(GameOfflineControl::getSavePath(3, false)).value();
+        return JsonMapper::ToObject<PlayerData>(GameOfflineControl::decodeSaveData(file).data)->bag->count;
+    }
+
+    testing_support::TemporaryFolder folder;
+};
+
+TEST_F(RunningGame, ClosingTheWindowKeepsTheLastFramesChange) {
+    GPlayer::data->bag->count = 3;
+    Application::shutDown();
+    EXPECT_EQ(savedBagExpansions(), 3);
+}
+
+TEST_F(RunningGame, QuittingFromWithinKeepsTheLastFramesChange) {
+    GPlayer::data->bag->count = 4;
+    MainC::audio->setSoundVolume(0.5f);
+    GameC::main->exit();
+    EXPECT_EQ(savedBagExpansions(), 4);
+
+    LocalSaveControl stored;
+    stored.load();
+    EXPECT_EQ(stored.getInt(LocalSaveType::SoundVolume), 500);
+}
+
+/// Subscribes the systems anew on a stage of their own, with those expected noting their turn instead of acting.
+template <class Event>
+void expectHeardBy(const std::vector<std::string>& expected) {
+    const auto stage = make<BaseSystemEventControl>();
+    std::vector<std::string> heard;
+    for (const Ref<IBSystem>& system : GameC::sys->systems()) {
+        EventBinder events;
+        system->bindEvents(events);
+        const std::string name = system->name().substr(0, system->name().rfind("System"));
+        if (std::ranges::count(expected, name) > 0) events.put(Event::evtKey, [&, name] { heard.push_back(name); });
+        events.subscribe(stage);
+    }
+    stage->dispatchEvt(Event::evtKey, *Event::create(), nullptr);
+    EXPECT_EQ(heard, expected);
+}
+
+// One handler more or less in any system shifts the listeners' numbers, and with them these orders.
+TEST_F(RunningGame, SystemsHearASharedEventInTheOrderThatTheRulesRelyOn) {
+    expectHeardBy<EventSetStageData>({"Quest", "Shenqi", "User", "Tabattle", "House", "Love"});
+    expectHeardBy<EventSetBagItemNumData>({"Shenqi", "Equip", "Love", "Treasure", "Pet"});
+    expectHeardBy<EventSetKungfuLvData>({"Martial", "Tabattle", "Unlock"});
+    expectHeardBy<EventSetCurkungfuData>({"Tabattle", "Martial"});
+    expectHeardBy<EventUnlockKungfuData>({"Martial", "Tabattle"});
+    expectHeardBy<EventSetCurrencyData>({"Currency", "House"});
+    expectHeardBy<EventUnLockData>({"RedPosition", "Sign"});
+}
+
+/// A second audio control, which the screens leave alone.
+struct Audio : RunningGame {
+    void SetUp() override {
+        RunningGame::SetUp();
+        audio->init();
+        piece = LoadControl::getResourceIDByName("automatic_widget_sound/Common_click.mp3");
+    }
+
+    static int playingSounds() {
+        return static_cast<int>(std::ranges::count_if(platform::Scene::roots(), [](const auto& object) {
+            return object->name == "soundObj" && object->template getComponent<platform::AudioSource>()->isPlaying();
+        }));
+    }
+
+    const Ref<AudioControl> audio = make<AudioControl>();
+    int piece = 0;
+};
+
+TEST_F(Audio, MusicThatArrivesTooLateStaysSilent) {
+    audio->playMusic(piece);
+    ASSERT_FALSE(audio->isMusicPlaying());
+    audio->stopMusic(true);
+    run(30);
+    EXPECT_FALSE(audio->isMusicPlaying());
+}
+
+TEST_F(Audio, MusicFollowsTheSwitchFadesOutAndHandsOver) {
+    audio->playMusic(piece);
+    audio->setMusicSwitch(false);
+    run(30);
+    EXPECT_FALSE(audio->isMusicPlaying());
+    audio->setMusicSwitch(true);
+    run(30);
+    EXPECT_TRUE(audio->isMusicPlaying());
+
+    audio->stopMusic(false);
+    run(170);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    run(20);
+    EXPECT_FALSE(audio->isMusicPlaying());
+
+    audio->playLastMusic();
+    run(30);
+    audio->playNextMusic(piece);
+    audio->stopMusic(true);
+    run(30);
+    EXPECT_TRUE(audio->isMusicPlaying());
+}
+
+TEST_F(Audio, ASoundIsNotDoubledWithinFifteenMilliseconds) {
+    LoadControl::loadOne(piece, [] {});
+    run(30);
+    const int before = playingSounds();
+    for (const int gap : {0, 15, 1}) {
+        platform::Clock::advanceMs(gap);
+        audio->playSound(piece);
+    }
+    EXPECT_EQ(playingSounds(), before + 2);
+
+    audio->setSoundSwitch(false);
+    platform::Clock::advanceMs(20);
+    audio->playSound(piece);
+    EXPECT_EQ(playingSounds(), before);
+}
+
+}  // namespace
+
+}  // namespace Vorna

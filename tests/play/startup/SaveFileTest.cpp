@@ -1,0 +1,144 @@
+#include <poll.h>
+#include <rapidjson/document.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <zlib.h>
+#include <random>
+#include <thread>
+
+#include "tests/play/startup/Installation.h"
+
+namespace Vorna {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Data version 1 as a compact int.
+constexpr char Version1 = 0x41;
+
+// The save's form, by libraries other than the game's own code.
+
+std::string pack(std::string_view json, char version = Version1) {
+    std::string bytes(compressBound(json.size()), '\0');
+    uLongf size = bytes.size();
+    compress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(json.data()), json.size());
+    return version + bytes.substr(0, size);
+}
+
+rapidjson::Document unpack(const std::string& file) {
+    std::string json(1 << 20, '\0');
+    uLongf size = json.size();
+    if (file.at(0) != Version1 ||
+        uncompress(reinterpret_cast<Bytef*>(json.data()), &size, reinterpret_cast<const Bytef*>(file.data() + 1),
+                   file.size() - 1) != Z_OK) {
+        throw std::runtime_error("the save does not inflate");
+    }
+    rapidjson::Document document;
+    if (document.Parse(json.data(), size).HasParseError()) throw std::runtime_error("the save is not JSON");
+    return document;
+}
+
+using SaveFile = Installation;
+
+TEST_F(SaveFile, IsMadeByAFirstRunAndResumedByTheNext) {
+    start();
+    ASSERT_TRUE(succeeds("wait 3000"));
+    EXPECT_TRUE(fs::exists(saveFile));
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
+    const JsonData last = record();
+    ASSERT_EQ(quit(), 0);
+
+    const rapidjson::Document saved = unpack(read(saveFile));
+    EXPECT_TRUE(saved["user"]["isNewUser"].GetBool());
+    EXPECT_EQ(saved["saveUuid"].GetString(), last["saveUuid"].ToString());
+    EXPECT_EQ(saved["email"]["maxId"]["v"].GetInt(), 1);
+
+    start();
+    EXPECT_THAT(log(), testing::Not(HasSubstr("新用户处理回调")));
+    EXPECT_EQ(record()["user"]["uuid"], last["user"]["uuid"]);
+    EXPECT_EQ(record()["user"]["isNewUser"], JsonData(false));
+}
+
+TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
+    write(saveFile,
+          pack(R"({"user":{"stage":3},"currency":{"currencys":{"2":"77"}},"bus":null,"fromTheFuture":[{}]})"));
+    start();
+    ASSERT_TRUE(succeeds("wait 3000"));
+    JsonData player = record();
+    EXPECT_EQ(player["currency"]["currencys"]["2"], JsonData("77"));
+    EXPECT_GE(static_cast<int>(player["user"]["stage"]), 3);
+    EXPECT_EQ(player["bus"]["frontnum"], JsonData(1));
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
+}
+
+TEST_F(SaveFile, OneThatIsDamagedOrNewerIsKeptAndThePlayerIsTold) {
+    const std::string whole = pack(R"({"user":{"stage":3}})");
+    const std::array<std::string, 3> cases[] = {
+        {whole.substr(0, whole.size() - 3), "本地存档解析错误", "退出"},
+        {pack(R"({"user":{"stage":"three"}})"), "本地存档解析错误", "退出"},
+        {pack("{}", Version1 + 1), "客户端版本低于存档要求版本", "确认"},
+    };
+    for (const auto& [bytes, message, button] : cases) {
+        write(saveFile, bytes);
+        launch();
+        EXPECT_TRUE(succeeds(fmt::format(R"(until "{}")", message)));
+        EXPECT_TRUE(succeeds("wait 2500"));
+        EXPECT_TRUE(succeeds(fmt::format(R"(tap "{}")", button)));
+        EXPECT_TRUE(runUntilLogged("vorna exit"));
+        quit();
+        EXPECT_EQ(read(saveFile), bytes);
+    }
+}
+
+TEST_F(SaveFile, TheGamePlaysOnWhileItCannotBeWritten) {
+    start();
+    quit();
+    const std::string before = read(saveFile);
+    // Unlike a folder's rights, a folder in the way stops the administrator too.
+    fs::create_directories(fs::path(saveFile) += ".tmp/in the way");
+
+    start();
+    EXPECT_TRUE(runUntilLogged("存档失败"));
+    EXPECT_TRUE(succeeds("wait 5000"));
+    EXPECT_EQ(quit(), 0);
+    EXPECT_EQ(read(saveFile), before);
+}
+
+TEST_F(SaveFile, SoakAKillWhileSavingLeavesTheLastOrThePreviousOne) {
+    const char* soak = std::getenv("VORNA_SOAK");
+    const int kills = soak ? std::atoi(soak) : 3;
+    start();
+    const JsonData uuid = record()["user"]["uuid"];
+    quit();
+
+    std::mt19937 chance(1);
+    int keptPrevious = 0;
+    for (int round = 0; round < kills; ++round) {
+        const std::string previous = read(saveFile);
+        start();
+        ASSERT_EQ(record()["user"]["uuid"], uuid) << round;
+
+        // The kill comes between the opening of the unfinished file and a little after its move.
+        pollfd watch{.fd = inotify_init1(IN_CLOEXEC), .events = POLLIN};
+        inotify_add_watch(watch.fd, saveFile.parent_path().c_str(), IN_OPEN);
+        driver->writeLine("wait 60000");
+        ASSERT_EQ(poll(&watch, 1, 600'000), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % (1u << chance() % 13)));
+        kill();
+        close(watch.fd);
+
+        const std::string left = read(saveFile);
+        keptPrevious += left == previous;
+        ASSERT_GE(unpack(left)["offline"]["offlineTime"].GetInt64(),
+                  unpack(previous)["offline"]["offlineTime"].GetInt64());
+    }
+    start();
+    EXPECT_EQ(record()["user"]["uuid"], uuid);
+    fmt::print("{} kills: {} left the previous save, {} the new one\n", kills, keptPrevious, kills - keptPrevious);
+}
+
+}  // namespace
+
+}  // namespace Vorna

@@ -1,0 +1,158 @@
+#include <httplib.h>
+#include <thread>
+
+#include "tests/play/startup/Installation.h"
+#include "vorna-framework/app/flow/ClientVersionData.h"
+#include "vorna-framework/engine/load/VersionSaveData.h"
+
+namespace Vorna {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr, testing::Not;
+
+constexpr std::string_view Patch = "vorna-game.patch.bytes";
+constexpr std::string_view PatchBytes = "the whole of a patch";
+constexpr std::string_view PatchLoaded = "开始载入热跟新patch";
+
+/// The game with a content server and a game server on 127.0.0.1, which answer by the end of the path.
+class Servers : public Installation {
+protected:
+    Servers() {
+        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock guard(_lock);
+            response.status = 404;
+            for (const auto& [ending, body] : _files) {
+                if (!request.path.ends_with(ending)) continue;
+                response.status = 200;
+                response.body = body;
+            }
+        };
+        _server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+        address = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+        setSetting("cdnURL", address);
+    }
+    ~Servers() override { _server.stop(); }
+
+    void serve(std::string ending, std::string_view body) {
+        const std::scoped_lock guard(_lock);
+        _files[std::move(ending)] = body;
+    }
+
+    Ref<VersionSaveData> packaged() const {
+        return VersionSaveData::fromFileBytes(platform::toBytes(read(content / "versionInfo.bin")));
+    }
+
+    void announce(ClientVersionData version) {
+        BytesWriteStream stream;
+        stream.writeVersion(1);
+        version.writeBytesFull(stream);
+        serve("/clientVersion.bin", platform::asText(stream.bytes()));
+    }
+
+    /// Publishes the next resource version, which adds one file.
+    void publish(std::string_view name) {
+        const Ref<VersionSaveData> record = packaged();
+        const int version = ++record->resourceVersion;
+        record->add(
+            {std::string(name), static_cast<int>(PatchBytes.size()), version, ResourceSaveType::InPersistentAsset});
+        serve(fmt::format("/resource_{}/versionInfo.bin", version), platform::asText(record->toFileBytes()));
+        ClientVersionData current;
+        current.currentResourceVersion = version;
+        announce(current);
+    }
+
+    std::string address;
+
+private:
+    httplib::Server _server;
+    std::mutex _lock;
+    std::map<std::string, std::string> _files;
+    std::jthread _thread;
+};
+
+TEST_F(Servers, AnInterruptedUpdateIsFinishedByTheNextStartAndUsed) {
+    publish(Patch);
+    serve(std::string(Patch), PatchBytes.substr(0, 5));
+    launch();
+    EXPECT_TRUE(succeeds("wait 3000"));
+    EXPECT_THAT(log(), Not(HasSubstr("开始登录流程")));
+    kill();
+
+    serve(std::string(Patch), PatchBytes);
+    start();
+    EXPECT_THAT(log(), HasSubstr(PatchLoaded));
+    EXPECT_EQ(read(data / "resource" / Patch), PatchBytes);
+}
+
+TEST_F(Servers, ARecordThatPointsOutOfTheFolderWritesNothing) {
+    publish("../x");
+    serve("/x", PatchBytes);
+    start();
+    EXPECT_THAT(log(), HasSubstr("version record is invalid"));
+    EXPECT_FALSE(fs::exists(data / "x"));
+}
+
+TEST_F(Servers, ANewerAppIsOfferedAndARequiredOneEndsTheGame) {
+    ClientVersionData version;
+    version.currentAppVersion = packaged()->appVersion + 1;
+    announce(version);
+    start();
+    EXPECT_THAT(log(), HasSubstr(fmt::format("/app_{}/", version.currentAppVersion)));
+
+    version.leastAppVersion = version.currentAppVersion;
+    announce(version);
+    launch();
+    EXPECT_TRUE(runUntilLogged("vorna exit"));
+    EXPECT_THAT(log(), Not(HasSubstr("开始登录流程")));
+
+    serve("/clientVersion.bin", "abc");
+    start();
+    EXPECT_THAT(log(), HasSubstr("离线游戏 或 服务器无此版本"));
+}
+
+TEST_F(Servers, RebuiltContentStartsOnAnOldDataFolder) {
+    const Ref<VersionSaveData> old = packaged();
+    // Another build: its files have other sizes, which this one would wait on for ever if it trusted them.
+    for (const Ref<ResourceSaveData>& file : old->resourceDic) ++file->size;
+    start();
+    const JsonData uuid = record()["user"]["uuid"];
+    quit();
+    write(data / "resource/versionInfo.bin", platform::asText(old->toFileBytes()));
+
+    start();
+    EXPECT_EQ(record()["user"]["uuid"], uuid);
+}
+
+TEST_F(Servers, AFailedRealNameCheckIsRepeatedAndNeverSkipped) {
+    setSetting("serverHttpURL", address);
+    setSetting("channel", "pellan");
+    serve("/game/config", R"({"doVerify":"1","channelArr":"pellan"})");
+    serve("/game/user/idStatus", R"({"code":1,"message":"服务器忙"})");
+    const auto press = [&](std::string_view message, std::string_view button) {
+        EXPECT_TRUE(succeeds(fmt::format(R"(until "{}")", message)));
+        EXPECT_TRUE(succeeds("wait 1000"));
+        EXPECT_THAT(log(), Not(HasSubstr("游戏开始")));
+        send(fmt::format(R"(tap "{}")", button));
+        send("wait 1000");
+    };
+
+    launch();
+    EXPECT_TRUE(succeeds(R"(until "服务器忙")"));
+    press("服务器忙", "重试");
+    serve("/game/user/idStatus", R"({"cid":"kid"})");
+    serve("/game/user/antiAddict", R"({"state":1,"desc":"该休息了"})");
+    press("服务器忙", "重试");
+    press("该休息了", "退出游戏");
+    EXPECT_TRUE(runUntilLogged("vorna exit"));
+
+    serve("/game/user/antiAddict", "{}");
+    start();
+}
+
+}  // namespace
+
+}  // namespace Vorna
