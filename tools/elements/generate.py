@@ -74,6 +74,18 @@ class Definition:
     def widget_class(self):
         return self.name if self.is_element else self.classes[0]
 
+    @property
+    def members(self):
+        """The further names and addresses under which the same class is built."""
+        return [child for child in self.node.children if child.tag == "member"]
+
+    def info(self, node):
+        """The initialiser of the `ElementInfo` of the definition's own node, or of a member."""
+        is_view = self.node.tag == "view"
+        view_type, creator = (self.node.need("type"), "createView") if is_view else ("None", "createItem")
+        return (f'{{"{node.need("name")}", "{self.package}", "ui://{self.package_id}{node.need("id")}", '
+                f"EnumViewType::{view_type}, &{creator}<{self.name}>}}")
+
 
 @dataclass
 class Field:
@@ -193,16 +205,15 @@ class Generator:
         lines = ['#include "vorna-framework/app/view/Element.h"'] + [f'#include "{header}"' for header in sorted(headers)]
         lines += ["", "namespace Vorna {", ""]
         for element in elements:
-            name, node = element.name, element.node
-            url = f"ui://{element.package_id}{node.need('id')}"
-            view_type = node.need("type") if node.tag == "view" else "None"
-            creator = "createView" if node.tag == "view" else "createItem"
-            lines += [f'const ElementInfo {name}::element{{"{name}", "{package}", "{url}", EnumViewType::{view_type}, '
-                      f"&{creator}<{name}>}};", f"void {name}::bindFields([[maybe_unused]] const FieldBinder& binder) {{"]
+            lines += [f"const ElementInfo {element.name}::element{element.info(element.node)};",
+                      f"void {element.name}::bindFields([[maybe_unused]] const FieldBinder& binder) {{"]
             lines += [f"    binder.{each.source}(this->{each.name}, {each.index});" for each in self.fields(element)]
             lines += ["}", ""]
         lines += [f"void listElementsOf_{package}([[maybe_unused]] std::vector<const ElementInfo*>& list) {{"]
         lines += [f"    list.push_back(&{each.name}::element);" for each in elements]
+        for family, member in ((each, member) for each in elements for member in each.members):
+            lines += [f"    static const ElementInfo {member.need('name')}{family.info(member)};",
+                      f"    list.push_back(&{member.need('name')});"]
         return "\n".join(lines + ["}", "", "}  // namespace Vorna", ""])
 
     def index(self):

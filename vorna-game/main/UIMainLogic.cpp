@@ -2,13 +2,13 @@
 
 #include "elements/LayerBag.h"
 #include "elements/LayerBattle.h"
-#include "elements/LayerHouse.h"
 #include "elements/LayerLife.h"
 #include "elements/LayerTaBattle.h"
 #include "elements/LayerUI.h"
 #include "elements/TipsTopBar.h"
 #include "vorna-game/app/GWidgetControl.h"
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/house/LayerHouseLogic.h"
 #include "vorna-system/offline/OfflineSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
 
@@ -119,8 +119,7 @@ void UIMainLogic::selectPage(MainPage page) { instance->model().c1->setSelectedI
 void UIMainLogic::onChanged() {
     closeHosted();
     switch (static_cast<MainPage>(model().c1->selectedIndex())) {
-        // WIRE house: model().house->logic()->onButton1()
-        case MainPage::house: break;
+        case MainPage::house: model().house->logic()->onButton1(); break;
 
         case MainPage::life: break;
 

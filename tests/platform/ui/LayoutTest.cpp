@@ -26,6 +26,8 @@ TEST_F(Layout, ReportsMistakesWithFileAndLine) {
         {"<graph index='1'/><graph index='1'/>", "Test.xml:2: index 1 is taken"},
         {"<graph field='a'/>", "Test.xml:2: a field needs a numbered index"},
         {"<back><graph index='0'/></back>", "Test.xml:2: decoration takes no index"},
+        {"<member name='Leaf' id='a' tone='red'/>", "Test.xml:2: unknown attribute 'tone' on <member>"},
+        {"<member name='Page' id='a'/>", "Test.xml:2: 'Page' has the name or id of the definition at"},
         {"<graph on='c1=0'/>", "Test.xml:2: unknown controller 'c1'"},
         {"<controller name='c1' pages='2'/><graph on='c1=2'/>", "Test.xml:2: controller 'c1' has no page '2'"},
         {"<graph name='a' follow='b'/><graph name='b' follow='a'/>", "Test.xml:2: cycle of 'follow'"},

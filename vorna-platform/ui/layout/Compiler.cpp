@@ -63,6 +63,32 @@ private:
     }
 
     static void declare(ReadPackage& package, const Element& definition) {
+        const auto isMember = [](const Element& child) { return child.tag == "member"; };
+        Element shared = definition;
+        std::erase_if(shared.children, isMember);
+        declareOne(package, shared);
+        for (const Element& child : definition.children) {
+            if (isMember(child)) declareOne(package, memberOf(shared, child));
+        }
+    }
+
+    /// The family's definition under the member's name and id, with the member's values as its parameters' defaults.
+    static Element memberOf(Element family, Element member) {
+        family.place = member.place;
+        for (const char* key : {"name", "id"}) {
+            family.attributes[key] = member.require(key);
+            member.take(key);
+        }
+        std::string params;
+        for (const auto& [name, byDefault] : parametersOf(family)) {
+            params += fmt::format("{}={};", name, member.take(name).value_or(byDefault));
+        }
+        member.refuseLeftovers();
+        family.attributes["params"] = params;
+        return family;
+    }
+
+    static void declareOne(ReadPackage& package, const Element& definition) {
         definition.toChoice(definition.tag, "view item component");
         const std::string name = definition.require("name");
         const std::string id = definition.tag == "component" ? definition.get("id") : definition.require("id");

@@ -1,0 +1,38 @@
+#include "vorna-game/cultivation/kungfu/KungfuItems.h"
+
+#include "vorna-framework/engine/core/StringUtils.h"
+#include "vorna-game/app/Screen.h"
+
+namespace Vorna {
+
+std::string kungfuFrame(int stage) {
+    constexpr int Qualities = 5;
+    return fmt::format("ui://Common/bg_pinzhi_{}", std::clamp(stage, 1, Qualities) - 1);
+}
+
+void ItemKungfuNameLogic::initName(std::string_view kungfuName, const Action& action) {
+    model().item->text1->setText(kungfuName);
+    model().t0->play(guarded(this, [this, action] {
+        Utils::playEffect("Eff", model().effext);
+        model().t1->play(action);
+    }));
+}
+
+void ItemKungfu_1Logic::initItem(std::string_view icon, int type, int lv) {
+    model().loader1->setUrl(icon);
+    model().text2->setText(GKungfuTypeConfig::getG(type)->icon);
+    model().text1->setText(lv < 0 ? "" : fmt::format("{}级", lv));
+}
+
+void ItemRoomState1Logic::bindEvents(EventBinder& events) {
+    logStep("onGetSysRegisters");
+    bindNothing<EventSetCurkungfuData>(events);
+    bindNothing<EventSetKungfuLvData>(events);
+    bindNothing<EventUnlockKungfuData>(events);
+}
+
+void ItemRoomState1Logic::onParseFromParent() {
+    if (component()->customData) itemType = StringUtils::parseInt(*component()->customData);
+}
+
+}  // namespace Vorna

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "elements/ItemKungfuName.h"
+#include "elements/ItemKungfu_1.h"
+
+namespace Vorna {
+
+/// The address of the frame round the icon of a kungfu of that tier.
+std::string kungfuFrame(int stage);
+
+/// The banner that calls out a kungfu's name.
+class ItemKungfuNameLogic final : public ItemLogicOf<ItemKungfuName> {
+public:
+    /// `action` runs when the banner has gone.
+    void initName(std::string_view kungfuName, const Action& action = nullptr);
+};
+
+/// A kungfu's icon, with its kind and level.
+class ItemKungfu_1Logic final : public ItemLogicOf<ItemKungfu_1> {
+public:
+    /// A negative `lv` shows no level.
+    void initItem(std::string_view icon, int type, int lv);
+    /// Colours the frame by the kungfu's tier.
+    void setStage(int stage) { model().frame->setSource(kungfuFrame(stage)); }
+};
+
+/// A room's state, of the kind that its custom data names. No layout uses it, and no kind shows anything.
+class ItemRoomState1Logic final : public ItemLogic {
+public:
+    int itemType = 1;
+    int uplevelNum = 1;
+
+private:
+    std::string_view getModelName() const override { return "ItemRoomState1"; }
+    void bindEvents(EventBinder& events) override;
+    void onParseFromParent() override;
+};
+
+}  // namespace Vorna

@@ -1,0 +1,130 @@
+// The edges of the house page: the ways into the features, and the visitors.
+
+#include "elements/Button5.h"
+#include "elements/houseButton1.h"
+#include "elements/houseButton2.h"
+#include "vorna-game/app/Screen.h"
+#include "vorna-game/house/LayerHouseLogic.h"
+#include "vorna-system/user/UserSystem.h"
+#include "vorna-system/visitor/VideoRewardSystem.h"
+#include "vorna-system/wheel/Wheel2System.h"
+
+namespace Vorna {
+namespace {
+
+// The red-dot positions that only this page knows.
+constexpr int Furnishing = 10;
+constexpr int Role = 15;
+constexpr int Settings = 17;
+
+struct Entrance {
+    int position;
+    Ref<ui::List> LayerHouse::*list;
+    int index;
+
+    Ref<ui::Button> button(const LayerHouse& page) const { return (page.*list)->getChildAt<ui::Button>(index); }
+};
+
+constexpr Entrance Entrances[] = {
+    {Furnishing, &LayerHouse::rightBtns, 0},        {Role, &LayerHouse::rightBtns, 1},
+    {RedDot::girls, &LayerHouse::rightBtns, 2},     {RedDot::kungfuTier, &LayerHouse::rightBtns, 3},
+    {RedDot::artifacts, &LayerHouse::rightBtns, 4}, {Settings, &LayerHouse::topBtns, 0},
+    {RedDot::kungfuAward, &LayerHouse::topBtns, 1}, {RedDot::shop, &LayerHouse::leftBtns, 0},
+    {RedDot::quests, &LayerHouse::leftBtns, 1},     {RedDot::signIn, &LayerHouse::leftBtns, 2},
+    {RedDot::turntable, &LayerHouse::leftBtns, 3},
+};
+
+/// Empty for a position that has no button on the page.
+Ref<ui::Button> buttonOf(const LayerHouse& page, int position) {
+    const auto entrance = std::ranges::find(Entrances, position, &Entrance::position);
+    return entrance == std::end(Entrances) ? nullptr : entrance->button(page);
+}
+
+}  // namespace
+
+void LayerHouseLogic::initFeatureButtons() {
+    for (const Entrance& entrance : Entrances) {
+        const int type = entrance.position;
+        setFeatureRedpos(type);
+        setFeatureLock(type);
+        entrance.button(model())->onClick.add(guarded(this, [this, type] { openFeature(type); }));
+    }
+    // Only the arrival of the turntable's season shows it.
+    buttonOf(model(), RedDot::turntable)->setVisible(false);
+}
+
+void LayerHouseLogic::setFeatureRedpos(int type) {
+    const Ref<ui::Button> button = buttonOf(model(), type);
+    if (!button) return;
+    button->getChild("red")->setVisible(type == RedDot::turntable ? Wheel2System::instance->isRed
+                                                                  : redDot(type).isRed());
+}
+
+void LayerHouseLogic::setFeatureLock(int type) {
+    const Ref<ui::Button> button = buttonOf(model(), type);
+    if (button && type != RedDot::turntable) button->setVisible(redDot(type).isUnlock());
+}
+
+void LayerHouseLogic::openFeature(int type) {
+    switch (type) {
+        case Furnishing: showFurnishing(); break;
+
+        // WIRE cultivation: LayerRoleLogic::show();
+        case Role: break;
+
+        // WIRE pets: BoardLoveLogic::show();
+        case RedDot::girls: break;
+
+        // WIRE cultivation: UIJinjieLogic::show();
+        case RedDot::kungfuTier: break;
+
+        // WIRE cultivation: UIShenqiLogic::show();
+        case RedDot::artifacts: break;
+
+        // WIRE main: UISettingLogic::show();
+        case Settings: break;
+
+        // WIRE cultivation: BoardManualLogic::show();
+        case RedDot::kungfuAward: break;
+
+        // WIRE economy: BoardShopLogic::show();
+        case RedDot::shop: break;
+
+        // WIRE economy: UIQuestLogic::show();
+        case RedDot::quests: break;
+
+        // WIRE economy: BoardSignLogic::show();
+        case RedDot::signIn: break;
+
+        // WIRE travel: UIWheel2Logic::show();
+        case RedDot::turntable: break;
+
+        default: break;
+    }
+}
+
+void LayerHouseLogic::updateWheel2Btn() {
+    constexpr platform::Color Festive{1, 206 / 255.f, 47 / 255.f};
+    const Ref<ui::Button> button = buttonOf(model(), RedDot::turntable);
+    button->setVisible(Wheel2System::instance->config || UserSystemUtils::isUnLockGame());
+    button->setTitleColor(Festive);
+}
+
+void LayerHouseLogic::initVisitors() {
+    model().bottomBtns->removeChildrenToPool();
+    for (const int id : VideoRewardSystemUtils::getShowIds()) addVideoReward(id);
+}
+
+void LayerHouseLogic::addVideoReward([[maybe_unused]] int id) {
+    // WIRE economy: bottomBtns->getFromPool() at index 0, initItem(id), onClick.set -> BoardVideoRewardLogic::show
+}
+
+void LayerHouseLogic::removeVideoReward([[maybe_unused]] int id) {
+    // WIRE economy: the first icon of bottomBtns with that id goes back to the pool
+}
+
+void LayerHouseLogic::handleAddVideoReward(EventAddVideoRewardData& event) { addVideoReward(event.id); }
+
+void LayerHouseLogic::handleRemoveVideoReward(EventRemoveVideoRewardData& event) { removeVideoReward(event.id); }
+
+}  // namespace Vorna
