@@ -15,7 +15,8 @@ void addLine(ui::List& list, std::string_view text) { list.addItemFromPool<ItemH
 void listBonuses(ui::List& list, std::initializer_list<int> attributes) {
     list.removeChildrenToPool();
     for (const int type : attributes) {
-        addLine(list, fmt::format("{}: +{}%", UserSystemUtils::getRoleAttrName(type), HouseSystemUtils::getAttrRate(type)));
+        addLine(list,
+                fmt::format("{}: +{}%", UserSystemUtils::getRoleAttrName(type), HouseSystemUtils::getAttrRate(type)));
     }
 }
 

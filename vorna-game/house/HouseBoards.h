@@ -30,7 +30,8 @@ struct BoardBuyFurnitureData : IShowData {
 };
 
 /// Offers one piece of furniture for diamonds.
-class BoardBuyFurnitureLogic final : public ViewLogic<BoardBuyFurnitureLogic, BoardBuyFurniture, BoardBuyFurnitureData> {
+class BoardBuyFurnitureLogic final
+    : public ViewLogic<BoardBuyFurnitureLogic, BoardBuyFurniture, BoardBuyFurnitureData> {
     void onShow() override;
     void onUnlock();
 };

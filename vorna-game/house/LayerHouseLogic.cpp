@@ -75,7 +75,8 @@ void LayerHouseLogic::onShow() {
     }
     initFeatureButtons();
     initVisitors();
-    // WIRE main: if (TeachSystemUtils::isCurTeach(TeachUnlock)) TopTeachLogic::createTeach(TeachUnlock, m.button7, false);
+    // WIRE main: if (TeachSystemUtils::isCurTeach(TeachUnlock)) TopTeachLogic::createTeach(TeachUnlock, m.button7,
+    // false);
 }
 
 void LayerHouseLogic::onButton1() {
@@ -220,7 +221,8 @@ void LayerHouseLogic::playupleveleffect(const BigInteger& price) {
     m.red1->setVisible(false);
     playCommonSound("kfuplevel");
     const Action finish = guarded(this, [this, price] { finishUplevel(price); });
-    Utils::playEffect("Upgrade", m.itemhouse->loader1, AtChest, 1, [finish] { TimeDriver::instance.callLater(finish); });
+    Utils::playEffect("Upgrade", m.itemhouse->loader1, AtChest, 1,
+                      [finish] { TimeDriver::instance.callLater(finish); });
     flashIcon();
 }
 

@@ -52,8 +52,10 @@ void ItemUnlockKFLogic::celebrate(const kungfuData& kungfu) {
     fill(kungfu, kungfu.model());
     ui::Transition& entrance = *model().t0;
     entrance.play();
-    entrance.setHook("playkf", guarded(this, [this] { Utils::playEffect("UI_Fireworks", model().effectpos1->effectpos1); }));
-    entrance.setHook("playname", guarded(this, [this, row = kungfu.config] { model().nameitem->logic()->initName(row->name); }));
+    entrance.setHook("playkf",
+                     guarded(this, [this] { Utils::playEffect("UI_Fireworks", model().effectpos1->effectpos1); }));
+    entrance.setHook("playname",
+                     guarded(this, [this, row = kungfu.config] { model().nameitem->logic()->initName(row->name); }));
 }
 
 void BoardKungfuInfoLogic::onShow() {
@@ -89,7 +91,8 @@ void BoardUnlockFailureLogic::onShow() {
     coverScreen(config);
     const auto closeAll = [] { dispose(-1); };
     model().button1->onClick.add(closeAll);
-    model().text1->setText(fmt::format("通关声望塔{}层\n才能解锁新武功哦！", MartialSystemUtils::curKungfu()->unLockRenown()));
+    model().text1->setText(
+        fmt::format("通关声望塔{}层\n才能解锁新武功哦！", MartialSystemUtils::curKungfu()->unLockRenown()));
     model().text2->setText(fmt::format("(当前声望塔层数:{}层)", UserSystemUtils::stage()));
     // WIRE economy: model().item1->logic()->initItem(Way::tower, closeAll);
 }

@@ -55,7 +55,8 @@ struct BoardUnlockKungfuData : IShowData {
 };
 
 /// Celebrates a new kungfu.
-class BoardUnlockKungfuLogic final : public ViewLogic<BoardUnlockKungfuLogic, BoardUnlockKungfu, BoardUnlockKungfuData> {
+class BoardUnlockKungfuLogic final
+    : public ViewLogic<BoardUnlockKungfuLogic, BoardUnlockKungfu, BoardUnlockKungfuData> {
     void onShow() override;
     void onButton1();
     void onDispose() override { showData().callback(); }
