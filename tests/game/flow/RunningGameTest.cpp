@@ -13,6 +13,7 @@
 #include "vorna-framework/app/save/LocalSaveControl.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
 #include "vorna-framework/engine/core/ThreadControl.h"
+#include "vorna-framework/engine/core/VornaSetting.h"
 #include "vorna-framework/engine/core/VornaSetup.h"
 #include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-game/app/Launch.h"
@@ -20,6 +21,7 @@
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/engine/Folders.h"
+#include "vorna-platform/sdk/Publisher.h"
 
 namespace Vorna {
 
@@ -33,6 +35,8 @@ struct RunningGame : testing::Test {
         platform::Folders::setPersistent(folder.path());
         platform::Clock::setManual(1'800'000'000'000);
         launchGame();
+        run(1);
+        afterSettings();
         for (int frame = 0; frame < 600 && !hasStarted(); ++frame) run(1);
         ASSERT_TRUE(hasStarted());
         ASSERT_TRUE(MainC::mainLogin->isComplete(MainLoginControl::LoadGame));
@@ -42,6 +46,8 @@ struct RunningGame : testing::Test {
         Application::shutDown();
         EXPECT_EQ(platform::faultCount(), 0);
     }
+
+    virtual void afterSettings() {}
 
     static bool hasStarted() { return GameC::main && GameC::main->isDoing(GameMainControl::GameStart); }
     static void run(int frames) {
@@ -75,6 +81,15 @@ TEST_F(RunningGame, QuittingFromWithinKeepsTheLastFramesChange) {
     stored.load();
     EXPECT_EQ(stored.getInt(LocalSaveType::SoundVolume), 500);
 }
+
+struct BareGame : RunningGame {
+    void afterSettings() override {
+        VornaSetting::useHotFix = false;
+        platform::sdk::Publisher::initFailure = {7, "no SDK"};
+    }
+};
+
+TEST_F(BareGame, StartsWithoutPatchesAndWithoutTheAdSdk) { EXPECT_TRUE(GPlayer::data->user->isNewUser); }
 
 /// Subscribes the systems anew on a stage of their own, with those expected noting their turn instead of acting.
 template <class Event>
