@@ -79,6 +79,9 @@ void MartialSystem::onRegist() {
 
 void MartialSystem::onInitSystem() {
     IBSystem::onInitSystem();
+    // The screens need a trained kungfu, and only a new player gets one from `onRegist`.
+    if (saveData->curKungfu == -1 && !GPlayer::data->user->isNewUser)
+        saveData->curKungfu = MartialSystemUtils::firstKungfu;
     MartialSystemUtils::_initkungfu();
     for (int id : saveData->kungfudatas.getSortedMapKeys()) MartialSystemUtils::_initred(id);
     creditAbsence();
