@@ -8,7 +8,7 @@ void EventBinder::put(int key, SysEventHandler handler) { _bound.emplace_back(ke
 
 void EventBinder::subscribe(const Ref<BaseSystemEventControl>& stage) {
     // This map's slot order decides the listeners' numbers, and those decide which owner hears an event first. The
-    // rules rely on that order, so the capacity may not change.
+    // rules rely on that order, so neither the kind of map nor its capacity may change.
     constexpr int Capacity = 20;
     SMap<int, SysEventHandler> byKey(Capacity);
     for (auto& [key, handler] : std::exchange(_bound, {})) byKey.put(key, std::move(handler));

@@ -1,0 +1,352 @@
+#include <fmt/format.h>
+
+#include "tests/system/rules/RulesTest.h"
+#include "vorna-system/battle/BattleSystem.h"
+#include "vorna-system/battle/StageRandom.h"
+#include "vorna-system/factory/FeiQiGongChangSystem.h"
+#include "vorna-system/kungfu/MartialSystem.h"
+#include "vorna-system/loft/BattleLouSystem.h"
+#include "vorna-system/pavilion/WudaogeSystem.h"
+#include "vorna-system/teach/TeachSystem.h"
+#include "vorna-system/tower/TabattleSystem.h"
+
+namespace Vorna {
+namespace {
+
+std::string describe(char who, const DamageInfo& info) {
+    std::string text = fmt::format("{}{:+}", who, info.value);
+    for (const auto& [isSet, mark] :
+         {std::pair{info.isMiss, "miss"}, {info.isBaoji, "critical"}, {info.isGedang, "block"}, {info.isZhongdu, "poison"},
+          {info.isXiXue, "steal"}, {info.isFanshang, "reflect"}, {info.isWudi, "invincible"}, {info.isFanji, "counter"},
+          {info.isZhansha, "execute"}, {info.isChuanci, "pierce"}}) {
+        if (isSet) text += fmt::format(":{}", mark);
+    }
+    return text;
+}
+
+/// A fight of its own against 1000 hit points, 50 attack and 40 defence: plain hits deal 60 and take 30.
+struct Duel {
+    explicit Duel(int myKungfu, int itsKungfu = 11, std::vector<int> enemy = {1000, 50, 40, 0, 0, 0, 0, 0, 0}) {
+        battle.startBattle(0, 1, 1, enemy, {itsKungfu}, 1);
+        BattleSystemUtils::updateKongfu(*battle.player(), std::vector{myKungfu});
+        battle.player()->onTakedamage = [this](const DamageInfo& info, bool) { changes.push_back(describe('P', info)); };
+        battle.enemy()->onTakedamage = [this](const DamageInfo& info, bool) { changes.push_back(describe('E', info)); };
+        battle.takeDamage = [this](bool isWin) { result = isWin; };
+        battle.startRunning();
+    }
+
+    /// The first changes of hit points: P is the player's fighter and E the enemy.
+    std::string first(size_t count) {
+        for (int frame = 0; frame < 1000 && changes.size() < count; ++frame) battle.onUpdate(250);
+        return fmt::format("{}", fmt::join(changes, " "));
+    }
+
+    BattleData battle{BattleType::ta};
+    std::vector<std::string> changes;
+    std::optional<bool> result;
+};
+
+class BattleTest : public RulesTest {
+protected:
+    /// Starts a prepared fight and runs it to its announced end.
+    bool fight(BattleMode& mode) {
+        const auto outcome = make<std::optional<bool>>();
+        listen<EventBattlecompData>([outcome, id = mode.bd->id](auto& event) {
+            if (event.id == id) *outcome = event.isWin;
+        });
+        mode.tiaozhan();
+        EXPECT_TRUE(runUntil([&] { return outcome->has_value(); }));
+        return outcome->value_or(false);
+    }
+
+    void fightStages(int fights) {
+        const int& ended = count<EventBattlecompData>();
+        EXPECT_TRUE(runUntil([&] { return ended == fights; }));
+    }
+};
+
+TEST_F(BattleTest, RoundsFollowTheClockFrameByFrame) {
+    start();
+    Duel duel(1);
+    std::vector<std::string> timeline;
+    std::string last;
+    for (int frame = 1; frame <= 29; ++frame) {
+        duel.battle.onUpdate(250);
+        const BattleCell &me = *duel.battle.player(), &it = *duel.battle.enemy();
+        const std::string now = fmt::format("status {}/{} x {}/{} hp {}/{} round {}", int(me.status), int(it.status),
+                                            me.x, it.x, me.hp, it.hp, duel.battle.huiheIndex);
+        if (std::exchange(last, now) != now) timeline.push_back(fmt::format("{}: {}", frame, now));
+    }
+    EXPECT_THAT(timeline, ElementsAre("1: status 0/0 x 150/600 hp 1000/1000 round 0",
+                                      "5: status 1/1 x 150/600 hp 1000/1000 round 0",
+                                      "10: status 4/1 x 150/600 hp 1000/1000 round 0",
+                                      "11: status 2/1 x 250/600 hp 1000/1000 round 0",
+                                      "12: status 2/1 x 250/600 hp 1000/940 round 0",
+                                      "16: status 5/1 x 250/600 hp 1000/940 round 0",
+                                      "17: status 1/1 x 150/600 hp 1000/940 round 1",
+                                      "22: status 1/4 x 150/600 hp 1000/940 round 1",
+                                      "23: status 1/2 x 150/520 hp 1000/940 round 1",
+                                      "24: status 1/2 x 150/520 hp 970/940 round 1",
+                                      "28: status 1/5 x 150/520 hp 970/940 round 1",
+                                      "29: status 1/1 x 150/600 hp 970/940 round 2"));
+}
+
+TEST_F(BattleTest, EachKungfuKindHasItsEffect) {
+    const std::vector<std::tuple<int, std::string, std::string>> cases{
+        {KungfuKind::lifeSteal, "value0=0.5", "E-60 P+30:steal P-30 E-60"},
+        {KungfuKind::combo, "value0=2", "E-60 E-60 E-60 P-30"},
+        {KungfuKind::reflect, "value0=0.5", "E-60 P-30 E-15:reflect E-60"},
+        {KungfuKind::weaken, "value0=0.5 value1=0.8", "E-80 P-20 E-80 P-20"},
+        {KungfuKind::invincible, "value0=0", "E-60 P+0:invincible E-60 P+0:invincible"},
+        {KungfuKind::counter, "value0=0", "E-60 P-30 E-100:counter E-60"},
+        {KungfuKind::execute, "value0=0.95", "E-60 P-30 E-940:execute"},
+        {KungfuKind::stun, "value0=0", "E-60 E-60 E-60 E-60"},
+        {KungfuKind::pierce, "value0=0", "E-100:pierce P-30 E-100:pierce P-30"},
+        {KungfuKind::poison, "value0=0.125", "E-60 P-30 E-125:poison E-60"},
+    };
+    for (const auto& [kind, values, expected] : cases) setRow<GKungfuConfig>(kind, "jilv=1 " + values);
+    start();
+    for (const auto& [kind, values, expected] : cases) EXPECT_EQ(Duel(kind).first(4), expected) << "kind " << kind;
+}
+
+TEST_F(BattleTest, ChancesFallBackToTheirBoundsAndScaleTheDamage) {
+    start();
+    EXPECT_EQ(Duel(2, 3).first(2), "E-90 P-30") << "kind 2 counters kind 3";
+    EXPECT_EQ(Duel(1, 11, {1000, 5, 500, 0, 0, 0, 0, 0, 0}).first(2), "E-1 P-1");
+    setConstant("deblockingMin", "0");
+    EXPECT_EQ(Duel(1).first(1), "E-42:block");
+    setConstant("frenzyMax", "1");
+    EXPECT_EQ(Duel(1).first(1), "E-90:critical") << "a critical hit cannot be blocked";
+    setConstant("hitMin", "0");
+    EXPECT_EQ(Duel(1, 11, {1000, 50, 40, 7, 0, 0, 0, 0, 0}).first(2), "E+0:miss P-45:critical");
+
+    Duel fixed(1);
+    fixed.battle.enemy()->constHurtHP = 3;
+    EXPECT_EQ(fixed.first(2), "E+0:miss P-334:miss");
+}
+
+TEST_F(BattleTest, ADebuffLastsTheRoundsOfItsVictimsKungfuAndIsRenewedSilently) {
+    setRow<GKungfuConfig>(8, "jilv=1 huihe=9");
+    setRow<GKungfuConfig>(11, "huihe=3");
+    start();
+    Duel duel(8);
+    int added = 0;
+    duel.battle.enemy()->onAddBuff = [&] { ++added; };
+    duel.first(2);
+    ASSERT_EQ(duel.battle.enemy()->buffs.size(), 1u);
+    EXPECT_EQ(duel.battle.enemy()->buffs.front().count, 3);
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(BattleTest, AWinningHitDropsItsBacklashAndADoubleFallIsALoss) {
+    setRow<GKungfuConfig>(6, "jilv=1");
+    start();
+    Duel countered(1, 6, {100, 500, 40, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(countered.first(9), "E-60 P-480 E-60");
+    EXPECT_EQ(countered.result, true);
+
+    Duel both(1);
+    both.battle.player()->hp = both.battle.enemy()->hp = 0;
+    both.first(1);
+    EXPECT_EQ(both.result, false);
+}
+
+TEST_F(BattleTest, AFastFightThatNobodyCanWinGoesOnInRealTime) {
+    setConstant("hitMin", "0");
+    start();
+    Duel duel(1);
+    duel.battle.fastbattle();
+    EXPECT_FALSE(duel.battle.isFast);
+    const int rounds = duel.battle.huiheIndex;
+    for (int frame = 0; frame < 5000; ++frame) duel.battle.onUpdate(1);
+    EXPECT_GT(duel.battle.huiheIndex, rounds) << "the fighters' clocks still count single milliseconds";
+    EXPECT_EQ(duel.result, std::nullopt);
+}
+
+TEST_F(BattleTest, ALoadoutIsCompletedFromTheEndOfTheCurrentKungfus) {
+    for (int id : {3, 5, 7, 9}) setRow<GKungfuConfig>(id, "goldunlock=[1,0]");
+    setRow<GKungfuConfig>(1, "goldunlock=[1,50]");
+    start();
+    EXPECT_THAT(BattleSystem::GetKongfu(std::vector{-1, 7}), ElementsAre(9, 7, 5, 3, -1));
+    EXPECT_THAT(BattleSystem::GetKongfu(std::vector{1, 2, 3, 4, 5, 6}), ElementsAre(1, 2, 3, 4, 5));
+    *TabattleSystem::instance->bd->savedKongfu = std::vector{3};
+    EXPECT_EQ(save().tabattle->kongfu, std::vector{3});
+    EXPECT_THAT(TabattleSystem::instance->bd->getKongfu(), ElementsAre(3, 9, 7, 5, -1));
+}
+
+TEST_F(BattleTest, AStageAlwaysHasTheSameEnemy) {
+    EXPECT_EQ(StageRandom(42).next(), 1434747710);
+    EXPECT_EQ(StageRandom(676585745).next(), 287240614) << "this seed overflows";
+    setRow<GRevengelevelConfig>(1, "skillGroup=[[1,1,2,3],[2,1,2,3,4,5,6,7,8]]");
+    EXPECT_THAT(BattleSystem::getSkills(0), ElementsAre(3, 2, 1));
+    EXPECT_THAT(BattleSystem::getSkills(3), ElementsAre(4, 8, 7, 2, 3));
+
+    EXPECT_EQ(BattleSystem::getAtt(1).front(), 210);
+    EXPECT_EQ(BattleSystem::getAtt(2).front(), 242) << "a boss doubles only the growth";
+    int place = 0;
+    EXPECT_EQ(BattleSystem::getConfig(3, place)->id, 1);
+    EXPECT_EQ(BattleSystem::getConfig(35, place)->id, 2);
+    EXPECT_EQ(place, 31);
+}
+
+TEST_F(BattleTest, MainStagesAdvancePayAndFallBackAfterALoss) {
+    start();
+    run(5000);
+    EXPECT_FALSE(BattleSystemUtils::bd->running) << "the tutorial comes first";
+    TeachSystemUtils::setCurTeach(2);
+    TeachSystemUtils::setCurTeach(3);
+
+    fightStages(4);
+    EXPECT_EQ(gold(), 100 + 10 + 24 + 64);
+    EXPECT_EQ(diamonds(), 55) << "the third stage is a boss";
+    EXPECT_TRUE(redDot(RedDot::fastBattle).isUnlock());
+    EXPECT_EQ(BattleSystemUtils::bd->player()->sourceX, 3 * 750 + 150);
+
+    fightStages(2);  // a loss in the second chapter, then the stage before it again
+    EXPECT_EQ(save().battle->index, 3);
+    EXPECT_EQ(gold(), 198 + 64);
+    EXPECT_TRUE(redDot(RedDot::stageChallenge).isRed());
+
+    BattleSystem::instance->tiaozhan();
+    EXPECT_EQ(save().battle->index, 4);
+    EXPECT_FALSE(redDot(RedDot::stageChallenge).isRed());
+    fightStages(1);
+    EXPECT_EQ(BattleSystemUtils::bd->mapid, 72);
+    EXPECT_EQ(save().battle->index, 3);
+}
+
+TEST_F(BattleTest, DoubledDropsFlyAsPackages) {
+    start();
+    save().teach->teachIndex = 3;
+    restart();
+    const auto stages = BattleSystem::instance.lock();
+    stages->isFlyGold = true;
+    stages->VideodoubleComp();
+    fightStages(1);
+    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(stages->gemID, 0);
+    CurrencySystemUtils::useCurrecycPackage(stages->goldID);
+    EXPECT_EQ(gold(), 120);
+    run(60'000, 1000);
+    EXPECT_FALSE(stages->doubleing());
+}
+
+TEST_F(BattleTest, ALossAtTheFirstStageIsFoughtAgain) {
+    start();
+    BattleSystem::instance->takedamage(false);
+    EXPECT_EQ(save().battle->index, 0);
+    EXPECT_FALSE(save().battle->isFail);
+    EXPECT_EQ(counted(QuestEvent::stageFight), 1);
+}
+
+TEST_F(BattleTest, TheTowerWaitsForClaimsAndForTheRanksKungfu) {
+    start();
+    TabattleSystem& tower = *TabattleSystem::instance.lock();
+    EXPECT_EQ(tower.getNeedPower(GTowerReputationConfig::getG(1)), "110");
+    tower.startBattle();
+    EXPECT_EQ(tower.bd->enemy()->high, 151);
+    EXPECT_TRUE(fight(tower));
+    EXPECT_EQ(tower.bd->player()->hp, 1000 - 4 * 55) << "450 hit points take five hits";
+    EXPECT_FALSE(tower.battleAble());
+
+    climb(1);
+    EXPECT_FALSE(redDot(RedDot::tower).isRed()) << "the last floor of a rank needs kungfu 1 at level 2";
+    MartialSystemUtils::upLevelKungfu();
+    EXPECT_TRUE(redDot(RedDot::tower).isRed());
+
+    const int& ended = count<EventBattlecompData>();
+    tower.startBattle();
+    tower.bd->fastbattle();
+    run(40);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(save().tabattle->isNextIndexWin);
+    climb(3);
+    EXPECT_FALSE(tower.battleAble()) << "the last row only names the top rank";
+}
+
+TEST_F(BattleTest, ThePavilionOpensOnItsDaysAndCountsEachKind) {
+    start();
+    WudaogeSystem& pavilion = *WudaogeSystem::instance.lock();
+    const auto easy = GLoftConfig::getG(1), hard = GLoftConfig::getG(2);
+    EXPECT_FALSE(pavilion.tiaozhanAble(2));
+    EXPECT_FALSE(pavilion.tiaozhanAbleDifficulty(hard));
+
+    const int& rewards = count<EventBattleRewardData>();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(WudaogeSystemUtils::tiaozhanAble(1));
+        pavilion.startBattle(easy);
+        EXPECT_TRUE(fight(pavilion));
+    }
+    EXPECT_EQ(rewards, 2);
+    EXPECT_EQ(gold(), 120);
+    EXPECT_EQ(save().wudaoge->wins, SList<int>{1});
+    EXPECT_TRUE(pavilion.tiaozhanAbleDifficulty(hard));
+    EXPECT_FALSE(redDot(RedDot::pavilion).isRed_tag(1));
+
+    skip(day);
+    run(20);
+    EXPECT_TRUE(redDot(RedDot::pavilion).isRed_tag(1));
+    pavilion.addCount(easy);
+    EXPECT_EQ(pavilion.getCount(1), 1);
+    skip(day);
+    EXPECT_FALSE(WudaogeSystemUtils::tiaozhanAble(1)) << "closed on Fridays";
+}
+
+TEST_F(BattleTest, ALoftRunCarriesHitPointsAndBuffsToTheTop) {
+    start();
+    BattleLouSystem& loft = *BattleLouSystem::instance.lock();
+    const auto first = loft.map().at(1).at(1), second = loft.map().at(1).at(2);
+    loft.addCount(first);
+    EXPECT_EQ(loft.getCount(), 0) << "the first entry is free";
+    loft.addBuffs({1}, first);
+    loft.startBattle(first);
+    EXPECT_TRUE(fight(loft));
+    EXPECT_EQ(save().battleLou->hp, 970) << "150 attack needs two hits";
+    EXPECT_TRUE(loft.battleing());
+
+    loft.addBuffs({2, 3}, second);
+    loft.startBattle(second);
+    EXPECT_EQ(loft.bd->player()->hp, 985) << "only the last healing counts";
+    EXPECT_EQ(loft.bd->player()->dam, 150);
+    loft.bd->player()->hp = 1;
+    EXPECT_FALSE(fight(loft));
+    EXPECT_FALSE(loft.battleing());
+
+    loft.addCount(first);
+    EXPECT_EQ(loft.getCount(), 1);
+    EXPECT_EQ(save().battleLou->level, 2) << "today's floors stay won";
+    loft.startBattle(second);
+    EXPECT_TRUE(fight(loft));
+    EXPECT_TRUE(loft.tiaozhanAbleDifficulty(loft.map().at(2).at(1)));
+    EXPECT_FALSE(loft.battleing());
+
+    int others = 0, stones = 0;
+    loft.getAllJiangli(1, others, stones);
+    EXPECT_EQ(std::pair(others, stones), std::pair(20, 4));
+    loft.addAllJiangli(1);
+    EXPECT_EQ(held(ItemId::advanceStone), 8);
+    skip(day);
+    loft.addCount(first);
+    EXPECT_EQ(std::pair(loft.getCount(), save().battleLou->level), std::pair(1, 1));
+}
+
+TEST_F(BattleTest, TheFactoryPaysForEachFifthTaken) {
+    setRow<GFactoryConfig>(2, "attribute=[700,1,0,0,0,0,0,0,0]");
+    start();
+    FeiQiGongChangSystem& factory = *FeiQiGongChangSystem::instance.lock();
+    EXPECT_FALSE(factory.isUnlock(2));
+    factory.startBattle(GFactoryConfig::getG(1));
+    EXPECT_TRUE(fight(factory));
+    EXPECT_EQ(factory.lastReward.size(), 5u);
+
+    factory.startBattle(GFactoryConfig::getG(2));
+    EXPECT_FALSE(fight(factory)) << "five attacks take 500 of 700";
+    EXPECT_THAT(factory.lastReward, ElementsAre(RewardInfo(ECurrencyType::gold, 20), item(1402, 4),
+                                                RewardInfo(ECurrencyType::diamond, 3), item(1702, 1)));
+    EXPECT_TRUE(factory.isUnlock(2));
+    EXPECT_FALSE(factory.isUnlock(3));
+    EXPECT_FALSE(redDot(RedDot::factory).isRed());
+}
+
+}  // namespace
+}  // namespace Vorna

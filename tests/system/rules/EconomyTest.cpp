@@ -1,0 +1,226 @@
+#include "tests/system/rules/RulesTest.h"
+#include "vorna-system/boardwalk/BusSystem.h"
+#include "vorna-system/boat/ChuanSystem.h"
+#include "vorna-system/mail/EmailSystem.h"
+#include "vorna-system/shop/ShopSystem.h"
+#include "vorna-system/treasure/TreasureSystem.h"
+#include "vorna-system/wheel/WheelSystem.h"
+
+namespace Vorna {
+namespace {
+
+using EconomyTest = RulesTest;
+using Currency = CurrencySystemUtils;
+
+std::vector<int> idsOf(const auto& views) {
+    std::vector<int> ids;
+    for (const auto& view : views) ids.push_back(view.id());
+    return ids;
+}
+
+TEST_F(EconomyTest, OnlyANewPlayerGetsTheStartingGifts) {
+    start();
+    EXPECT_EQ(std::tuple(gold(), diamonds(), held(1901)), std::tuple(100, 50, 1));
+    Currency::reduceCurrency(ECurrencyType::gold, 100);
+    EXPECT_EQ(save().currency->currencys.get(1), "");
+    restart();
+    EXPECT_EQ(std::tuple(gold(), diamonds(), held(1901)), std::tuple(0, 50, 1));
+}
+
+TEST_F(EconomyTest, BalancesHaveNoBounds) {
+    start();
+    Currency::addCurrency(ECurrencyType::gold, BigInteger::pow(10, 30));
+    Currency::reduceCurrency(ECurrencyType::diamond, 70);
+    restart();
+    EXPECT_EQ(gold().toString(), "1000000000000000000000000000100");
+    EXPECT_EQ(diamonds(), -20);
+
+    const int& changes = count<EventSetCurrencyData>();
+    Currency::setGold(gold());
+    EXPECT_EQ(changes, 0);
+    Currency::addCurrency(ECurrencyType::gold, 0);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(EconomyTest, APackageIsSavedAtOnceAndShownOnce) {
+    start();
+    const int64_t package = Currency::addCurrencyPackage(ECurrencyType::strongfossil_1, true, 7);
+    EXPECT_EQ(save().currency->currencys.get(4), "7");
+    EXPECT_FALSE(Currency::isEnough(ECurrencyType::strongfossil_1, 1)) << "even for a balance never read before";
+    Currency::useCurrecycPackage(package);
+    Currency::useCurrecycPackage(package);
+    EXPECT_EQ(Currency::getCurrencyNum(ECurrencyType::strongfossil_1), 7);
+
+    Currency::addCurrencyPackage(ECurrencyType::gold, true, 5);
+    restart();
+    EXPECT_EQ(gold(), 105) << "a package that was never used still counts";
+}
+
+TEST_F(EconomyTest, RewardListsAreDrawnByWeightAndMergedByTypeAndId) {
+    start();
+    EXPECT_THAT(UserSystemUtils::getRewards(999), IsEmpty());
+    EXPECT_THAT(UserSystemUtils::getShowRewards(1), ElementsAre(item(1901, 9)));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_THAT(UserSystemUtils::getRewards(4), testing::UnorderedElementsAre(item(1401, 1), item(1701, 1)));
+    }
+    const RewardList total = UserSystemUtils::getRewardsTotal({2, 5, 2});
+    ASSERT_EQ(total.size(), 5u) << "gold and the box both have id 1";
+    EXPECT_EQ(total.at(0), RewardInfo(ECurrencyType::gold, 20));
+    EXPECT_EQ(std::tuple(total.at(0).name(), total.at(0).icon(), total.at(0).quality()),
+              std::tuple("coin1", "ui://Common/c1", 1));
+    EXPECT_EQ(std::pair(total.at(2).name(), total.at(2).quality()), std::pair(std::string("box"), 5));
+}
+
+TEST_F(EconomyTest, ACurrencyBoxGrowsWithTheDaysClaims) {
+    start();
+    RewardInfo(1, 3, RewardKind::currencyBox).receive();  // 120 s at 1.5 stages a minute, 10 gold a stage
+    EXPECT_EQ(gold(), 100 + 3 * 30);
+    EXPECT_EQ(UserSystemUtils::getCurrencyBoxGold(1), 45);
+
+    const PackageIds packages = SystemUtils::getPropsPack(UserSystemUtils::getRewards(5));
+    ASSERT_THAT(packages, ElementsAre(testing::Key(0)));
+    EXPECT_EQ(Currency::getCurrecycPackage(packages.at(0))->num, 90);
+    EXPECT_EQ(UserSystemUtils::getCurrencyBoxNum(1), 1) << "delivering a list counts no claim";
+    EXPECT_EQ(EmailSystemUtils::getEmailByID(-1)->content, "kfqd7");
+    EXPECT_EQ(Currency::getCurrencyNum(ECurrencyType::wheelAddMan), 1);
+
+    RewardInfo converted(ECurrencyType::gold, 1);
+    converted.boxid = 1;
+    converted.receive();
+    EXPECT_EQ(UserSystemUtils::getCurrencyBoxNum(1), 2);
+    restart(day);
+    EXPECT_EQ(UserSystemUtils::getCurrencyBoxGold(1), 30);
+}
+
+TEST_F(EconomyTest, TheBagListsByTabAndGrowsWithRankAndExpansions) {
+    start();
+    BagSystemUtils::addItem(1101, 3);
+    BagSystemUtils::addItem(1401, std::numeric_limits<int>::max());
+    BagSystemUtils::addItem(1401, 1);
+    EXPECT_THAT(idsOf(BagSystemUtils::getItems()), ElementsAre(1901, 1401, 1101));
+    EXPECT_THAT(idsOf(BagSystemUtils::getItems(1)), ElementsAre(1401, 1101));
+    BagSystemUtils::removeItem(1101, 5);
+    EXPECT_EQ(std::pair(held(1101), BagSystemUtils::count()), std::pair(0, 2));
+
+    BagSystemUtils::addCapacity();
+    BagSystemUtils::addCapacity();
+    EXPECT_EQ(BagSystemUtils::getPrice(), 200);
+    EXPECT_EQ(BagSystemUtils::capacity(), 30);
+    climb(2);
+    EXPECT_EQ(BagSystemUtils::capacity(), 40);
+}
+
+TEST_F(EconomyTest, TheShopSellsOutAndRestocks) {
+    start();
+    redPosition& dot = redDot(RedDot::shop);
+    EXPECT_THAT(idsOf(ShopSystemUtils::getItemInfos(1)), ElementsAre(2, 1));
+    EXPECT_EQ(ShopSystemUtils::getGroupRefreshNum(2), 0);
+
+    const shopItemInfo gift(2, 4);  // the only unlocked good of its group
+    for (bool isRestockFree : {true, true, false}) {
+        EXPECT_TRUE(gift.isFree() && dot.isRed_tag(4));
+        EXPECT_FALSE(ShopSystemUtils::isCanUpDate(2));
+        gift.setBuyNum(1);
+        EXPECT_FALSE(gift.isCanBuy() || dot.isRed_tag(4));
+        EXPECT_EQ(dot.isRed_tag("upspeed2"), isRestockFree);
+        ShopSystemUtils::updateShop(2);
+    }
+    EXPECT_EQ(ShopSystemUtils::getGroupRefreshNum(2), 3);
+    restart(day);
+    EXPECT_EQ(ShopSystemUtils::getGroupRefreshNum(2), 0);
+
+    climb(1);
+    EXPECT_THAT(idsOf(ShopSystemUtils::getItemInfos(1)), ElementsAre(2, 1, 3));
+    setRow<GShopGoodsConfig>(1, "next=0");
+    shopItemInfo(1, 1).setBuyNum(50);
+    EXPECT_TRUE(shopItemInfo(1, 1).isCanBuy());
+    ShopSystemUtils::updateShop(1);
+    EXPECT_TRUE(ShopSystemUtils::isCanUpDate(1)) << "a good without a limit counts as sold out";
+}
+
+TEST_F(EconomyTest, QuestsGivePointsOnceAndPointsOpenABoxOnce) {
+    start();
+    QuestSystem& quests = *QuestSystem::Instance.lock();
+    EXPECT_FALSE(redDot(RedDot::quests).isRed());
+    for (int i = 0; i < 5; ++i) {
+        QuestSystem::onQuestEvent(QuestEvent::shopPurchase);
+        QuestSystem::onQuestEvent(QuestEvent::videoWatched);
+    }
+    EXPECT_EQ(counted(QuestEvent::shopPurchase), 2);
+    EXPECT_EQ(redDot(RedDot::quests).getRedPositionNum("type1"), 2);
+
+    PackageIds packages;
+    quests.CompQuest(4);
+    quests.CompQuest(4);
+    EXPECT_THAT(quests.drawActivity(1, packages), IsEmpty());
+    quests.CompQuest(5);
+    EXPECT_TRUE(redDot(RedDot::quests).isRed_tag("box1"));
+    EXPECT_EQ(quests.drawActivity(1, packages).size(), 2u);
+    EXPECT_EQ(packages.size(), 1u);
+    EXPECT_THAT(quests.drawActivity(1, packages), IsEmpty());
+    EXPECT_EQ(held(1402), 2);
+    EXPECT_FALSE(redDot(RedDot::quests).isRed());
+}
+
+TEST_F(EconomyTest, TheFerrisWheelKeepsItsSlotsUntilASpinAndHonoursGuarantees) {
+    start();
+    const auto pan = WheelSystem::instance->getRewardsInPan();
+    restart();
+    WheelSystem& wheel = *WheelSystem::instance.lock();
+    EXPECT_EQ(wheel.getRewardsInPan(), pan);
+
+    RewardList rewards;
+    PackageIds packages;
+    int rewardId = 0;
+    for (int slot : {0, 0, 0, 2, 2}) {
+        EXPECT_EQ(wheel.draw(rewards, rewardId, packages), slot);
+        EXPECT_EQ(rewards, pan.at(slot));
+        EXPECT_FALSE(save().wheel->rewardsInPan);
+    }
+    EXPECT_EQ(std::tuple(wheel.getCount(), held(1402), held(1702)), std::tuple(5, 6, 2));
+
+    save().wheel->qijishiReward = 1;
+    EXPECT_FALSE(wheel.isExploreOver());
+    EXPECT_EQ(wheel.explore(rewards), 1) << "the missing second building ends the exploration";
+    EXPECT_EQ(wheel.explore(rewards), -1);
+    ASSERT_EQ(wheel.config()->id, 2);
+
+    int third = 0;
+    for (int i = 0; i < 400; ++i) third += wheel.draw(rewards, rewardId, packages) == 2;
+    EXPECT_NEAR(third, 200, 40) << "weights 1, 1 and 2";
+}
+
+TEST_F(EconomyTest, AQuizWithoutAMistakeAddsABonus) {
+    start();
+    ChuanSystem& boat = *ChuanSystem::instance.lock();
+    const auto question = boat.configMap.at(1).front();
+    const RewardInfo perFive(ECurrencyType::diamond, 15), perFour(ECurrencyType::diamond, 12);
+    EXPECT_THAT(boat.draw(ChuanSystem::Questions(5, question), {}), ElementsAre(perFive, item(1702, 7)));
+    EXPECT_THAT(boat.draw(ChuanSystem::Questions(4, question), {question}), ElementsAre(perFour, item(1702, 4), item(1901, 1)));
+    EXPECT_EQ(std::tuple(diamonds(), held(1702), counted(QuestEvent::boatQuiz)), std::tuple(77, 11, 2));
+}
+
+TEST_F(EconomyTest, TheBoardWalkIsARingLaidOutByTheLatestTreasure) {
+    start();
+    for (const auto& [from, move, to] : {std::tuple{14, 5, 3}, {1, -4, 13}}) {
+        BusSystemUtils::setCurGridId(from);
+        BusSystemUtils::setMoveGridNum(move);
+        EXPECT_EQ(BusSystemUtils::getTargetGridId(), to);
+    }
+    std::set<int> rolls, pushes;
+    for (int i = 0; i < 100; ++i) {
+        BusSystemUtils::randomMoveGridNum();
+        rolls.insert(BusSystemUtils::moveGridNum());
+        busGridInfo(2).randomStepNum();
+        pushes.insert(busGridInfo(2).stepNum());
+    }
+    EXPECT_THAT(rolls, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(pushes, ElementsAre(-4, -3, -2, -1));
+    EXPECT_EQ(std::pair(busGridInfo(1).stepNum(), busGridInfo(15).stepNum()), std::pair(1, 0));
+    EXPECT_THAT(BusSystemUtils::_getinfo(16), IsEmpty());
+    TreasureSystemUtils::addTreasure(1003);
+    EXPECT_EQ(busGridInfo(0).type(), busGridInfo::treasureGrid);
+}
+
+}  // namespace
+}  // namespace Vorna
