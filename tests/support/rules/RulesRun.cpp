@@ -56,7 +56,8 @@ RulesRun::RulesRun(std::string_view wallClock, uint64_t seed) {
     VornaSetting::isRelease = VornaSetting::needLog = VornaSetting::logNeedConsole = true;
     VornaSetting::isWholeClient = VornaSetting::needGMCommandUI = false;
     Ctrl::setPrintFunc([this](const std::string& line) { log += line + "\n"; });
-    LocalSetting::config = {.serverHttpURL = std::string(serverAddress), .signKey = "87654321", .headerKey = "12345678"};
+    LocalSetting::config = {
+        .serverHttpURL = std::string(serverAddress), .signKey = "87654321", .headerKey = "12345678"};
     VornaGlobal::timeUrlPath = fmt::format("{}{}", serverAddress, timePath);
     Transfer::setLocalHandler([this](const TransferRequest& request) { return answer(request); });
     replies["/game/act/prize"] = {.body = R"({"code":1,"message":"no season"})"};
@@ -86,7 +87,8 @@ void RulesRun::installShippedTables() {
 
 void RulesRun::start() {
     initConfigEx();
-    // A frame first, as in a real start: the time that the game was closed must not reach the systems as one long frame.
+    // A frame first, as in a real start: the time that the game was closed must not reach the systems as one long
+    // frame.
     run(1, 1);
     DateControl::makeFixDirty();
     DateControl::doMakeServerFixDirty(Clock::nowMs() + _serverAhead);

@@ -21,11 +21,21 @@ void parseInto(T* cell, const std::string& text) {
 void parseInto(bool* cell, const std::string& text) { *cell = text == "true"; }
 
 void installConstants() {
-    for (const auto& [key, value] : std::map<std::string, std::string>{
-             {"Initialgold", "100"}, {"Initialgem", "50"},      {"Initialitem", "1"}, {"knapsackNum", "5"},
-             {"signTime", "604800"}, {"unlockgame", "1"},       {"hitMin", "1"},      {"frenzyMax", "0"},
-             {"deblockingMin", "1"}, {"restraintgains", "0.5"}, {"leadzoom", "2"},    {"videodouble", "60"},
-             {"timePet", "400"},     {"petstrong", "0,5;1,2"},  {"petfailcd", "3600"}}) {
+    for (const auto& [key, value] : std::map<std::string, std::string>{{"Initialgold", "100"},
+                                                                       {"Initialgem", "50"},
+                                                                       {"Initialitem", "1"},
+                                                                       {"knapsackNum", "5"},
+                                                                       {"signTime", "604800"},
+                                                                       {"unlockgame", "1"},
+                                                                       {"hitMin", "1"},
+                                                                       {"frenzyMax", "0"},
+                                                                       {"deblockingMin", "1"},
+                                                                       {"restraintgains", "0.5"},
+                                                                       {"leadzoom", "2"},
+                                                                       {"videodouble", "60"},
+                                                                       {"timePet", "400"},
+                                                                       {"petstrong", "0,5;1,2"},
+                                                                       {"petfailcd", "3600"}}) {
         setConstant(key, value);
     }
     setRow<GOfflineConstantConfig>("offlineTime", "value=120");
@@ -38,7 +48,8 @@ void installConstants() {
 
 void installRewards() {
     for (int id : {1101, 1301, 1401, 1402, 1501, 1701, 1702, 1801, 1802, 1901}) {
-        setRow<GItemConfig>(id, format("name=item{0} icon=i{0} quality=3 sort={1} typeItemTab={2}", id, 2000 - id, id / 1500 + 1));
+        setRow<GItemConfig>(
+            id, format("name=item{0} icon=i{0} quality=3 sort={1} typeItemTab={2}", id, 2000 - id, id / 1500 + 1));
     }
     setRow<GItemEffectConfig>(1101, "num=10");
     setRow<GItemEffectConfig>(1301, "num=1");
@@ -76,9 +87,10 @@ void installRole() {
 
     // Kungfus 1 to 10 are the ten kinds, and 11 is the second stage of the first. They form one chain.
     for (int id = 1; id <= 11; ++id) {
-        setRow<GKungfuConfig>(id, format("type={} stage={} next={} action=3 levelmax=3 goldunlock=[1,50] exp=10 expadd=5 "
-                                         "gold=2 goldadd=1 huihe=1 move=[100,7]",
-                                         (id - 1) % 10 + 1, (id - 1) / 10 + 1, id < 11 ? id + 1 : 0));
+        setRow<GKungfuConfig>(id,
+                              format("type={} stage={} next={} action=3 levelmax=3 goldunlock=[1,50] exp=10 expadd=5 "
+                                     "gold=2 goldadd=1 huihe=1 move=[100,7]",
+                                     (id - 1) % 10 + 1, (id - 1) / 10 + 1, id < 11 ? id + 1 : 0));
     }
     setRow<GKungfuConfig>(1, "goldunlock=[1,0] hhd=[[2,10,5]]");
     setRow<GKungfuConfig>(2, "hhd=[[1,100,0]]");
@@ -105,20 +117,23 @@ void installCollections() {
     for (int id = 1; id <= 2; ++id) setRow<GEquipAdvancedConfig>(id, "goldUnlock=5");
 
     for (int id = 1001; id <= 1003; ++id) {
-        setRow<GTreasureConfig>(id, "starMax=3 attribute=[3,5,1] skill=[1,2,2] consumeReform1=[1901,2,3] grid1=[0,0] "
-                                    "grid2=[2,1] grid3=[2,0] grid16=[3,2]");
+        setRow<GTreasureConfig>(id,
+                                "starMax=3 attribute=[3,5,1] skill=[1,2,2] consumeReform1=[1901,2,3] grid1=[0,0] "
+                                "grid2=[2,1] grid3=[2,0] grid16=[3,2]");
     }
     setRow<GTreasureConfig>(1001, "unlock=[1002,2]");
     setRow<GTreasureConfig>(1002, "unlock=[1003,1]");
     setRow<GTreasureConfig>(1003, "grid1=[4,3]");
 
-    setRow<GArtifactConfig>(1, "group=1 attribute2=[[4,7,1]] skill=2 lvMax=1 consumeQualityId=1802 consumeQualityNun=3");
+    setRow<GArtifactConfig>(1,
+                            "group=1 attribute2=[[4,7,1]] skill=2 lvMax=1 consumeQualityId=1802 consumeQualityNun=3");
     setRow<GArtifactConfig>(2, "group=1 attribute2=[[4,20,2]] skill=2 lvMax=3");
     for (int id = 1; id <= 3; ++id) setRow<GArtifactConsumeConfig>(id, format("consumeNun={}", id));
 
     setRow<GPet1Config>(1, "levelmax=3 goldUnlock=0 initialSkill=1 reward=[0,1]");
     setRow<GPet1Config>(2, "levelmax=5 goldUnlock=0 initialSkill=1 reward=[1,0]");
-    for (int lv = 1; lv <= 5; ++lv) setRow<GPet2Config>(lv, format("exp1={} initialAttribute=[[5,{}]]", lv * 8, (lv - 1) * 3));
+    for (int lv = 1; lv <= 5; ++lv)
+        setRow<GPet2Config>(lv, format("exp1={} initialAttribute=[[5,{}]]", lv * 8, (lv - 1) * 3));
     setRow<GBoxPetConfig>(1, "time=300 rewardBox=2");
     setRow<GBoxPetConfig>(2, "time=600 icon=big rewardBox=2");
 
@@ -132,8 +147,9 @@ void installFights() {
     setRow<GMonsterConfig>(1, "name=wolf model=21 zoom=1.5 high=101");
     for (int kind = 1; kind <= 10; ++kind) setRow<GMonsterConfig>(1, format("move{}=[80,4]", kind));
 
-    const std::string chapter = "nextmonsterbh=[10.5,0,0,0,0,0,0,0,0] bossbh=[2,1,1,1,1,1,1,1,1] downgold=10 "
-                                "nextdowngold=4 downgem=5 modelGroup=[[0,1]] modelBossGroup=[] skillGroup=[[0,11]]";
+    const std::string chapter =
+        "nextmonsterbh=[10.5,0,0,0,0,0,0,0,0] bossbh=[2,1,1,1,1,1,1,1,1] downgold=10 "
+        "nextdowngold=4 downgem=5 modelGroup=[[0,1]] modelBossGroup=[] skillGroup=[[0,11]]";
     setRow<GRevengelevelConfig>(1, chapter + " guankanum=4 bosslevel=3 monsterbh=[200,30,0,0,0,0,0,0,0]");
     setRow<GRevengelevelConfig>(2, chapter + " guankanum=20 monsterbh=[9000,2000,0,0,0,0,0,0,0]");
 
@@ -149,7 +165,8 @@ void installFights() {
         setRow<GFactoryConfig>(id, format("{} difficulty={} reward=[2,2,3,3,1]", guardian, id));
     }
     for (int id = 1; id <= 3; ++id) {
-        setRow<GTreasureLoftConfig>(id, format("{} difficulty={} checkpoint={} power=200 reward=2", guardian, id / 3 + 1, (id - 1) % 2 + 1));
+        setRow<GTreasureLoftConfig>(
+            id, format("{} difficulty={} checkpoint={} power=200 reward=2", guardian, id / 3 + 1, (id - 1) % 2 + 1));
     }
     setRow<GBuffConfig>(1, "jump=[2,0.5]");
     setRow<GBuffConfig>(2, "jump=[10,0.1]");

@@ -15,10 +15,16 @@ namespace {
 
 std::string describe(char who, const DamageInfo& info) {
     std::string text = fmt::format("{}{:+}", who, info.value);
-    for (const auto& [isSet, mark] :
-         {std::pair{info.isMiss, "miss"}, {info.isBaoji, "critical"}, {info.isGedang, "block"}, {info.isZhongdu, "poison"},
-          {info.isXiXue, "steal"}, {info.isFanshang, "reflect"}, {info.isWudi, "invincible"}, {info.isFanji, "counter"},
-          {info.isZhansha, "execute"}, {info.isChuanci, "pierce"}}) {
+    for (const auto& [isSet, mark] : {std::pair{info.isMiss, "miss"},
+                                      {info.isBaoji, "critical"},
+                                      {info.isGedang, "block"},
+                                      {info.isZhongdu, "poison"},
+                                      {info.isXiXue, "steal"},
+                                      {info.isFanshang, "reflect"},
+                                      {info.isWudi, "invincible"},
+                                      {info.isFanji, "counter"},
+                                      {info.isZhansha, "execute"},
+                                      {info.isChuanci, "pierce"}}) {
         if (isSet) text += fmt::format(":{}", mark);
     }
     return text;
@@ -29,7 +35,9 @@ struct Duel {
     explicit Duel(int myKungfu, int itsKungfu = 11, std::vector<int> enemy = {1000, 50, 40, 0, 0, 0, 0, 0, 0}) {
         battle.startBattle(0, 1, 1, enemy, {itsKungfu}, 1);
         BattleSystemUtils::updateKongfu(*battle.player(), std::vector{myKungfu});
-        battle.player()->onTakedamage = [this](const DamageInfo& info, bool) { changes.push_back(describe('P', info)); };
+        battle.player()->onTakedamage = [this](const DamageInfo& info, bool) {
+            changes.push_back(describe('P', info));
+        };
         battle.enemy()->onTakedamage = [this](const DamageInfo& info, bool) { changes.push_back(describe('E', info)); };
         battle.takeDamage = [this](bool isWin) { result = isWin; };
         battle.startRunning();
@@ -77,18 +85,14 @@ TEST_F(BattleTest, RoundsFollowTheClockFrameByFrame) {
                                             me.x, it.x, me.hp, it.hp, duel.battle.huiheIndex);
         if (std::exchange(last, now) != now) timeline.push_back(fmt::format("{}: {}", frame, now));
     }
-    EXPECT_THAT(timeline, ElementsAre("1: status 0/0 x 150/600 hp 1000/1000 round 0",
-                                      "5: status 1/1 x 150/600 hp 1000/1000 round 0",
-                                      "10: status 4/1 x 150/600 hp 1000/1000 round 0",
-                                      "11: status 2/1 x 250/600 hp 1000/1000 round 0",
-                                      "12: status 2/1 x 250/600 hp 1000/940 round 0",
-                                      "16: status 5/1 x 250/600 hp 1000/940 round 0",
-                                      "17: status 1/1 x 150/600 hp 1000/940 round 1",
-                                      "22: status 1/4 x 150/600 hp 1000/940 round 1",
-                                      "23: status 1/2 x 150/520 hp 1000/940 round 1",
-                                      "24: status 1/2 x 150/520 hp 970/940 round 1",
-                                      "28: status 1/5 x 150/520 hp 970/940 round 1",
-                                      "29: status 1/1 x 150/600 hp 970/940 round 2"));
+    EXPECT_THAT(
+        timeline,
+        ElementsAre("1: status 0/0 x 150/600 hp 1000/1000 round 0", "5: status 1/1 x 150/600 hp 1000/1000 round 0",
+                    "10: status 4/1 x 150/600 hp 1000/1000 round 0", "11: status 2/1 x 250/600 hp 1000/1000 round 0",
+                    "12: status 2/1 x 250/600 hp 1000/940 round 0", "16: status 5/1 x 250/600 hp 1000/940 round 0",
+                    "17: status 1/1 x 150/600 hp 1000/940 round 1", "22: status 1/4 x 150/600 hp 1000/940 round 1",
+                    "23: status 1/2 x 150/520 hp 1000/940 round 1", "24: status 1/2 x 150/520 hp 970/940 round 1",
+                    "28: status 1/5 x 150/520 hp 970/940 round 1", "29: status 1/1 x 150/600 hp 970/940 round 2"));
 }
 
 TEST_F(BattleTest, EachKungfuKindHasItsEffect) {

@@ -52,11 +52,11 @@ protected:
     }
 
     static std::vector<int> dailyCounts() {
-        return {WheelSystem::instance->getCount(),     Wheel2System::instance->getCount(),
-                ChuanSystem::instance->getCount(),     FeiQiGongChangSystem::instance->getCount(),
-                counted(QuestEvent::wheelSpin),        BusSystemUtils::getBusRefreshNum(),
+        return {WheelSystem::instance->getCount(),      Wheel2System::instance->getCount(),
+                ChuanSystem::instance->getCount(),      FeiQiGongChangSystem::instance->getCount(),
+                counted(QuestEvent::wheelSpin),         BusSystemUtils::getBusRefreshNum(),
                 ShopSystemUtils::getGroupRefreshNum(1), PetSystemUtils::getRarkRefreshNum(),
-                UserSystemUtils::getCurrencyBoxNum(1), videoRewardInfo(1)._shownum()};
+                UserSystemUtils::getCurrencyBoxNum(1),  videoRewardInfo(1)._shownum()};
     }
 
     static int weeklyCount() { return QuestSystem::instance->getQuestNum(100); }

@@ -196,7 +196,8 @@ TEST_F(EconomyTest, AQuizWithoutAMistakeAddsABonus) {
     const auto question = boat.configMap.at(1).front();
     const RewardInfo perFive(ECurrencyType::diamond, 15), perFour(ECurrencyType::diamond, 12);
     EXPECT_THAT(boat.draw(ChuanSystem::Questions(5, question), {}), ElementsAre(perFive, item(1702, 7)));
-    EXPECT_THAT(boat.draw(ChuanSystem::Questions(4, question), {question}), ElementsAre(perFour, item(1702, 4), item(1901, 1)));
+    EXPECT_THAT(boat.draw(ChuanSystem::Questions(4, question), {question}),
+                ElementsAre(perFour, item(1702, 4), item(1901, 1)));
     EXPECT_EQ(std::tuple(diamonds(), held(1702), counted(QuestEvent::boatQuiz)), std::tuple(77, 11, 2));
 }
 

@@ -194,7 +194,8 @@ TEST_F(GrowthTest, AnArtifactStepsThroughLevelsAndAStageUp) {
 
     artifacts.levelUp(1);
     artifacts.stageUp(1);
-    EXPECT_EQ(std::pair(artifacts.getUserAttValue(Attribute::hit), counted(QuestEvent::artifactStageUp)), std::pair(8, 0));
+    EXPECT_EQ(std::pair(artifacts.getUserAttValue(Attribute::hit), counted(QuestEvent::artifactStageUp)),
+              std::pair(8, 0));
     BagSystemUtils::addItem(1802, 3);
     artifacts.stageUp(1);
     EXPECT_EQ(std::pair(artifacts.getUserAttValue(Attribute::hit), held(1802)), std::pair(24, 0));
@@ -291,7 +292,8 @@ TEST_F(GrowthTest, TheTestSwitchOpensEverythingWithoutTouchingTheSave) {
     EXPECT_EQ(UnlockSystemUtils::getTowerLayer(35), 2);
     setConstant("unlockgame", "0");
     EXPECT_TRUE(redDot(35).isUnlock());
-    EXPECT_EQ(std::pair(UnlockSystemUtils::getTowerLayer(35), RedPositionSystemUtils::getTowerLayer(35)), std::pair(0, 2));
+    EXPECT_EQ(std::pair(UnlockSystemUtils::getTowerLayer(35), RedPositionSystemUtils::getTowerLayer(35)),
+              std::pair(0, 2));
     setConstant("unlockgame", "1");
     EXPECT_FALSE(redDot(35).isUnlock());
     platform::Preferences::setInt("unlockgame__", 1);

@@ -143,9 +143,10 @@ TEST_F(OnlineTest, ATeamIsJoinedOnceAndARefusalIsAnError) {
     startWithSeason();
     std::vector<std::string> outcomes;
     const auto join = [&] {
-        Wheel2System::instance->requestAddTeam("friend", [&](const Ref<CLBaseResponseData>& answer, const std::string& error) {
-            outcomes.push_back(answer ? "joined" : error);
-        });
+        Wheel2System::instance->requestAddTeam("friend",
+                                               [&](const Ref<CLBaseResponseData>& answer, const std::string& error) {
+                                                   outcomes.push_back(answer ? "joined" : error);
+                                               });
     };
     replies["/game/team/addMember"].body = "";
     join();

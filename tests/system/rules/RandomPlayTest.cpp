@@ -52,10 +52,14 @@ protected:
         return {
             [] { MartialSystemUtils::unLockKungfu(), MartialSystemUtils::upLevelKungfu(); },
             [this] { MartialSystem::instance->setJie(pick(1, 10), pick(1, 2)); },
-            [this] { HouseSystemUtils::unLockFurniture(pick(1, 2), pick(1, 3)), HouseSystemUtils::setLevel(pick(1, 2)); },
+            [this] {
+                HouseSystemUtils::unLockFurniture(pick(1, 2), pick(1, 3)), HouseSystemUtils::setLevel(pick(1, 2));
+            },
             [this] { EquipSystemUtils::setEquip(1, pick(1, 2)), EquipSystemUtils::setEquipLevel(1, pick(1, 3)); },
             [this] { TreasureInfo(pick(1001, 1003)).setLevel(pick(2, 3)); },
-            [] { BagSystemUtils::addItem(1801, 2), BagSystemUtils::addItem(1802, 2), ShenqiSystem::instance->levelUp(1); },
+            [] {
+                BagSystemUtils::addItem(1801, 2), BagSystemUtils::addItem(1802, 2), ShenqiSystem::instance->levelUp(1);
+            },
             [this] { girlInfo(1).setExp(pick(0, 40)), girlInfo(1).openDebris(pick(0, 11)); },
             [] {
                 int tier = 0;
@@ -70,7 +74,9 @@ protected:
         return {
             [this] { TeachSystemUtils::setCurTeach(pick(2, 3)); },
             [] { BattleSystem::instance->tiaozhan(), BattleSystem::instance->VideodoubleComp(); },
-            [this] { *BattleSystemUtils::bd->savedKongfu = std::vector{pick(-1, 11), pick(1, 11)}; },
+            [this] {
+                *BattleSystemUtils::bd->savedKongfu = std::vector{pick(-1, 11), pick(1, 11)};
+            },
             [] {
                 if (save().tabattle->isNextIndexWin) climb(1);
                 if (!TabattleSystem::instance->battleAble()) return;
