@@ -41,7 +41,7 @@ void installGlobal(const TableInfo::Rows& rows, bool merge) {
 
 template <class Row>
 Ref<BaseConfig> newRow() {
-    return Ref<BaseConfig>(std::shared_ptr<BaseConfig>(new Row()));
+    return make<Row>();
 }
 
 template <class Row>

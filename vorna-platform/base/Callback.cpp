@@ -2,6 +2,9 @@
 
 namespace platform::detail {
 
+CallTarget::CallTarget() = default;
+CallTarget::~CallTarget() = default;
+
 CallHandle::CallHandle(const CallHandle& other) : _target(other._target) {
     if (_target) ++_target->uses;
 }
@@ -16,7 +19,7 @@ CallHandle::~CallHandle() {
 }
 
 bool CallHandle::expired() const {
-    std::shared_ptr<Object> keep;
+    Share keep;
     return !_target || !_target->owner.hold(keep);
 }
 

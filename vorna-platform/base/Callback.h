@@ -27,7 +27,8 @@ namespace detail {
 
 /// The part of a callback that does not depend on its signature. Copies of a callback share one target.
 struct CallTarget {
-    virtual ~CallTarget() = default;
+    CallTarget();
+    virtual ~CallTarget();
 
     Owner owner;
     /// The bytes of the method or plain function; all zero for a closure.
@@ -94,24 +95,17 @@ public:
                 return static_cast<R>((bound.object->*bound.method)());
             }
         });
-        target.owner = std::move(owner);
+        target.owner = owner;
         identify(target, bound.method);
     }
 
     template <class F>
     requires Serves<F> Callback(Guarded<F> closure) {
         Owner owner(closure.owner);
-        store(std::move(closure.function)).owner = std::move(owner);
+        store(std::move(closure.function)).owner = owner;
     }
 
-    R operator()(Args... args) const {
-        const detail::CallHandle running = _handle;
-        std::shared_ptr<Object> keep;
-        if (running.target() && running.target()->owner.hold(keep)) {
-            return static_cast<Target*>(running.target())->call(std::forward<Args>(args)...);
-        }
-        return R();
-    }
+    R operator()(Args... args) const { return call(_handle, std::forward<Args>(args)...); }
 
     explicit operator bool() const { return _handle.target() != nullptr; }
     /// True when a call would do nothing.
@@ -119,6 +113,18 @@ public:
     bool operator==(const Callback& other) const { return _handle == other._handle; }
 
 private:
+    template <class...>
+    friend class Signal;
+
+    /// Takes a copy of the handle, which keeps the function alive while it runs.
+    static R call(const detail::CallHandle running, Args... args) {
+        Share keep;
+        if (running.target() && running.target()->owner.hold(keep)) {
+            return static_cast<Target*>(running.target())->call(std::forward<Args>(args)...);
+        }
+        return R();
+    }
+
     struct Target : detail::CallTarget {
         virtual R call(Args... args) = 0;
     };

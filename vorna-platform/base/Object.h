@@ -39,39 +39,57 @@ private:
     friend Ref<T> refOf(T* object);
     friend class Owner;
 
-    void adopt(const std::shared_ptr<Object>& self);
+    void adopt(const Share& self);
 
-    std::weak_ptr<Object> _self;
+    WeakShare _self;
     /// Expires with the object however it is held, so values and half-built objects can own callbacks too.
     mutable std::shared_ptr<const Object*> _life;
     bool _shared = false;
     bool _disposed = false;
 };
 
+// The object is of exactly this class, so its destructor need not be virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+template <class T>
+void destroyMade(void* object) {
+    delete static_cast<T*>(object);
+}
+#pragma GCC diagnostic pop
+
 /// Makes a shared `T` of any type, and finishes its wiring when it is an `Object`.
 template <class T, class... Args>
 Ref<T> make(Args&&... args) {
-    auto pointer = std::make_shared<T>(std::forward<Args>(args)...);
-    if constexpr (std::is_base_of_v<Object, T>) static_cast<Object&>(*pointer).adopt(pointer);
-    return Ref<T>(std::move(pointer));
+    if constexpr (requires(T & object) { object.weak_from_this(); }) {
+        static_assert(!std::is_base_of_v<Object, T>, "an Object has refOf");
+        return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+    } else {
+        using Made = std::remove_const_t<T>;
+        Made* const object = new Made(std::forward<Args>(args)...);
+        const Share share(object, &destroyMade<Made>);
+        if constexpr (std::is_base_of_v<Object, T>) static_cast<Object*>(object)->adopt(share);
+        return Ref<T>(share, object);
+    }
 }
 
 /// A `Ref` to an object that `make` built; empty for a null pointer, and inside a constructor or destructor.
 template <class T>
 Ref<T> refOf(T* object) {
-    std::shared_ptr<Object> self = object ? static_cast<const Object*>(object)->_self.lock() : nullptr;
-    return self ? Ref<T>(std::shared_ptr<T>(std::move(self), object)) : nullptr;
+    return object ? Ref<T>(static_cast<const Object*>(object)->_self.lock(), object) : Ref<T>();
 }
 
 /// The weak hold of a callback on the object that it belongs to.
 class Owner {
 public:
     /// No owner: always alive.
-    Owner() = default;
+    Owner();
     explicit Owner(const Object* object);
+    Owner(const Owner& other);
+    Owner& operator=(const Owner& other);
+    ~Owner();
 
     /// False once the owner is disposed or gone. Otherwise `keep` holds it for the length of a call.
-    bool hold(std::shared_ptr<Object>& keep) const;
+    bool hold(Share& keep) const;
     const Object* address() const { return _address; }
 
 private:

@@ -1,11 +1,33 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "vorna-platform/base/Callback.h"
 
 namespace platform {
+
+namespace detail {
+
+/// All of a signal that does not depend on its arguments.
+class Listeners {
+public:
+    Listeners();
+    Listeners(const Listeners&) = delete;
+    Listeners& operator=(const Listeners&) = delete;
+    ~Listeners();
+
+    void add(const CallHandle& listener);
+    void remove(CallHandle listener);
+    void clear();
+    bool empty() const;
+    /// Hands each listener in turn to `call`, with `context`.
+    void run(void (*call)(const CallHandle&, void*), void* context) const;
+
+private:
+    Ref<std::vector<CallHandle>> _list;
+};
+
+}  // namespace detail
 
 /// Listeners called in the order of adding. The set may change, and the signal may go away, while they run: one that is
 /// added meanwhile waits for the next call, and one that is removed is skipped.
@@ -14,55 +36,26 @@ class Signal {
 public:
     using Listener = Callback<void(Args...)>;
 
-    Signal() = default;
-    Signal(const Signal&) = delete;
-    Signal& operator=(const Signal&) = delete;
-    ~Signal() { clear(); }
-
     /// Adds a listener unless an equal one is there.
-    void add(Listener listener) {
-        if (!listener) return;
-        if (!_listeners) _listeners = std::make_shared<List>();
-        std::erase_if(*_listeners, [](const Listener& other) { return other.expired(); });
-        if (!contains(*_listeners, listener)) _listeners->push_back(std::move(listener));
-    }
-
+    void add(const Listener& listener) { _listeners.add(listener._handle); }
     /// Replaces all listeners.
     void set(Listener listener) {
         clear();
-        add(std::move(listener));
+        add(listener);
     }
-
-    void remove(const Listener& listener) {
-        if (_listeners) std::erase(*_listeners, Listener(listener));
-    }
-
-    void clear() {
-        if (_listeners) List().swap(*_listeners);
-    }
-
-    bool empty() const { return !_listeners || _listeners->empty(); }
+    void remove(const Listener& listener) { _listeners.remove(listener._handle); }
+    void clear() { _listeners.clear(); }
+    bool empty() const { return _listeners.empty(); }
 
     void operator()(Args... args) const {
-        if (empty()) return;
-        if (_listeners->size() == 1) return _listeners->front()(args...);
-        const std::shared_ptr<List> current = _listeners;
-        for (const Listener& listener : List(*current)) {
-            if (contains(*current, listener)) listener(args...);
-        }
+        auto callOne = [&](const detail::CallHandle& listener) { Listener::call(listener, args...); };
+        _listeners.run(
+            [](const detail::CallHandle& listener, void* call) { (*static_cast<decltype(callOne)*>(call))(listener); },
+            &callOne);
     }
 
 private:
-    using List = std::vector<Listener>;
-
-    static bool contains(const List& list, const Listener& listener) {
-        for (const Listener& other : list) {
-            if (other == listener) return true;
-        }
-        return false;
-    }
-
-    std::shared_ptr<List> _listeners;
+    detail::Listeners _listeners;
 };
 
 }  // namespace platform

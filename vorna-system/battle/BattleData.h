@@ -42,7 +42,7 @@ public:
     /// Ties the fight to the `kongfu` field of its mode's save record.
     template <class Record>
     void setSaveData(const Ref<Record>& record) {
-        savedKongfu = Ref<SavedLoadout>(std::shared_ptr<SavedLoadout>(record.shared(), &record->kongfu));
+        savedKongfu = Ref<SavedLoadout>(record.share(), &record->kongfu);
     }
     /// The player's five slots: the saved loadout, completed from the current kungfus.
     std::vector<int> getKongfu() const;

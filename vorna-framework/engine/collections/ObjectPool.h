@@ -66,14 +66,16 @@ public:
     /// Reports an empty reference and, with the `openCheck` setting, an object that is in the pool already.
     virtual void back(const Ref<T>& obj) {
         if constexpr (std::is_polymorphic_v<T>) {
-            keep(obj.shared(), dynamic_cast<IPoolObject*>(obj.get()));
+            keep(obj.share().pointer(), dynamic_cast<IPoolObject*>(obj.get()));
         } else {
-            keep(obj.shared(), nullptr);
+            keep(obj.share().pointer(), nullptr);
         }
     }
 
 private:
-    static Ref<T> typed(const Untyped& object) { return Ref<T>(std::static_pointer_cast<T>(object)); }
+    static Ref<T> typed(const Untyped& object) {
+        return Ref<T>(platform::Share(object), static_cast<T*>(object.get()));
+    }
 
     Callback<Ref<T>()> _createFunc;
 };

@@ -42,8 +42,7 @@ private:
 
     template <class T, class Parent>
     void addAs(Relation relation) {
-        _classes.push_back({relation, &typeid(Parent),
-                            [] { return std::shared_ptr<void>(std::shared_ptr<Parent>(make<T>().shared())); }});
+        _classes.push_back({relation, &typeid(Parent), [] { return Ref<Parent>(make<T>()).share().pointer(); }});
     }
 
     std::string _name;

@@ -15,7 +15,7 @@ void BaseHttpRequest::send() {
         if (_postStream) request.body = platform::asText(_postStream->bytes());
     }
     _www = platform::Transfer::start(std::move(request));
-    NetControl::addHttpRequest(Ref(std::static_pointer_cast<BaseHttpRequest>(shared_from_this())));
+    NetControl::addHttpRequest(Ref<BaseHttpRequest>(std::static_pointer_cast<BaseHttpRequest>(shared_from_this())));
 }
 
 void BaseHttpRequest::preComplete() {
