@@ -50,7 +50,8 @@ void BattleData::startBattle(int stageIndex, int map, int mapImages, const std::
 void BattleData::placeFighters() {
     player()->initLevel(index, 0);
     enemy()->initLevel(index, 1);
-    if (player()->x < 0 || !isNeedMoveNextIndex) player()->x = player()->sourceX;
+    // Only a player who is about to walk on stays where the last fight ended.
+    if (player()->x < 0 || !isNeedMoveNextIndex || !moveNextIndex) player()->x = player()->sourceX;
     enemy()->x = enemy()->sourceX;
     for (const auto& cell : cells) cell->onMoving();
 }

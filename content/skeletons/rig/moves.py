@@ -11,6 +11,7 @@ from lib import EASES, animation, blink, keys
 
 HIP, LEG_SOCKET, THIGH, SHIN, ANKLE = -92, (14, 6), 38, 35, -14
 _SAMPLES_A_SECOND = 40
+_ARMS_LENGTH = 250  # what strikes further away than this flies there
 _FACES = ("calm", "shout", "hurt", "out")
 
 
@@ -108,9 +109,10 @@ class Move:
         return motions | ({"eyes": blink()} if self.blinks else {})
 
     def _strike(self, motions, at, x, y, flash):
-        before, after = at - 0.05 / self.seconds, min(1, at + 0.12 / self.seconds)
-        place = keys("step", x={before: x}, y={before: y})
-        showing = keys("out", alpha={before: 0, at: 1, after: (0, "in")}, scale={before: 0.7, after: 1.12})
+        flies = x > _ARMS_LENGTH
+        before, after = at - (0.11 if flies else 0.05) / self.seconds, min(1, at + 0.1 / self.seconds)
+        place = keys("step", x={before: 110, at: (x, "linear")} if flies else {before: x}, y={before: y})
+        showing = keys("out", alpha={before: 0, before + 0.04 / self.seconds: 1, after: (0, "in")}, scale={before: 0.7, after: 1.12})
         for name, motion in [("Hit", place)] + ([(flash, place | showing)] if flash else []):
             for channel, track in motion.items():
                 motions.setdefault(name, {}).setdefault(channel, []).extend(track)
@@ -196,12 +198,12 @@ ATTACKS = dict(
                    (0.39, _LUNGE.but(lead=(76, 78)), "in"), (0.48, _LUNGE.but(lead=(20, 110))), (0.56, _POINT, "in"), (0.72, _held(_POINT)),
                    hits=[(0.22, 156, -156, "streak"), (0.39, 156, -112, "streak"), (0.56, 170, -152, "streak")]),
     force=_attack((0.18, _HORSE.but(hip=(0, 8), lead=(130, 190), rear=(-120, -180), nod=-8)), (0.42, _HORSE.but(nod=10, wind=-10)),
-                  (0.5, _BURST, "in"), (0.76, _held(_BURST)), hits=[(0.5, 130, -140, "wave")]),
+                  (0.5, _BURST, "in"), (0.76, _held(_BURST)), hits=[(0.6, 270, -140, "wave")]),
     claw=_attack((0.16, _RAISED), (0.25, _CHOP, "in"), (0.38, _CHOP.but(rear=(-130, -170), lean=8)),
                  (0.47, _CROSS.but(rear=(70, 60), hip=(40, 28)), "in"), (0.62, _held(_CROSS).but(rear=(50, 40))),
                  hits=[(0.25, 130, -132, "rake"), (0.47, 134, -116, "rake")]),
     throw=_attack((0.2, _RAISED.but(lead=(160, 230))), (0.29, _THROWN, "in"), (0.42, _COIL.but(lead=(-20, -50))), (0.52, _THROWN, "in"),
-                  (0.66, _held(_THROWN)), hits=[(0.29, 180, -156, "darts"), (0.52, 180, -126, "darts")]),
+                  (0.66, _held(_THROWN)), hits=[(0.38, 300, -156, "darts"), (0.61, 300, -126, "darts")]),
     fan=_attack((0.18, _CHAMBER.but(lead=(112, 160), blade=170, rear=(-70, -40))), (0.28, _CHOP.but(hip=(22, 24), lean=16, blade=76), "in"),
                 (0.44, _COIL.but(lead=(-10, 30), blade=50)), (0.54, _POINT.but(lead=(104, 116), blade=124), "in"),
                 (0.72, _held(_POINT).but(lead=(104, 116), blade=132)), hits=[(0.28, 150, -136, "slash"), (0.54, 200, -160, "wave")], prop="fan"),

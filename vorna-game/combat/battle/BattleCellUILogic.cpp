@@ -8,6 +8,7 @@
 #include "vorna-platform/engine/Random.h"
 #include "vorna-platform/skeleton/SkeletonAnimation.h"
 #include "vorna-system/battle/BattleData.h"
+#include "vorna-system/kungfu/kungfuData.h"
 #include "vorna-system/user/UserSystem.h"
 
 namespace Vorna {

@@ -77,7 +77,7 @@ void BattleUILogic::showSideModeControls() {
     BattleUI& m = model();
     for (const auto& badge : {m.l0, m.l1, m.l2}) badge->setVisible(false);
     m.tiaozhanbtn->setTitle("挑战");
-    m.backbtn->onClick.set(bind(this, &BattleUILogic::onBack));
+    m.backbtn->onClick.set(bind(this, &BattleUILogic::leave));
 
     if (is(BattleType::chang)) {
         m.huihebg->setWidth(150);
@@ -106,7 +106,7 @@ void BattleUILogic::wireSkip() {
     }));
 }
 
-void BattleUILogic::onBack() {
+void BattleUILogic::leave() {
     const Action followUp = onback;
     model().dispose();
     bd->stop();

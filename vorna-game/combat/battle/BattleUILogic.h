@@ -36,7 +36,7 @@ private:
     void showMainStageControls();
     void showSideModeControls();
     void wireSkip();
-    void onBack();
+    void leave();
     void onChallenge();
     void openLoadout();
 

@@ -1,5 +1,7 @@
 #include "vorna-game/combat/tower/TaCompLogic.h"
 
+#include <fmt/ranges.h>
+
 #include "elements/star.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/app/SkeletonLoader.h"
