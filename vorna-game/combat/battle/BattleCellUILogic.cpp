@@ -5,6 +5,7 @@
 
 #include "vorna-framework/app/view/GameObjectLoader.h"
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/cultivation/kungfu/KungfuItems.h"
 #include "vorna-platform/engine/Random.h"
 #include "vorna-platform/skeleton/SkeletonAnimation.h"
 #include "vorna-system/battle/BattleData.h"
@@ -165,8 +166,17 @@ void BattleCellUILogic::onAttack(Ref<BattleKongfu> used) {
     if (cell->isPlayer && !isFast) showKungfuName(used->kf->name());
 }
 
-void BattleCellUILogic::showKungfuName([[maybe_unused]] const std::string& kungfuName) {
-    // WIRE house: ItemKungfuName
+void BattleCellUILogic::showKungfuName(const std::string& kungfuName) {
+    constexpr float ScreenWidth = 750;
+    constexpr float BannerHeight = 500;
+    const Ref<ui::Component> map = model().parent();
+    const Ref<ItemKungfuName> banner = ItemKungfuName::create();
+    map->addChild(banner);
+    banner->logic()->initName(kungfuName, bind(banner, &ui::Widget::dispose));
+
+    const auto spot = static_cast<float>(platform::Random::range(250, 400));
+    const float onScreen = cell->scaleX < 0 ? ScreenWidth - spot : spot;
+    banner->setXY(onScreen - map->x() - banner->width() / 2, model().y() - BannerHeight);
 }
 
 void BattleCellUILogic::onTakedamage(const DamageInfo& info, bool isSkill) {
@@ -273,11 +283,9 @@ void BattleCellUILogic::dodge() {
     constexpr float HopLength = 100;
     const float attackTime = opponentTimeLeft().value_or(0);
     const float moveTime = std::min(attackTime, 1.0f);
-    model()
-        .tweenMove({cell->x - HopLength * cell->scaleX, cell->y}, moveTime / 2)
-        ->onComplete(guarded(this, [=, this] {
-            model().tweenMove({cell->x, cell->y}, moveTime / 2)->setDelay(attackTime - moveTime);
-        }));
+    model().tweenMove({cell->x - HopLength * cell->scaleX, cell->y}, moveTime / 2)->onComplete(guarded(this, [=, this] {
+        model().tweenMove({cell->x, cell->y}, moveTime / 2)->setDelay(attackTime - moveTime);
+    }));
     playBattleEffect("Move", false, ChestHeight);
 }
 

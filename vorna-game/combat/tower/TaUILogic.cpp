@@ -25,7 +25,8 @@ std::string whyNoFight() {
     const int next = progress().index + 1;
     if (!GTowerReputationConfig::getG(next + 1)) return "最高层";
     const std::vector<int>& condition = GLeadConfig::getG(GTowerReputationConfig::getG(next)->type)->condition;
-    return fmt::format("{}升到{}级才能继续挑战", MartialSystemUtils::getKungfu(condition.at(0))->name(), condition.at(1));
+    return fmt::format("{}升到{}级才能继续挑战", MartialSystemUtils::getKungfu(condition.at(0))->name(),
+                       condition.at(1));
 }
 
 }  // namespace
