@@ -4,6 +4,7 @@
 #include "vorna-data/config/Tables.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/flow/LogicSystemControl.h"
+#include "vorna-framework/engine/core/VornaSetting.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-system/bag/BagSystem.h"
 #include "vorna-system/house/HouseSystem.h"
@@ -48,6 +49,7 @@ void growToTheEnd() {
 void startLateGame() {
     static RulesRun* const rules = new RulesRun;  // never taken down: the process simply ends
     if (GameC::sys) return;
+    VornaSetting::logNeedConsole = false;
     rules->installShippedTables();
     rules->start();
     growToTheEnd();
