@@ -200,6 +200,7 @@ def _on_body(items):
 
 def furniture(name, *items, seconds=2.4):
     """Declares a piece that drops in with a puff of dust and then plays the `motion` of its bones."""
+    items = Skeleton(name, items).layers  # Generators can be read only once.
     left, top, right, bottom = Skeleton(name, items).still().bounds()
     x, y, reach = (left + right) / 2, (top + bottom) / 2, min(right - left, 360) / 2
     dust = puffs(CREAM, (0, 0, 15), (18, 4, 11), (-16, 5, 10), flat=True).at(x + reach * 0.8, bottom - 14).both(x)
@@ -217,6 +218,7 @@ def furniture(name, *items, seconds=2.4):
 def creature(name, *items, strike=None, hits=(0.5,), seconds=1.6):
     """Declares a beast or pet with all that a fighter needs: it idles with the `motion` of its bones, pounces, flinches,
     cowers and falls over. `strike` adds motions by bone name to the attack, which lands at `hits`."""
+    items = Skeleton(name, items).layers  # Generators can be read only once.
     left, top, right, _ = Skeleton(name, items).still().bounds()
     pounce = keys(x={0: 0, 0.3: -26, 0.5: (64, "in"), 0.65: 58, 1: 0}, y={0.3: 0, 0.42: (-30, "out"), 0.56: (0, "in")},
                   turn={0: 0, 0.3: -9, 0.5: 9, 1: 0}, sy={0: 1, 0.3: 0.88, 0.45: 1.06, 0.6: 0.95, 1: 1})
