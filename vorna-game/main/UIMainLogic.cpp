@@ -1,14 +1,15 @@
 #include "vorna-game/main/UIMainLogic.h"
 
 #include "elements/LayerBag.h"
-#include "elements/LayerLife.h"
 #include "elements/LayerUI.h"
-#include "elements/TipsTopBar.h"
 #include "vorna-game/app/GWidgetControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/combat/battle/LayerBattleLogic.h"
 #include "vorna-game/combat/tower/TaUILogic.h"
 #include "vorna-game/house/LayerHouseLogic.h"
+#include "vorna-game/main/city/LayerLifeLogic.h"
+#include "vorna-game/main/teach/TopTeachLogic.h"
+#include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-system/offline/OfflineSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
 
@@ -25,6 +26,10 @@ constexpr int FirstPagePosition = 2;
 constexpr int PageCount = 5;
 
 int positionOf(MainPage page) { return FirstPagePosition + static_cast<int>(page); }
+
+void finishIfCurrent(int step) {
+    if (TeachSystemUtils::isCurTeach(step)) TopTeachLogic::finishTeach(step);
+}
 
 struct MenuEntry {
     Ref<MainButton> button;
@@ -67,7 +72,7 @@ void UIMainLogic::onShow() {
     model().bottomGroup->setY(model().bottomGroup->y() - static_cast<float>(Utils::getLexBottomHeight()));
     disposeviewKey = GWidgetControl::get().registerDisposeView(
         guarded(this, [this](BaseLogic& closed) { _childpanels.erase(closed.serialID()); }));
-    // WIRE main: model().topitem->logic()->initTop();
+    model().topitem->logic()->initTop();
     showData().callback();
     if (OfflineSystemUtils::isShowOfflineView()) showOffline();
     model().c1->onChanged.add(bind(this, &UIMainLogic::onChanged));
@@ -100,8 +105,10 @@ void UIMainLogic::setButtonLock(int position) {
         showTeach(TeachTower);
 }
 
-void UIMainLogic::showTeach([[maybe_unused]] int step) {
-    // WIRE main: step 2: TopTeachLogic::createTeach(getCurTeach(), button3, false); step 3: button4, true
+void UIMainLogic::showTeach(int step) {
+    const int current = TeachSystemUtils::getCurTeach();
+    if (step == TeachBattle) TopTeachLogic::createTeach(current, model().button3, false);
+    if (step == TeachTower) TopTeachLogic::createTeach(current, model().button4, true);
 }
 
 void UIMainLogic::showOffline() {
@@ -123,9 +130,8 @@ void UIMainLogic::onChanged() {
 
         case MainPage::life: break;
 
-        // WIRE main: finish TeachBattle here and TeachTower below, when current
-        case MainPage::battle: break;
-        case MainPage::tabattle: break;
+        case MainPage::battle: finishIfCurrent(TeachBattle); break;
+        case MainPage::tabattle: finishIfCurrent(TeachTower); break;
 
         // WIRE economy: model().bag->logic()->initBag()
         case MainPage::bag: break;

@@ -257,7 +257,7 @@ void Widget::drawPlaced(Canvas& canvas, bool asShape) const {
 
 void Widget::applyMotion(Canvas& canvas) const {
     constexpr float BobHeight = 8, PulseGrowth = 0.07f, BlinkDepth = 0.65f, SwayDegrees = 5;
-    const double period = _motionPeriod > 0 ? _motionPeriod : _motion == Motion::Spin ? 6 : 1.4;
+    const double period = _motionPeriod != 0 ? _motionPeriod : _motion == Motion::Spin ? 6 : 1.4;
     const auto turn = static_cast<float>(std::fmod(Clock::secondsSinceStart() / period, 1));
     const float swell = (1 - std::cos(2 * Pi * turn)) / 2;
     const Vec2 pivot = times(_size, _pivot);

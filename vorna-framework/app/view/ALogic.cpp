@@ -64,7 +64,7 @@ void ALogic::playSound(std::string_view pkgName, std::string_view soundName) {
 }
 
 void ALogic::logStep(std::string_view step) const {
-    if (VornaSetting::needLog) Ctrl::log(fmt::format("[{}] {}", getModelName(), step));
+    if (VornaSetting::needLog && !getModelName().empty()) Ctrl::log(fmt::format("[{}] {}", getModelName(), step));
 }
 
 void ItemLogic::dispose() {
