@@ -63,11 +63,14 @@ class Costume:
         name = name or self.weapon
         return (name, "sword") if isinstance(name, Part) else _pick(WEAPONS, name)(self, self.weapon_colour) if name else (None, "punch")
 
-    def portrait(self):
-        """Head and shoulders, about (0, 0) and some 150 across: icon("face1", costume.portrait())."""
+    def portrait(self, cropped=True):
+        """Head and shoulders, about (0, 0) and some 150 across: icon("face1", costume.portrait()). Uncropped, it keeps all of a wide hat."""
         behind, front, tail, ribbon = self._head()
         bust = group(self._torso().at(0, -NECK), self.on_chest and self.on_chest.at(0, HIP - NECK))
-        return group(group(tail, ribbon, bust, behind, front, self._eyes(), self._mouth()).inside(rect(-86, -146, 172, 182, None))).at(0, 55)
+        left, top, right, _ = (-86, -146, 86, 0) if cropped else group(tail, ribbon, behind, front).bounds()
+        margin = 0 if cropped else 5
+        window = rect(left - margin, top - margin, right - left + 2 * margin, 36 - top + margin, None)
+        return group(group(tail, ribbon, bust, behind, front, self._eyes(), self._mouth()).inside(window)).at(0, 55)
 
     def _head(self):
         """(behind the head, the head without eyes and mouth, hanging hair, a hat's ribbon)."""
