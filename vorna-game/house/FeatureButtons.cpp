@@ -5,6 +5,7 @@
 #include "elements/houseButton2.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/house/LayerHouseLogic.h"
+#include "vorna-game/main/settings/UISettingLogic.h"
 #include "vorna-system/user/UserSystem.h"
 #include "vorna-system/visitor/VideoRewardSystem.h"
 #include "vorna-system/wheel/Wheel2System.h"
@@ -81,8 +82,7 @@ void LayerHouseLogic::openFeature(int type) {
         // WIRE cultivation: UIShenqiLogic::show();
         case RedDot::artifacts: break;
 
-        // WIRE main: UISettingLogic::show();
-        case Settings: break;
+        case Settings: UISettingLogic::show(); break;
 
         // WIRE cultivation: BoardManualLogic::show();
         case RedDot::kungfuAward: break;

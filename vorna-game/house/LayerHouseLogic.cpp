@@ -5,6 +5,8 @@
 #include "vorna-game/house/HouseBoards.h"
 #include "vorna-game/house/ItemHouseLogic.h"
 #include "vorna-game/main/common/CommonWidgets.h"
+#include "vorna-game/main/teach/TopTeachLogic.h"
+#include "vorna-game/main/topbar/BoardUpCapacityLogic.h"
 #include "vorna-system/house/HouseSystem.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
@@ -75,8 +77,7 @@ void LayerHouseLogic::onShow() {
     }
     initFeatureButtons();
     initVisitors();
-    // WIRE main: if (TeachSystemUtils::isCurTeach(TeachUnlock)) TopTeachLogic::createTeach(TeachUnlock, m.button7,
-    // false);
+    if (TeachSystemUtils::isCurTeach(TeachUnlock)) TopTeachLogic::createTeach(TeachUnlock, m.button7, false);
 }
 
 void LayerHouseLogic::onButton1() {
@@ -251,9 +252,7 @@ void LayerHouseLogic::playunlockeffect(ECurrencyType pricetype, const BigInteger
         BoardUnlockFailureLogic::show();
         return;
     }
-    if (TeachSystemUtils::isCurTeach(TeachUnlock)) {
-        // WIRE main: TopTeachLogic::finishTeach(TeachUnlock);
-    }
+    if (TeachSystemUtils::isCurTeach(TeachUnlock)) TopTeachLogic::finishTeach(TeachUnlock);
     _isUnlockPending = true;
     const auto data = BoardUnlockKungfuLogic::newData();
     data->id = trained()->id();
@@ -352,8 +351,11 @@ void LayerHouseLogic::handleSetLevel() {
     Utils::showListView(make<BoardUplevelKungfuLogic>(), data, 0);
 }
 
-void LayerHouseLogic::handleSetCapacity([[maybe_unused]] EventSetCapacityData& event) {
-    // WIRE main: BoardUpCapacityLogic::dispose(-1), then Utils::showListView a new one with the event's two values
+void LayerHouseLogic::handleSetCapacity(EventSetCapacityData& event) {
+    const auto data = BoardUpCapacityLogic::newData();
+    data->oldCapacity = event.oldCapacity;
+    data->newCapacity = event.newCapacity;
+    Utils::showListView(make<BoardUpCapacityLogic>(), data, 0);
 }
 
 void LayerHouseLogic::handleSetCurrency() {

@@ -21,7 +21,7 @@ picture("glint", 60, sparkle(24, 30, 22, "#fffbe0"), sparkle(48, 12, 9, "#fffbe0
 drum = group(stick("M-18 0l30-40M18 0l-30-40", BARK, 6), circle(0, -56, 29, RED), circle(0, -56, 21, SAND), taiji(SAND, WINE).at(0, -56, 0.3))
 rack = group(stick("M-16-4v-96M0-4v-106M16-4v-96", WOOD, 3, 2), (leaf(x, y, 28, 13, STEEL, ink=2) for x, y in ((-16, -96), (0, -106), (16, -96))),
              (circle(x, y, 4.5, RED) for x, y in ((-16, -94), (0, -104), (16, -94))), box(0, -50, 56, 8, BARK), box(0, -5, 60, 10, BARK))
-building("pavilion", 380, 420, shadow(0, 0, 186, 18), banner("比武", RED, 300).at(130, -10, 0.82), banner("论剑", INDIGO, 300).at(-186 + 12, -10, 0.82),
+building("pavilion", 380, 420, shadow(0, 0, 186, 18), banner("比武", RED, 400).at(130, -10, 0.76), banner("论剑", INDIGO, 400).at(-178, -10, 0.76),
          rect(-78, -262, 156, 100, "#f6dfb2"), rect(68, -262, 14, 100, RED).both(), roof(236, 62, NAVY).at(0, -258),
          hall(250, 120, NAVY).at(0, -22), steps(310, 2).at(0, -36), sym("M0-40h36l14 40H0", RED), line("M-40-26h80M-44-13h88", WINE, 2),
          crossed(sword(), 52).at(0, -222, 1.45), circle(0, -214, 34, GOLD), circle(0, -214, 26, RED, ink=2), text(0, -215, "武", 36, CREAM),

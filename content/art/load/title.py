@@ -37,7 +37,7 @@ picture("title_scene", (750, 1624), sky(down("#56709f", (0.26, "#a9b3cf"), (0.46
 
 stroke = path("M24 96Q160 40 380 52T664 44l-30 22 42 4-36 24 30 14-34 20 28 22-44 10 22 24Q420 214 240 200T16 206l30-26-38-10 36-24-30-18 34-14z", alpha(NIGHT, 0.88), flat=True)
 letters = [(word, 132 + i * 140, 122 + (8 if i % 2 else -6)) for i, word in enumerate("松间问武")]
-picture("logo", (690, 290), stroke, [text(x + 3, y + 6, word, 142, WINE, WINE) for word, x, y in letters],
+picture("logo", (690, 290), stroke.scale(1, 1.26).at(0, -36), [text(x + 3, y + 6, word, 142, WINE, WINE) for word, x, y in letters],
         [text(x + dx, y, word, 142, "#ffdd7a", WINE if dx < 0 else None) for dx in (-1.5, 0, 1.5) for word, x, y in letters],
         group(box(0, 0, 42, 78, RED, 6, edge=CREAM, shade=False), text(0, 0, "江湖", 29, CREAM, upright=True)).at(648, 186, 1, 6),
-        text(345, 250, "Vorna", 36, CREAM, INK), group(line("M190 254h80", CREAM, 2.5), sparkle(276, 254, 7, CREAM)).both(345))
+        text(345, 258, "Vorna", 36, CREAM, INK), group(line("M190 262h80", CREAM, 2.5), sparkle(276, 262, 7, CREAM)).both(345))

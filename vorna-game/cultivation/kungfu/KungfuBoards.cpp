@@ -3,6 +3,8 @@
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/app/SkeletonLoader.h"
 #include "vorna-game/main/UIMainLogic.h"
+#include "vorna-game/main/rewards/BoardGetpropsLogic.h"
+#include "vorna-game/main/topbar/BoardUpCapacityLogic.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
 #include "vorna-system/user/UserSystem.h"
@@ -69,7 +71,7 @@ void BoardKungfuInfoLogic::onShow() {
 
 void BoardKungfuInfoLogic::onButton1() {
     if (model().Item1->c1->selectedIndex() == AwardPage && kungufdata->isCanAward()) {
-        // WIRE main: BoardGetprops with rewards = UserSystemUtils::getRewards(kungufdata->unLockAward()), isReward
+        BoardGetpropsLogic::give(UserSystemUtils::getRewards(kungufdata->unLockAward()));
         kungufdata->onGetAward();
     }
     dispose(serialID());
@@ -102,7 +104,19 @@ void BoardUplevelKungfuLogic::onShow() {
     model().button1->onClick.add(bind(this, &BaseLogic::close));
     const auto kungfu = MartialSystemUtils::getKungfu(showData().id);
     model().text1->setText(kungfu->name());
-    // WIRE main: the ItemHouse_1 rows
+
+    const auto showGain = [](const Ref<ItemHouse_1>& row, std::string_view label, int64_t total, int gain) {
+        row->logic()->initItem(label, std::to_string(total - gain), std::to_string(total));
+    };
+    const int level = showData().level;
+    showGain(model().item1, "等级", level, 1);
+    showGain(model().item2, "练武速度", MartialSystemUtils::addExpSpeed(),
+             kungfu->getAddExpSpeed(level) - kungfu->getAddExpSpeed(level - 1));
+    for (const std::vector<int>& attribute : kungfu->config->hhd) {
+        const int type = attribute.at(0);
+        showGain(model().list1->addItemFromPool<ItemHouse_1>(), GAttrTypeConfig::getG(type)->describe,
+                 UserSystemUtils::getRoleAttr(type), kungfu->getAttr(type, level) - kungfu->getAttr(type, level - 1));
+    }
 }
 
 }  // namespace Vorna

@@ -107,7 +107,7 @@ void UISettingLogic::wireButtons() {
 
 void UISettingLogic::showPlayerGroup() {
     const auto channel = GChannelTypeConfig::getG(LocalSetting::channel());
-    model().text1->setText(channel ? fmt::format("官方qq群:{}", channel->qqid) : "");
+    model().text1->setText(channel && channel->qqid != 0 ? fmt::format("官方qq群:{}", channel->qqid) : "");
     if (channel) model().jiaqunbtn->onClick.add([link = channel->lianjie] { Application::openUrl(link); });
 }
 
