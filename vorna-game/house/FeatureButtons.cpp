@@ -9,6 +9,10 @@
 #include "vorna-system/user/UserSystem.h"
 #include "vorna-system/visitor/VideoRewardSystem.h"
 #include "vorna-system/wheel/Wheel2System.h"
+#include "vorna-game/economy/shop/BoardShopLogic.h"
+#include "vorna-game/economy/quest/UIQuestLogic.h"
+#include "vorna-game/economy/sign/BoardSignLogic.h"
+#include "vorna-game/economy/visitor/Visitors.h"
 
 namespace Vorna {
 namespace {
@@ -87,14 +91,11 @@ void LayerHouseLogic::openFeature(int type) {
         // WIRE cultivation: BoardManualLogic::show();
         case RedDot::kungfuAward: break;
 
-        // WIRE economy: BoardShopLogic::show();
-        case RedDot::shop: break;
+        case RedDot::shop: BoardShopLogic::show(); break;
 
-        // WIRE economy: UIQuestLogic::show();
-        case RedDot::quests: break;
+        case RedDot::quests: UIQuestLogic::show(); break;
 
-        // WIRE economy: BoardSignLogic::show();
-        case RedDot::signIn: break;
+        case RedDot::signIn: BoardSignLogic::show(); break;
 
         // WIRE travel: UIWheel2Logic::show();
         case RedDot::turntable: break;
@@ -115,12 +116,16 @@ void LayerHouseLogic::initVisitors() {
     for (const int id : VideoRewardSystemUtils::getShowIds()) addVideoReward(id);
 }
 
-void LayerHouseLogic::addVideoReward([[maybe_unused]] int id) {
-    // WIRE economy: bottomBtns->getFromPool() at index 0, initItem(id), onClick.set -> BoardVideoRewardLogic::show
+void LayerHouseLogic::addVideoReward(int id) {
+    const auto icon = model().bottomBtns->getFromPool().as<ItemVideoRewardIcon>();
+    model().bottomBtns->addChildAt(icon, 0);
+    icon->logic()->initItem(id);
 }
 
-void LayerHouseLogic::removeVideoReward([[maybe_unused]] int id) {
-    // WIRE economy: the first icon of bottomBtns with that id goes back to the pool
+void LayerHouseLogic::removeVideoReward(int id) {
+    for (const Ref<ui::Widget>& icon : model().bottomBtns->getChildren()) {
+        if (icon.as<ItemVideoRewardIcon>()->logic()->info->id() == id) return model().bottomBtns->removeChildToPool(icon);
+    }
 }
 
 void LayerHouseLogic::handleAddVideoReward(EventAddVideoRewardData& event) { addVideoReward(event.id); }

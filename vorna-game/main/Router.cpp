@@ -2,6 +2,7 @@
 
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/UIMainLogic.h"
+#include "vorna-game/economy/shop/BoardShopLogic.h"
 
 namespace Vorna {
 namespace {
@@ -22,7 +23,7 @@ std::optional<MainPage> pageOf(int way) {
 
 void openScreenOf(int way, [[maybe_unused]] const Ref<IShowData>& data) {
     switch (way) {
-            // WIRE economy: shop
+        case Way::shop: BoardShopLogic::show(); break;
 
             // WIRE sides: pavilion, loft, factory
 

@@ -1,6 +1,5 @@
 #include "vorna-game/main/UIMainLogic.h"
 
-#include "elements/LayerBag.h"
 #include "elements/LayerUI.h"
 #include "vorna-game/app/GWidgetControl.h"
 #include "vorna-game/app/Screen.h"
@@ -12,6 +11,8 @@
 #include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-system/offline/OfflineSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
+#include "vorna-game/economy/bag/LayerBagLogic.h"
+#include "vorna-game/economy/offline/BoardOfflineLogic.h"
 
 namespace Vorna {
 
@@ -112,7 +113,7 @@ void UIMainLogic::showTeach(int step) {
 }
 
 void UIMainLogic::showOffline() {
-    // WIRE economy: Utils::showListView(make<BoardOfflineLogic>(), nullptr, 0);
+    Utils::showListView(make<BoardOfflineLogic>(), nullptr, 0);
 }
 
 void UIMainLogic::handleShowTeach(EventShowTeachData& event) { showTeach(event.id); }
@@ -133,8 +134,7 @@ void UIMainLogic::onChanged() {
         case MainPage::battle: finishIfCurrent(TeachBattle); break;
         case MainPage::tabattle: finishIfCurrent(TeachTower); break;
 
-        // WIRE economy: model().bag->logic()->initBag()
-        case MainPage::bag: break;
+        case MainPage::bag: model().bag->logic()->initBag(); break;
     }
 }
 

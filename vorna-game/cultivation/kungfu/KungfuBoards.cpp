@@ -8,6 +8,7 @@
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
 #include "vorna-system/user/UserSystem.h"
+#include "vorna-game/economy/bag/ItemDetails.h"
 
 namespace Vorna {
 namespace {
@@ -91,12 +92,11 @@ void BoardUnlockKungfuLogic::onButton1() {
 
 void BoardUnlockFailureLogic::onShow() {
     coverScreen(config);
-    const auto closeAll = [] { dispose(-1); };
-    model().button1->onClick.add(closeAll);
+    model().button1->onClick.add([] { dispose(-1); });
     model().text1->setText(
         fmt::format("通关声望塔{}层\n才能解锁新武功哦！", MartialSystemUtils::curKungfu()->unLockRenown()));
     model().text2->setText(fmt::format("(当前声望塔层数:{}层)", UserSystemUtils::stage()));
-    // WIRE economy: model().item1->logic()->initItem(Way::tower, closeAll);
+    model().item1->logic()->initItem(Way::tower, [](int) { dispose(-1); });
 }
 
 void BoardUplevelKungfuLogic::onShow() {

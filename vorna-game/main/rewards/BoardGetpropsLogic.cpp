@@ -4,32 +4,14 @@
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-system/common/SystemUtils.h"
-#include "vorna-system/user/UserSystem.h"
+#include "vorna-game/economy/bag/ItemDetails.h"
+#include "vorna-system/reward/RewardLookup.h"
 
 namespace Vorna {
 namespace {
 
-/// A server may send any id.
-bool exists(const RewardInfo& reward) {
-    switch (reward.type()) {
-        case RewardKind::item: return static_cast<bool>(GItemConfig::getG(reward.id()));
-        case RewardKind::currency: return static_cast<bool>(GCurrencyConfig::getG(reward.id()));
-        case RewardKind::treasure: return static_cast<bool>(GTreasureConfig::getG(reward.id()));
-        case RewardKind::currencyBox: return static_cast<bool>(GCurrencyBoxConfig::getG(reward.id()));
-        case RewardKind::practical: return static_cast<bool>(GPracticalityConfig::getG(reward.id()));
-        default: return false;
-    }
-}
-
-RewardInfo goldOfBox(const RewardInfo& box) {
-    RewardInfo gold(ECurrencyType::gold, UserSystemUtils::getCurrencyBoxGold(box.id()) * box.bignum());
-    gold.boxid = box.id();
-    return gold;
-}
-
 void onItem(const RewardInfo& reward) {
-    if (reward.type() != RewardKind::item) return;
-    // WIRE economy: BoardBagDetailsLogic::show with the reward's id and num
+    if (reward.type() == RewardKind::item) BoardBagDetailsLogic::showItem(reward.id(), reward.num());
 }
 
 /// The copy belongs to the root, and so outlives the popup.
@@ -75,12 +57,12 @@ RewardList BoardGetpropsLogic::displayList() {
     int index = 0;
     for (const RewardInfo& reward : showData().rewards) {
         const auto package = packages.find(index++);
-        if (!exists(reward)) {
+        if (!isKnown(reward)) {
             Ctrl::errorLog(fmt::format("[BoardGetprops] 未知的奖励 type:{} id:{}", reward.type(), reward.id()));
             continue;
         }
         if (package != packages.end()) currencyPackageids[static_cast<int>(shown.size())] = package->second;
-        shown.push_back(reward.type() == RewardKind::currencyBox ? goldOfBox(reward) : reward);
+        shown.push_back(withBoxOpened(reward));
     }
     return shown;
 }

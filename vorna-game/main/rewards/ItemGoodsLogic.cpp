@@ -13,6 +13,11 @@ std::string countText(const RewardInfo& reward) {
 
 }  // namespace
 
+void ItemGoodsLogic::fill(ui::List& cells, const RewardList& rewards) {
+    cells.removeChildrenToPool();
+    for (const RewardInfo& reward : rewards) cells.addItemFromPool<ItemGoods>()->logic()->initItem(reward);
+}
+
 void ItemGoodsLogic::onShow() {
     model().button1->onClick.add(guarded(this, [this] { _callback(_info); }));
 }

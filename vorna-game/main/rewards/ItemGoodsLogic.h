@@ -3,12 +3,19 @@
 #include "elements/ItemGoods.h"
 #include "vorna-system/reward/RewardInfo.h"
 
+namespace platform::ui {
+class List;
+}
+
 namespace Vorna {
 
 /// A reward's icon and count in the frame of its quality.
 class ItemGoodsLogic final : public ItemLogicOf<ItemGoods> {
 public:
     using OnTap = Callback<void(const RewardInfo&)>;
+
+    /// Makes a list of these cells show the rewards.
+    static void fill(ui::List& cells, const RewardList& rewards);
 
     void initItem(const RewardInfo& info, OnTap callback = nullptr);
     /// Shows a bag item; a negative `num` shows no count.

@@ -16,6 +16,7 @@
 #include "vorna-system/giftcode/CdkSystem.h"
 #include "vorna-system/mail/EmailSystem.h"
 #include "vorna-system/user/UserSystem.h"
+#include "vorna-game/economy/mail/MailViews.h"
 
 namespace Vorna {
 namespace {
@@ -47,7 +48,7 @@ void copyPlayerId() {
 
 void openMail() {
     Ctrl::log("邮件");
-    // WIRE economy: UIMailListLogic::show();
+    UIMailListLogic::show();
 }
 
 void quitGame() {

@@ -1,0 +1,130 @@
+#include "vorna-game/economy/mail/MailViews.h"
+
+#include "vorna-framework/engine/core/StringUtils.h"
+#include "vorna-framework/engine/core/TimeUtils.h"
+#include "vorna-game/app/Screen.h"
+#include "vorna-game/main/rewards/BoardGetpropsLogic.h"
+#include "vorna-system/reward/RewardLookup.h"
+
+namespace Vorna {
+namespace {
+
+/// As much as fits on one line of a row.
+std::string openingOf(std::string text) {
+    constexpr size_t Characters = 18;
+    std::ranges::replace(text, '\n', ' ');
+    return StringUtils::cutTo(text, Characters);
+}
+
+std::optional<RewardInfo> rewardOf(const EmailItemAttachment& gift) {
+    try {
+        const RewardInfo reward(StringUtils::parseInt(gift.configId), gift.count, gift.resType);
+        return gift.count >= 0 && isKnown(reward) ? std::optional(reward) : std::nullopt;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+RewardList rewardsOf(const EmailItem& mail) {
+    RewardList rewards;
+    for (const EmailItemAttachment& gift : mail.attachment) {
+        if (const auto reward = rewardOf(gift)) {
+            rewards.push_back(*reward);
+        } else {
+            Ctrl::errorLog(fmt::format("[UIMail] 无效的附件 mail:{} resType:{} configId:{} count:{}", mail.id,
+                                       gift.resType, gift.configId, gift.count));
+        }
+    }
+    return rewards;
+}
+
+}  // namespace
+
+void UIMailListLogic::bindEvents(EventBinder& events) {
+    events.on<EventRequestEmailData>(this, &UIMailListLogic::updateUI);
+}
+
+void UIMailListLogic::onShow() {
+    model().closebtn->onClick.add([] { dispose(-1); });
+    model().c1->onChanged.add(bind(this, &UIMailListLogic::updateUI));
+    updateUI();
+}
+
+void UIMailListLogic::updateUI() {
+    const UIMailList& m = model();
+    std::vector<Ref<EmailItem>> mails = EmailSystemUtils::getAllEmails();
+    if (m.c1->selectedIndex() != 0) mails.clear();
+    Ctrl::log(fmt::format("----邮件{}", mails.size()));
+    m.alist->itemRenderer = [mails](int index, const Ref<ui::Widget>& row) {
+        row.as<MailLine>()->logic()->setData(mails.at(index));
+    };
+    m.alist->setVirtual();
+    m.alist->setNumItems(static_cast<int>(mails.size()));
+    m.empty->setVisible(mails.empty());
+}
+
+void MailLineLogic::setData(const Ref<EmailItem>& item) {
+    MailLine& m = model();
+    m.titlb->setText(item->title);
+    m.timelb->setText(UIMailLogic::formatTime(item->create_time));
+    m.conlb->setText(openingOf(item->content));
+    m.closeimg->setVisible(item->is_new);
+    m.bgimg->setVisible(item->is_new);
+    m.openimg->setVisible(!item->is_new);
+    m.bglineimg->setVisible(!item->is_new);
+    Utils::setRedPoint(component(), item->is_new);
+    m.onClick.set(guarded(this, [this, item] { open(item); }));
+}
+
+void MailLineLogic::open(const Ref<EmailItem>& item) {
+    const auto data = UIMailLogic::newData();
+    data->item = item;
+    UIMailLogic::show(data);
+    if (!item->is_new) return;
+    announce<EventReadEmailData>([&](EventReadEmailData& event) { event.emailID = item->id; });
+    item->is_new = false;
+    setData(item);
+}
+
+std::string UIMailLogic::formatTime(int64_t time) {
+    constexpr int64_t ZoneSeconds = 8 * 3600;
+    // The server may send any number; this is the end of the year 9999.
+    constexpr int64_t LastSecond = 253'402'300'799;
+    return TimeUtils::getTimeStr((std::clamp(time, -ZoneSeconds, LastSecond - ZoneSeconds) + ZoneSeconds) * 1000);
+}
+
+void UIMailLogic::onShow() {
+    const UIMail& m = model();
+    const EmailItem& mail = *showData().item;
+    m.titlb->setText(mail.title);
+    m.timelb->setText(formatTime(mail.create_time));
+    m.conlb->setText(mail.content);
+    m.page->addChild(m.conlb);
+    m.conlb->setXY(0, 0);
+
+    _rewards = rewardsOf(mail);
+    const bool hasGifts = !_rewards.empty();
+    m.c1->setSelectedIndex(hasGifts ? 0 : 1);
+    showAttachments(hasGifts && mail.is_draw);
+    m.okbtn->setTitle(hasGifts && !mail.is_draw ? "领取" : "好的");
+    m.okbtn->onClick.set(bind(this, &UIMailLogic::onConfirm));
+}
+
+void UIMailLogic::showAttachments(bool isClaimed) {
+    ui::List& cells = *model().alist;
+    cells.itemRenderer = [rewards = _rewards](int index, const Ref<ui::Widget>& cell) {
+        cell.as<ItemGoods>()->logic()->initItem(rewards.at(index));
+    };
+    cells.setVirtual();
+    cells.setNumItems(static_cast<int>(_rewards.size()));
+    cells.setAlpha(isClaimed ? 0.8f : 1);
+    model().rightimg->setVisible(isClaimed);
+}
+
+void UIMailLogic::onConfirm() {
+    const bool wasClaimed = std::exchange(showData().item->is_draw, true);
+    if (!wasClaimed && !_rewards.empty()) BoardGetpropsLogic::give(_rewards);
+    dispose(-1);
+}
+
+}  // namespace Vorna
