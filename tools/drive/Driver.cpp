@@ -160,9 +160,12 @@ JsonData Driver::absent(Command& command) {
 
 JsonData Driver::ad(Command& command) {
     using enum sdk::VideoOutcome;
-    const auto outcome = choose<sdk::VideoOutcome>(command, {{"watch", Watch}, {"skip", Skip}, {"fail", Fail}});
+    constexpr int SlowLoadMs = 8000;
+    const auto [outcome, loadMs] = choose<std::pair<sdk::VideoOutcome, int>>(
+        command, {{"watch", {Watch, 0}}, {"skip", {Skip, 0}}, {"fail", {Fail, 0}}, {"slow", {Watch, SlowLoadMs}}});
     command.end();
     sdk::Publisher::videoOutcome = outcome;
+    sdk::Publisher::loadDelayMs = loadMs;
     return {};
 }
 

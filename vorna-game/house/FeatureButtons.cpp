@@ -4,15 +4,15 @@
 #include "elements/houseButton1.h"
 #include "elements/houseButton2.h"
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/economy/quest/UIQuestLogic.h"
+#include "vorna-game/economy/shop/BoardShopLogic.h"
+#include "vorna-game/economy/sign/BoardSignLogic.h"
+#include "vorna-game/economy/visitor/Visitors.h"
 #include "vorna-game/house/LayerHouseLogic.h"
 #include "vorna-game/main/settings/UISettingLogic.h"
 #include "vorna-system/user/UserSystem.h"
 #include "vorna-system/visitor/VideoRewardSystem.h"
 #include "vorna-system/wheel/Wheel2System.h"
-#include "vorna-game/economy/shop/BoardShopLogic.h"
-#include "vorna-game/economy/quest/UIQuestLogic.h"
-#include "vorna-game/economy/sign/BoardSignLogic.h"
-#include "vorna-game/economy/visitor/Visitors.h"
 
 namespace Vorna {
 namespace {
@@ -124,7 +124,8 @@ void LayerHouseLogic::addVideoReward(int id) {
 
 void LayerHouseLogic::removeVideoReward(int id) {
     for (const Ref<ui::Widget>& icon : model().bottomBtns->getChildren()) {
-        if (icon.as<ItemVideoRewardIcon>()->logic()->info->id() == id) return model().bottomBtns->removeChildToPool(icon);
+        if (icon.as<ItemVideoRewardIcon>()->logic()->info->id() == id)
+            return model().bottomBtns->removeChildToPool(icon);
     }
 }
 

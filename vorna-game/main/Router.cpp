@@ -1,8 +1,8 @@
 // Where the go-to buttons of items, quests and boards lead.
 
 #include "vorna-game/app/Screen.h"
-#include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/economy/shop/BoardShopLogic.h"
+#include "vorna-game/main/UIMainLogic.h"
 
 namespace Vorna {
 namespace {
@@ -23,7 +23,9 @@ std::optional<MainPage> pageOf(int way) {
 
 void openScreenOf(int way, [[maybe_unused]] const Ref<IShowData>& data) {
     switch (way) {
-        case Way::shop: BoardShopLogic::show(); break;
+        case Way::shop:
+            BoardShopLogic::show();
+            break;
 
             // WIRE sides: pavilion, loft, factory
 

@@ -5,14 +5,14 @@
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/combat/battle/LayerBattleLogic.h"
 #include "vorna-game/combat/tower/TaUILogic.h"
+#include "vorna-game/economy/bag/LayerBagLogic.h"
+#include "vorna-game/economy/offline/BoardOfflineLogic.h"
 #include "vorna-game/house/LayerHouseLogic.h"
 #include "vorna-game/main/city/LayerLifeLogic.h"
 #include "vorna-game/main/teach/TopTeachLogic.h"
 #include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-system/offline/OfflineSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
-#include "vorna-game/economy/bag/LayerBagLogic.h"
-#include "vorna-game/economy/offline/BoardOfflineLogic.h"
 
 namespace Vorna {
 
@@ -112,9 +112,7 @@ void UIMainLogic::showTeach(int step) {
     if (step == TeachTower) TopTeachLogic::createTeach(current, model().button4, true);
 }
 
-void UIMainLogic::showOffline() {
-    Utils::showListView(make<BoardOfflineLogic>(), nullptr, 0);
-}
+void UIMainLogic::showOffline() { Utils::showListView(make<BoardOfflineLogic>(), nullptr, 0); }
 
 void UIMainLogic::handleShowTeach(EventShowTeachData& event) { showTeach(event.id); }
 

@@ -2,13 +2,13 @@
 
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/app/SkeletonLoader.h"
+#include "vorna-game/economy/bag/ItemDetails.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/main/rewards/BoardGetpropsLogic.h"
 #include "vorna-game/main/topbar/BoardUpCapacityLogic.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
 #include "vorna-system/user/UserSystem.h"
-#include "vorna-game/economy/bag/ItemDetails.h"
 
 namespace Vorna {
 namespace {

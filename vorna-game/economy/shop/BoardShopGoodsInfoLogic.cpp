@@ -17,7 +17,8 @@ void BoardShopGoodsInfoLogic::onShow() {
     m.button1->onClick.add([] { dispose(-1); });
     m.button2->onClick.add(buySucceed());
     m.button3->onClick.add(bind(this, &BoardShopGoodsInfoLogic::onButton3));
-    m.button4->onClick.add([reward = buySucceed()] { AdUtils::showRewardVideo(PurchaseVideo, EAdScene::GAME, reward); });
+    m.button4->onClick.add(
+        [reward = buySucceed()] { AdUtils::showRewardVideo(PurchaseVideo, EAdScene::GAME, reward); });
 
     if (good.isFree()) {
         ask(Free, "是否获得奖励?");

@@ -104,7 +104,8 @@ void ItemShop1Logic::initItem(const shopItemInfo& good) {
     m.caption->setText(good.name());
     showPrice();
     m.list1->removeChildrenToPool();
-    for (const RewardInfo& reward : good.showRewards()) m.list1->addItemFromPool<ItemShop2>()->logic()->initItem(reward);
+    for (const RewardInfo& reward : good.showRewards())
+        m.list1->addItemFromPool<ItemShop2>()->logic()->initItem(reward);
     initBuyNum();
     setRedpos();
 }

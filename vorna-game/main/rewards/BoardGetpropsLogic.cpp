@@ -1,10 +1,10 @@
 #include "vorna-game/main/rewards/BoardGetpropsLogic.h"
 
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/economy/bag/ItemDetails.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-system/common/SystemUtils.h"
-#include "vorna-game/economy/bag/ItemDetails.h"
 #include "vorna-system/reward/RewardLookup.h"
 
 namespace Vorna {

@@ -9,6 +9,7 @@
 #include "vorna-framework/app/save/GameOfflineControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/app/SystemDialogs.h"
+#include "vorna-game/economy/mail/MailViews.h"
 #include "vorna-game/main/rewards/BoardGetpropsLogic.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Input.h"
@@ -16,7 +17,6 @@
 #include "vorna-system/giftcode/CdkSystem.h"
 #include "vorna-system/mail/EmailSystem.h"
 #include "vorna-system/user/UserSystem.h"
-#include "vorna-game/economy/mail/MailViews.h"
 
 namespace Vorna {
 namespace {
