@@ -4,6 +4,10 @@
 #include "elements/houseButton1.h"
 #include "elements/houseButton2.h"
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/cultivation/artifact/Artifacts.h"
+#include "vorna-game/cultivation/kungfu/Advancement.h"
+#include "vorna-game/cultivation/kungfu/BoardManualLogic.h"
+#include "vorna-game/cultivation/role/LayerRoleLogic.h"
 #include "vorna-game/economy/quest/UIQuestLogic.h"
 #include "vorna-game/economy/shop/BoardShopLogic.h"
 #include "vorna-game/economy/sign/BoardSignLogic.h"
@@ -74,22 +78,18 @@ void LayerHouseLogic::openFeature(int type) {
     switch (type) {
         case Furnishing: showFurnishing(); break;
 
-        // WIRE cultivation: LayerRoleLogic::show();
-        case Role: break;
+        case Role: LayerRoleLogic::show(); break;
 
         // WIRE pets: BoardLoveLogic::show();
         case RedDot::girls: break;
 
-        // WIRE cultivation: UIJinjieLogic::show();
-        case RedDot::kungfuTier: break;
+        case RedDot::kungfuTier: UIJinjieLogic::show(); break;
 
-        // WIRE cultivation: UIShenqiLogic::show();
-        case RedDot::artifacts: break;
+        case RedDot::artifacts: UIShenqiLogic::show(); break;
 
         case Settings: UISettingLogic::show(); break;
 
-        // WIRE cultivation: BoardManualLogic::show();
-        case RedDot::kungfuAward: break;
+        case RedDot::kungfuAward: BoardManualLogic::show(); break;
 
         case RedDot::shop: BoardShopLogic::show(); break;
 

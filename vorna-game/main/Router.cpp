@@ -1,6 +1,9 @@
 // Where the go-to buttons of items, quests and boards lead.
 
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/cultivation/artifact/Artifacts.h"
+#include "vorna-game/cultivation/kungfu/Advancement.h"
+#include "vorna-game/cultivation/role/LayerRoleLogic.h"
 #include "vorna-game/economy/shop/BoardShopLogic.h"
 #include "vorna-game/main/UIMainLogic.h"
 
@@ -33,7 +36,11 @@ void openScreenOf(int way, [[maybe_unused]] const Ref<IShowData>& data) {
 
             // WIRE pets: petPark, girls
 
-            // WIRE cultivation: equipment, pet, treasures, advancement, artifacts
+        case Way::equipment:
+        case Way::pet:
+        case Way::treasures: LayerRoleLogic::showTab(way - Way::equipment + 1); break;
+        case Way::advancement: UIJinjieLogic::show(); break;
+        case Way::artifacts: UIShenqiLogic::show(); break;
 
         default: break;
     }
