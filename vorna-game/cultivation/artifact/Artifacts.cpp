@@ -18,7 +18,9 @@ enum RowStyle { Plain, WithArrow };
 
 ShenqiSystem& artifacts() { return *ShenqiSystem::Instance.lock(); }
 
-std::string pictureOf(int group) { return UserSystemUtils::getResUrl("shenqi", GArtifactCommonConfig::getG(group)->icon); }
+std::string pictureOf(int group) {
+    return UserSystemUtils::getResUrl("shenqi", GArtifactCommonConfig::getG(group)->icon);
+}
 
 /// Text k names the first quality that has more than k attributes.
 std::vector<std::string> lockTexts(int group) {
@@ -168,7 +170,8 @@ void itemshenqiallLogic::setData(const GArtifactConfig& row) {
     const bool isUnlocked = artifacts().isUnlock(row.group);
     model().itemcomp->setVisible(isUnlocked);
     model().lockcomp->setVisible(!isUnlocked);
-    model().lockcomp->setTitle(fmt::format("塔{}层", UnlockSystemUtils::getTowerLayer(UnlockKind::artifact, row.group)));
+    model().lockcomp->setTitle(
+        fmt::format("塔{}层", UnlockSystemUtils::getTowerLayer(UnlockKind::artifact, row.group)));
     model().setTouchable(isUnlocked);
     model().icon1->setUrl(pictureOf(row.group));
 }

@@ -43,7 +43,8 @@ void ItemEquipLogic::initEquipSolt() {
         initEquipSolt(slot);
         slotLock(slot)->setText(GEquipTypeConfig::getG(slot)->name);
         slotLock(slot)->onClick.add([slot] {
-            Utils::Tip(fmt::format("通关声望塔{}层解锁", UnlockSystemUtils::getTowerLayer(UnlockKind::equipSlot, slot)));
+            Utils::Tip(
+                fmt::format("通关声望塔{}层解锁", UnlockSystemUtils::getTowerLayer(UnlockKind::equipSlot, slot)));
         });
     }
 }

@@ -11,9 +11,9 @@ namespace {
 
 /// Fills the children "text1" to "text9".
 void showAttributes(const ui::Component& panel) {
-    constexpr int Order[] = {Attribute::attack, Attribute::defence, Attribute::hp, Attribute::critical,
-                             Attribute::criticalResistance, Attribute::hit, Attribute::dodge, Attribute::block,
-                             Attribute::blockBreak};
+    constexpr int Order[] = {
+        Attribute::attack, Attribute::defence, Attribute::hp,    Attribute::critical,  Attribute::criticalResistance,
+        Attribute::hit,    Attribute::dodge,   Attribute::block, Attribute::blockBreak};
     for (int line = 1; const int type : Order) {
         panel.getChild(fmt::format("text{}", line++))->setText(attributeText(type, UserSystemUtils::getRoleAttr(type)));
     }

@@ -45,7 +45,8 @@ struct BoardTreasureInfoData : IShowData {
 };
 
 /// An owned treasure, and its next star.
-class BoardTreasureInfoLogic final : public ViewLogic<BoardTreasureInfoLogic, BoardTreasureInfo, BoardTreasureInfoData> {
+class BoardTreasureInfoLogic final
+    : public ViewLogic<BoardTreasureInfoLogic, BoardTreasureInfo, BoardTreasureInfoData> {
     void bindEvents(EventBinder& events) override;
     void onShow() override;
     TreasureInfo info() const { return TreasureSystemUtils::getTreasure(showData().id); }
