@@ -10,7 +10,6 @@ def hall_of(wall, lit):
     """A storey's open hall, 580 by 290."""
     return group(
         rect(20, 0, 540, 290, down(dark(wall, 0.3), (0.3, wall), wall), ink=4).marked(
-            lattice(96, 150, dark(WOOD, 0.1), light(wall, 0.35)).inked(2).at(100, 120).row(2, 112),
             circle(448, 140, 96, down(*(("#ffe9a8", "#ffb85c") if lit else ("#9cc2cc", "#d7e6dc"))), ink=9, edge=BARK).marked(
                 mountains(205, 110, "#d98a4a" if lit else "#6f9ea6", 3, 4, 220).at(340, 0), cloud().at(420, 96, 0.5)),
             lit and glow(448, 170, 170, strength=0.6), rect(0, 246, 580, 50, down(dark(WOOD, 0.15), WOOD), ink=3)),

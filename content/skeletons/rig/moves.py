@@ -160,8 +160,8 @@ _CROUCH = GUARD.but(hip=(-8, 32), lean=14, nod=6, lead=(-10, 40), rear=(-60, -20
 _LEAP = _RAISED.but(hip=(22, -70), lead_foot=(58, 104, -10), rear_foot=(-14, 92, -40), wind=-16)
 _REEL = GUARD.but(hip=(-24, 12), lean=-24, nod=-26, lead=(100, 140), rear=(-62, -20), blade=190, lead_foot=(34, 10, 26), wind=-22, face="hurt")
 _COVER = GUARD.but(hip=(-12, 23), lean=-5, nod=2, twist=0.3, lead=(96, 140), rear=(58, 118), blade=180, rear_foot=(-48, 0, 0))
-_FALLEN = Pose(hip=(-52, 58), roll=-80, lean=2, nod=10, lead=(10, -14), rear=(-30, -50), blade=0, lead_foot=(-44, -54, 0),
-               rear_foot=(-76, -56, 0), face="out")
+_FALLEN = Pose(hip=(48, 58), roll=-80, lean=2, nod=10, lead=(10, -14), rear=(-30, -50), blade=0, lead_foot=(56, -54, 0),
+               rear_foot=(24, -56, 0), face="out")
 
 
 def _attack(*steps, **options):
@@ -178,8 +178,8 @@ WALK = _running()
 HIT = Move((0, GUARD.but(face="hurt")), (0.07, _REEL, "out"), (0.18, _REEL.but(lean=-16, nod=-12, wind=10)), (0.38, GUARD))
 BLOCK = Move((0, _COVER), (0.2, _COVER.but(hip=(-16, 25), wind=14)), (0.4, _COVER))
 DEATH = Move((0, GUARD.but(face="hurt")), (0.1, _REEL, "out"),
-             (0.3, _REEL.but(hip=(-40, -22), roll=-42, lead_foot=(0, 50, 10), rear_foot=(-50, 30, 0)), "out"), (0.52, _FALLEN, "in"),
-             (0.63, _FALLEN.but(hip=(-55, 46), roll=-86, lead=(50, 60), lead_foot=(-24, -30, 0)), "out"), (0.76, _FALLEN, "in"), (0.9, _FALLEN))
+             (0.3, _REEL.but(hip=(0, -22), roll=-42, lead_foot=(40, 50, 10), rear_foot=(-10, 30, 0)), "out"), (0.52, _FALLEN, "in"),
+             (0.63, _FALLEN.but(hip=(45, 46), roll=-86, lead=(50, 60), lead_foot=(76, -30, 0)), "out"), (0.76, _FALLEN, "in"), (0.9, _FALLEN))
 
 _PUSH = _LUNGE.but(lean=18, twist=0.6, lead=(96, 106), rear=(68, 82), blade=170)
 _POINT = _LUNGE.but(hip=(36, 6), lean=26, lead=(96, 98), rear=(-100, -130), lead_foot=(56, 0, 0), rear_foot=(-50, 62, -70))

@@ -156,6 +156,11 @@ Ref<skeleton::TrackEntry> BattleCellUILogic::setAnim(bool isSet, std::string_vie
     return loader->setAnimBattle(isSet, action, animation, loop, replay, delay);
 }
 
+void BattleCellUILogic::onMoving() {
+    // The cell is placed for its next figure before that one's view takes over; the fallen stay where they lie.
+    if (cell->cellID == cellID) model().setX(cell->x);
+}
+
 void BattleCellUILogic::onAttack(Ref<BattleKongfu> used) {
     const Ref<skeleton::TrackEntry> attack = setAnim(true, "attack", false);
     if (cell->isLianji) playBuffEffect(Combo, false, ChestHeight);

@@ -40,7 +40,7 @@ private:
     void forEachHandler(Visit visit);
     void onTakedamage(const DamageInfo& info, bool isSkill);
     void onAttack(Ref<BattleKongfu> used);
-    void onMoving() { model().setX(cell->x); }
+    void onMoving();
     void onMoveToNextmap() { setAnim(true, "walk", true); }
     void onAnim(bool isSet, const std::string& animation, bool loop) { setAnim(isSet, animation, loop); }
     void onResetBuff();

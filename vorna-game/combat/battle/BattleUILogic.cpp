@@ -6,6 +6,7 @@
 #include "vorna-game/combat/battle/BattleCellUILogic.h"
 #include "vorna-game/combat/loadout/UIBattleSettingLogic.h"
 #include "vorna-game/main/common/CommonWidgets.h"
+#include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-platform/engine/Random.h"
 #include "vorna-system/battle/BattleSystem.h"
 #include "vorna-system/factory/FeiQiGongChangSystem.h"
@@ -45,6 +46,7 @@ void BattleUILogic::onShow() {
 
 void BattleUILogic::MyShow(const Ref<BattleData>& battle, AutoDispose rule) {
     autoDispose = rule;
+    model().name = "bui";
     model().makeFullScreen();
     model().addRelation(ui::Root::instance(), ui::Relation::Size);
     bd = battle;
@@ -268,11 +270,10 @@ void BattleUILogic::onReward(EventBattleRewardData& event) {
 }
 
 void BattleUILogic::flyGold() {
-    [[maybe_unused]] const platform::Vec2 from = c1 ? c1->localToRoot() : platform::Vec2();
+    const platform::Vec2 from = c1 ? c1->localToRoot() : platform::Vec2();
     for (int64_t* pending : {&BattleSystem::instance->goldID, &BattleSystem::instance->gemID}) {
         const int64_t package = std::exchange(*pending, -1);
-        // WIRE main: TipsTopBarLogic::flyCurrency_1(from, package, nullptr)
-        if (package > 0) CurrencySystemUtils::useCurrecycPackage(package);
+        if (package > 0) TipsTopBarLogic::flyCurrency_1(from, package);
     }
 }
 
@@ -310,9 +311,8 @@ void BattleUILogic::scrollBg() {
     for (const auto& tile : tilesOf(map)) {
         tile->setX(TileWidth * static_cast<float>(panel));
         const float edge = map.x() + tile->x();
-        const bool isInView = edge + TileWidth > 0 && edge < ui::Root::instance()->width();
-        tile->setVisible(isInView);
-        if (isInView) tile->setUrl(fmt::format("ui://battle/{}{}", bd->mapid, (panel + images) % images));
+        tile->setVisible(edge + TileWidth > 0 && edge < ui::Root::instance()->width());
+        tile->setUrl(fmt::format("ui://battle/{}{}", bd->mapid, (panel + images) % images));
         ++panel;
     }
 }

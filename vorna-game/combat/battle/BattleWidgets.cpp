@@ -2,6 +2,7 @@
 
 #include "vorna-framework/engine/core/TimeUtils.h"
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/main/rewards/BoardGetpropsLogic.h"
 #include "vorna-system/battle/BattleSystem.h"
 #include "vorna-system/user/UserSystem.h"
 
@@ -14,10 +15,6 @@ constexpr int DoubleIncomeAd = 21;
 void offerDoubleIncome() {
     if (BattleSystem::instance->doubleing()) return Utils::Tip("双倍收益生效中");
     Utils::MessageBoxAD(DoubleIncomeAd, "videodouble", [] { BattleSystem::instance->VideodoubleComp(); });
-}
-
-void showRewards([[maybe_unused]] const BattleReward& reward) {
-    // WIRE main: BoardGetpropsLogic::show with UserSystemUtils::getRewards(reward.rewardID)
 }
 
 }  // namespace
@@ -64,7 +61,7 @@ void ItemBattleCompLogic::onUpdate(int /*dt*/) {
     const std::optional<BattleReward> reward = std::exchange(rewardData, std::nullopt);
     const Action followUp = onRemoveAc;
     if (const Ref<ui::Component> view = std::exchange(buiWaitdispose, {}).lock()) view->dispose();
-    if (reward) showRewards(*reward);
+    if (reward) BoardGetpropsLogic::show(UserSystemUtils::getRewards(reward->rewardID), "", nullptr, false);
     followUp();
 }
 

@@ -7,6 +7,9 @@
 #include "vorna-game/app/SkeletonLoader.h"
 #include "vorna-game/combat/tower/TaUILogic.h"
 #include "vorna-game/main/common/CommonWidgets.h"
+#include "vorna-game/main/rewards/ItemGoodsLogic.h"
+#include "vorna-game/main/rewards/UIUnlockLogic.h"
+#include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/tower/TabattleSystem.h"
 #include "vorna-system/unlock/UnlockSystem.h"
@@ -36,13 +39,16 @@ std::string nextUnlocks(int id) {
 
 /// Raises all of a floor's unlocks, and announces the features among them that have an icon.
 void unlockFloor(const GTowerReputationConfig& floor) {
+    const auto notice = UIUnlockLogic::newData();
     for (const int id : floor.unlocknum) {
         UnlockSystemUtils::unlockEvent(id);
         const auto event = GEventConfig::getG(id);
         const auto feature = event && event->type == UnlockKind::feature ? GEventTypeConfig::getG(event->num) : nullptr;
         if (!feature || feature->gnicon.empty()) continue;
-        // WIRE main: UIUnlockLogic
+        notice->unlocks.push_back(feature);
+        notice->unlockNames.push_back(event);
     }
+    if (!notice->unlocks.empty()) UIUnlockLogic::show(notice);
 }
 
 void reportMilestone(int floorsCleared) {
@@ -73,7 +79,7 @@ void TaCompLogic::MyShow(bool playEffect) {
     m.a0->setText(won->name);
     m.a1->setText(config->name);
     m.level->text6->setText(std::to_string(config->id));
-    // WIRE main: m.golditem->logic()->initItem(RewardInfo(ECurrencyType::diamond, config->reward));
+    m.golditem->logic()->initItem(RewardInfo(ECurrencyType::diamond, config->reward));
     m.jiesuolb->setText(unlockLines(*won));
     m.yugaolb->setText(nextUnlocks(won->id + 1));
 
@@ -97,8 +103,7 @@ void TaCompLogic::dojiesuan() {
     if (!progress.isNextIndexWin) return;
 
     const int64_t diamonds = CurrencySystemUtils::addCurrencyPackage(ECurrencyType::diamond, true, config->reward);
-    // WIRE main: TipsTopBarLogic::flyCurrency_2(diamonds, nullptr);
-    CurrencySystemUtils::useCurrecycPackage(diamonds);
+    TipsTopBarLogic::flyCurrency_2(diamonds);
     progress.isNextIndexWin = false;
     ++progress.index;
     TabattleSystem::instance->bd->stop();
@@ -116,8 +121,8 @@ void TaCompLogic::flyBadge() {
     copy->setPosition(badge.localToRoot());
     copy->setScale(badge.scale());
     copy->bgimg->setVisible(false);
-    // WIRE main: ui::Root::instance()->addChild(copy); TipsTopBarLogic::instance->flyLevel(copy);
-    copy->dispose();
+    ui::Root::instance()->addChild(copy);
+    TipsTopBarLogic::instance->flyLevel(copy);
 }
 
 void UITaNewStageLogic::onShow() {

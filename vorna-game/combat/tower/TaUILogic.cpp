@@ -146,7 +146,8 @@ void TaListCellLogic::setData(int i, TaUILogic& ta) {
     row.okbtn->onClick.set(guarded(&ta, [&ta] { ta.showBD(false); }));
     showProgress();
     setRedpos();
-    showGuardian(*config);
+    showKungfus(*config);
+    if (ta.model().onStage()) showGuardian(*GMonsterConfig::getG(config->model));
 }
 
 void TaListCellLogic::showProgress() {
@@ -163,17 +164,19 @@ void TaListCellLogic::showProgress() {
     row.a0->setVisible(!isOpen);
 }
 
-void TaListCellLogic::showGuardian(const GTowerReputationConfig& config) {
-    constexpr float FigureScale = 0.6f;
+void TaListCellLogic::showKungfus(const GTowerReputationConfig& config) {
     TaListCell& row = model();
     for (int k = 0; k < row.g0->numChildren(); ++k) {
         row.g0->getChildAt<BagGridSub2>(k)->logic()->setIcon(k < std::ssize(config.skill) ? config.skill.at(k) : -1);
     }
-    if (!row.onStage()) return;
-    const auto monster = GMonsterConfig::getG(config.model);
-    row.loader->logic()->loadAnim(monster->model);
+}
+
+void TaListCellLogic::showGuardian(const GMonsterConfig& monster) {
+    constexpr float FigureScale = 0.6f;
+    TaListCell& row = model();
+    row.loader->logic()->loadAnim(monster.model);
     row.loader->logic()->setAnim(true, "idle", true);
-    row.loader->setScale(monster->zoom * -FigureScale, monster->zoom * FigureScale);
+    row.loader->setScale(monster.zoom * -FigureScale, monster.zoom * FigureScale);
 }
 
 void TaListCellLogic::setRedpos() {

@@ -11,6 +11,7 @@ namespace Vorna {
 
 class BattleUI;
 struct EventBattlecompData;
+struct GMonsterConfig;
 struct GTowerReputationConfig;
 
 /// The tower's page. Whenever it is shown it takes up a fight or a settlement that is under way.
@@ -50,7 +51,8 @@ public:
 private:
     void bindEvents(EventBinder& events) override;
     void showProgress();
-    void showGuardian(const GTowerReputationConfig& config);
+    void showKungfus(const GTowerReputationConfig& config);
+    void showGuardian(const GMonsterConfig& monster);
     void setRedpos();
 
     /// The floor.

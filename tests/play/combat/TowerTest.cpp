@@ -1,0 +1,98 @@
+#include "tests/play/combat/Veteran.h"
+
+namespace play {
+namespace {
+
+const std::string Fight = "LayerTaBattle/ui/bui/";
+
+int floorsCleared(Game& game) { return game.player()->tabattle->index; }
+
+Game& challenge(Game& game) { return game.tap(TowerPage).tap("进入").tap(Fight + "tiaozhanbtn"); }
+
+/// The label of a blow on the enemy, if one shows.
+std::optional<int> damageToEnemy(Game& game) {
+    for (const Seen& seen : game.objects()) {
+        const bool isOverEnemy = std::abs(seen.rect.center().x - 600) < 20;
+        if (seen.path.ends_with("/txt") && seen.text.starts_with("-") && isOverEnemy) return -std::stoi(seen.text);
+    }
+    return std::nullopt;
+}
+
+TEST(Tower, ABlowShowsItsShareOnTheEnemyAndTakesTheWholeOffItsBar) {
+    Game game;
+    challenge(game.startWith(Veteran{.kungfus = 2, .floors = 3})).until("1回合");
+    const auto health = [&] { return std::stoi(game.text(Fight + "d1/hp/title")); };
+    const int full = health();
+
+    std::optional<int> share;
+    for (int look = 0; look < 200 && !share; ++look) share = damageToEnemy(game.wait(100));
+    ASSERT_TRUE(share);
+    game.wait(800);
+    // Both of the first two kungfus strike twice.
+    EXPECT_NEAR(full - health(), 2 * *share, 1);
+}
+
+TEST(Tower, AWonFloorIsPaidAndUnlockedWhenItsSettlementCloses) {
+    Game game;
+    game.startWith(Veteran{.kungfus = 6}).tap(TowerPage).gallery("LayerTaBattle-foot");
+    game.tap("进入").wait(2200).gallery("LayerTaBattle-fight");
+    game.tap(Fight + "tiaozhanbtn").tap("跳过战斗").expect("通关声望塔7层解锁");
+
+    game.until("声望提升", 30'000).wait(500).gallery("LayerTaBattle-settlement");
+    game.expect("1:解锁七日签到").expect("通关第2层解锁：任务");
+    EXPECT_EQ(floorsCleared(game), 0);
+    const int64_t before = owned(game, ECurrencyType::diamond);
+    const int reward = std::stoi(game.text("LayerTaBattle/ui/list/99/zuanshi"));
+
+    game.tap("领取").until("UIUnlock");
+    EXPECT_EQ(floorsCleared(game), 1);
+    EXPECT_TRUE(game.player()->redPosition->reds.get("35"));
+    // What is paid is the reward of the stage reached, which the list shows on the floor above.
+    EXPECT_EQ(owned(game, ECurrencyType::diamond), before + reward);
+}
+
+TEST(Tower, ASkippedFightLeadsToTheNewRankAndOnToTheNextFloor) {
+    Game game;
+    challenge(game.startWith(Veteran{.kungfus = 14, .floors = 9})).tap("跳过战斗");
+    game.until("UITaNewStage").wait(600).gallery("UITaNewStage");
+    game.tap("UITaNewStage").untilGone("UITaNewStage").tap("继续挑战");
+    EXPECT_EQ(floorsCleared(game), 10);
+    game.until("1回合").expect("第11层");
+}
+
+TEST(Tower, ALostFightClosesItselfAndTheBackButtonStopsOne) {
+    Game game;
+    challenge(game.startWith(Veteran{.floors = 37})).tap("跳过战斗");
+    game.until("进入").gallery("LayerTaBattle");
+    game.tap("进入").tap(Fight + "tiaozhanbtn").tap(Fight + "backbtn").wait(20'000).expect("进入");
+    EXPECT_EQ(floorsCleared(game), 37);
+}
+
+TEST(Tower, AFightGoesOnBehindAnotherPageAndItsWinOutlivesARestart) {
+    Game game;
+    challenge(game.startWith(Veteran{.kungfus = 9, .floors = 2}));
+    game.tap(BattlePage).tap(TowerPage).expect("1回合").tap(BattlePage).wait(20'000);
+    game.restart().tap(TowerPage).tap("领取");
+    EXPECT_EQ(floorsCleared(game), 3);
+}
+
+TEST(Tower, AFloorThatWasSettledBeforeTheNewsOfItsWinIsNotOfferedAgain) {
+    Game game;
+    challenge(game.startWith(Veteran{.kungfus = 30, .floors = 26}));
+    while (!game.player()->tabattle->isNextIndexWin) game.wait(150);
+    game.tapNow(BattlePage).wait(50).tapNow(TowerPage).wait(50).tapNow("领取").wait(6000);
+    game.absent("声望提升");
+    EXPECT_EQ(floorsCleared(game), 27);
+}
+
+TEST(Tower, SaysWhyItCannotBeClimbed) {
+    Game game;
+    game.startWith(Veteran{.kungfus = 3, .floors = 9}).tap(TowerPage).tap("进入").expect("扑萤指升到5级才能继续挑战");
+
+    game.startWith(Veteran{.kungfus = 50, .floors = 99, .isFloorWon = true}).tap(TowerPage);
+    game.tap("继续挑战").expect("最高层").wait(3000).gallery("LayerTaBattle-top");
+    EXPECT_EQ(floorsCleared(game), 100);
+}
+
+}  // namespace
+}  // namespace play
