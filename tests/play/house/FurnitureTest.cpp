@@ -1,0 +1,86 @@
+#include "tests/play/house/Household.h"
+
+namespace play {
+namespace {
+
+constexpr const char* PriceButton = "LayerHouse/itemhouse/unlockBtn/unlockBtn";
+constexpr const char* BuyButton = "BoardBuyFurniture/unlockBtn";
+constexpr const char* MoveButton = "UIMoveHouse/nextLevelBtn";
+
+int64_t diamonds(Game& game) { return balance(game, Household::Diamonds); }
+
+void doubleTap(Game& game, const Target& target) {
+    const platform::Rect rect = game.find(target).rect;
+    for (int i = 0; i < 2; ++i) game.tapNow({rect.x + rect.width / 2, rect.y + rect.height / 2});
+}
+
+TEST(Furniture, IsPaidOnceAndRaisesSpeedAndPower) {
+    Game game;
+    game.startWith(Household{.pieces = 1}).tap(PriceButton).gallery("BoardBuyFurniture");
+    const int price = std::stoi(game.text(BuyButton));
+    game.tap(BuyButton).expect("钻石不足").tap("BoardBuyFurniture/exitBtn");
+
+    game.startWith(Household{.pieces = 1, .diamonds = 2 * price}).tap(PriceButton);
+    doubleTap(game, BuyButton);
+    game.wait(500).absent(PriceButton).until("BoardUpCapacity").untilGone("BoardUpCapacity").until(PriceButton);
+    EXPECT_EQ(diamonds(game), price);
+    EXPECT_EQ(piecesIn(game, 1), 2);
+    EXPECT_EQ(game.text("LayerHouse/progressbar2"), "2/8");
+    EXPECT_EQ(game.text("LayerHouse/text3"), "练武速度:3/秒");
+    game.tap("LayerHouse/button9").expect("练功速度：+2/秒");
+}
+
+TEST(Furniture, EveryHouseShowsAllItsPieces) {
+    Game game;
+    for (int house = 1; house <= 7; ++house) {
+        game.startWith(Household{.house = house,
+                                 .pieces = Household::AllPieces,
+                                 .kungfu = house * 7 - 4,
+                                 .level = 3,
+                                 .floors = house * 14 - 12,
+                                 .gold = 3'460'000'000,
+                                 .diamonds = 1280});
+        game.wait(2000).absent(PriceButton).gallery("LayerHouse-" + std::to_string(house));
+    }
+    game.tap("LayerHouse/button9").gallery("BoardHouseAttrInfo").tap("BoardHouseAttrInfo/closebtn");
+    game.tap("LayerHouse/button8").expect("后面的房间正在开发中").absent("UIMoveHouse");
+}
+
+TEST(Furniture, TheFurnishingPageClearsTheViewUntilThePlayerLeaves) {
+    Game game({.size = "750x1624"});
+    game.startWith(Household{.house = 3, .pieces = 9, .kungfu = 17, .floors = 28}).until(PriceButton);
+    game.gallery("LayerHouse-tall").tap("LayerHouse/rightBtns/0").absent("LayerHouse/button5");
+    game.gallery("LayerHouse-furnishing").tap("LayerHouse/button1").expect("LayerHouse/button5");
+    game.tap("LayerHouse/rightBtns/0").tap("UIMain/button5").tap("UIMain/button1").expect("LayerHouse/button5");
+}
+
+TEST(Moving, NeedsTheFloorAndTheDiamonds) {
+    Game game;
+    game.startWith(Household{.pieces = 7, .diamonds = 1000});
+    EXPECT_FALSE(game.find("LayerHouse/button8").tappable);
+    game.tap(PriceButton).tap(BuyButton).until("UIMoveHouse").wait(6000).gallery("UIMoveHouse");
+    game.tap(MoveButton).expect("通关声望塔").absent("BoardMoveHome");
+
+    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8");
+    game.tap(MoveButton).expect("钻石不足").absent("BoardMoveHome");
+}
+
+TEST(Moving, IsPaidOnceWhenTheCartArrives) {
+    Game game;
+    game.startWith(Household{.pieces = 8, .floors = 20, .diamonds = 1000}).tap("LayerHouse/button8");
+    const int price = std::stoi(game.text(MoveButton));
+    game.tap(MoveButton).until("BoardMoveHome").restart();
+    EXPECT_EQ(game.player()->house->level, 1);
+    EXPECT_EQ(diamonds(game), 1000);
+
+    game.tap("LayerHouse/button8");
+    doubleTap(game, MoveButton);
+    game.back().wait(700).gallery("BoardMoveHome").untilGone("BoardMoveHome").until(PriceButton);
+    EXPECT_EQ(game.text("LayerHouse/progressbar2"), "0/12");
+    game.gallery("LayerHouse").restart();
+    EXPECT_EQ(game.player()->house->level, 2);
+    EXPECT_EQ(diamonds(game), 1000 - price);
+}
+
+}  // namespace
+}  // namespace play
