@@ -276,6 +276,7 @@ void LayerHouseLogic::initHouseIcon() {
     const bool hasNext = !HouseSystemUtils::isLevelMax();
     model().icon1->setUrl(houseIcon(HouseSystemUtils::level()));
     model().icon2->setVisible(hasNext);
+    model().lastHouse->setVisible(!hasNext);
     if (hasNext) model().icon2->setUrl(houseIcon(HouseSystemUtils::nextLevel()));
 }
 

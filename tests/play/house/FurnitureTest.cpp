@@ -6,6 +6,7 @@ namespace {
 constexpr const char* PriceButton = "LayerHouse/itemhouse/unlockBtn/unlockBtn";
 constexpr const char* BuyButton = "BoardBuyFurniture/unlockBtn";
 constexpr const char* MoveButton = "UIMoveHouse/nextLevelBtn";
+constexpr int LastHouse = 7;
 
 int64_t diamonds(Game& game) { return balance(game, Household::Diamonds); }
 
@@ -30,21 +31,28 @@ TEST(Furniture, IsPaidOnceAndRaisesSpeedAndPower) {
     game.tap("LayerHouse/button9").expect("练功速度：+2/秒");
 }
 
-TEST(Furniture, EveryHouseShowsAllItsPieces) {
+class FullHouse : public testing::TestWithParam<int> {};
+
+TEST_P(FullHouse, ShowsAllItsPiecesAndLeadsOn) {
+    const int house = GetParam();
     Game game;
-    for (int house = 1; house <= 7; ++house) {
-        game.startWith(Household{.house = house,
-                                 .pieces = Household::AllPieces,
-                                 .kungfu = house * 7 - 4,
-                                 .level = 3,
-                                 .floors = house * 14 - 12,
-                                 .gold = 3'460'000'000,
-                                 .diamonds = 1280});
-        game.wait(2000).absent(PriceButton).gallery("LayerHouse-" + std::to_string(house));
+    game.startWith(Household{.house = house,
+                             .pieces = Household::AllPieces,
+                             .kungfu = house * 7 - 4,
+                             .level = 3,
+                             .floors = house * 14 - 12,
+                             .gold = 3'460'000'000,
+                             .diamonds = 1280});
+    game.wait(2000).absent(PriceButton).gallery("LayerHouse-" + std::to_string(house)).tap("LayerHouse/button8");
+    if (house < LastHouse) {
+        game.gallery("UIMoveHouse-" + std::to_string(house + 1));
+        return;
     }
-    game.tap("LayerHouse/button9").gallery("BoardHouseAttrInfo").tap("BoardHouseAttrInfo/closebtn");
-    game.tap("LayerHouse/button8").expect("后面的房间正在开发中").absent("UIMoveHouse");
+    game.expect("后面的房间正在开发中").absent("UIMoveHouse").wait(2000);
+    game.tap("LayerHouse/button9").gallery("BoardHouseAttrInfo");
 }
+
+INSTANTIATE_TEST_SUITE_P(Furniture, FullHouse, testing::Range(1, LastHouse + 1));
 
 TEST(Furniture, TheFurnishingPageClearsTheViewUntilThePlayerLeaves) {
     Game game({.size = "750x1624"});
