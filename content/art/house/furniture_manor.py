@@ -40,8 +40,8 @@ piece(1408, shadow(0, 0, 74), puffs(PINE, (-44, -22, 19), (-14, -28, 22), (18, -
 
 # Revolving lantern
 horse = group(ellipse(0, 0, 8, 4, WINE, flat=True), line("M5-1l4-7 4 2M-6 2l-4 6M6 2l5 5M-8-2l-4 1", WINE, 2.5))
-piece(1409, glow(0, -62, 60), line("M0-118v20"), rect(-26, -88, 52, 50, LAMPLIGHT, shade=False), bone("horse", (0, -62), horse.at(0, -62, 1.2), motion=keys("linear", x=(-12, 12), alpha=(0, 1, 1, 1, 0)) | bob(2, 5)),
-      line("M-19-88v50M19-88v50", ROSEWOOD), sym("M0-102l20 6 18-4-6 14H0", ROSEWOOD), box(0, -37, 60, 8, ROSEWOOD, 2),
+piece(1409, glow(0, -62, 60), line("M0-118v20"), rect(-26, -88, 52, 50, "#ffb49a", shade=False), bone("horse", (0, -62), horse.at(0, -62, 1.2), motion=keys("linear", x=(-12, 12), alpha=(0, 1, 1, 1, 0)) | bob(2, 5)),
+      line("M-19-88v50M19-88v50", TEAL), sym("M0-102l20 6 18-4-6 14H0", TEAL), box(0, -37, 60, 8, TEAL, 2),
       (bone(f"tassel{i}", (x, y), tassel().at(x, y, 0.8), motion=sway(7, 1, i / 3)) for i, (x, y) in enumerate(((-36, -90), (36, -90), (0, -34)))))
 
 # Swing

@@ -22,7 +22,8 @@ void Household::operator()(PlayerData& save) const {
     }
     save.martial->curKungfu = kungfu;
     for (int id = 1; id <= kungfu - (level == 0); ++id) {
-        save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = id < kungfu ? 5 : level, .time = StartClock}));
+        save.martial->kungfudatas.put(id,
+                                      make<KungfuData>(KungfuData{.lv = id < kungfu ? 5 : level, .time = StartClock}));
     }
     save.tabattle->index = floors;
     save.user->stage = floors + 1;
