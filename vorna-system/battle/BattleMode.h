@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorna-system/battle/BattleData.h"
+#include "vorna-system/reward/RewardInfo.h"
 
 namespace Vorna {
 
@@ -19,8 +20,8 @@ protected:
     /// Sets up a fight on the map of a `GMapConfig` row.
     void prepare(int mapRow, const std::vector<int>& attribute, const std::vector<int>& skill, int monster,
                  const std::vector<int>& myBuffs = {});
-    /// Grants a fresh draw of a reward; `showUI` also tells the battle view.
-    void grant(int rewardId, bool showUI);
+    /// Grants a fresh draw of a reward and gives it back; `showUI` also tells the battle view.
+    RewardList grant(int rewardId, bool showUI);
 };
 
 }  // namespace Vorna

@@ -89,8 +89,13 @@ void BattleLouSystem::passFloor(const Floor& floor) {
     addJiangli(floor, true);
 }
 
-void BattleLouSystem::addAllJiangli(int difficulty) {
-    for (const auto& [number, floor] : _map.at(difficulty)) addJiangliValue(floor->reward);
+RewardList BattleLouSystem::addAllJiangli(int difficulty) {
+    RewardList granted;
+    for (const auto& [number, floor] : _map.at(difficulty)) {
+        for (const RewardInfo& reward : addJiangliValue(floor->reward)) mergeReward(granted, reward);
+    }
+    saveData->hp = 0;
+    return granted;
 }
 
 void BattleLouSystem::getAllJiangli(int difficulty, int& others, int& advanceStones) const {

@@ -31,9 +31,9 @@ public:
 
     /// Grants a floor's reward; `showUI` also tells the battle view.
     void addJiangli(const Floor& floor, bool showUI) { grant(floor->reward, showUI); }
-    void addJiangliValue(int reward) { grant(reward, false); }
-    /// The sweep: grants the reward of every floor of a difficulty.
-    void addAllJiangli(int difficulty);
+    RewardList addJiangliValue(int reward) { return grant(reward, false); }
+    /// The sweep: grants the reward of every floor of a difficulty and ends the run. Gives the merged rewards.
+    RewardList addAllJiangli(int difficulty);
     /// Adds up a draw of a difficulty's rewards: the advance stones, and everything else.
     void getAllJiangli(int difficulty, int& others, int& advanceStones) const;
 

@@ -17,8 +17,8 @@ public:
     /// Prepares the fight of a challenge.
     void startBattle(const Row<GLoftConfig>& challenge);
     void takedamage(bool isWin);
-    /// Grants a challenge's reward; `showUI` also tells the battle view.
-    void addJingli(const Row<GLoftConfig>& challenge, bool showUI);
+    /// Grants a challenge's reward and gives it back; `showUI` also tells the battle view.
+    RewardList addJingli(const Row<GLoftConfig>& challenge, bool showUI);
     /// Counts a fight or a sweep of the challenge's kind.
     void addCount(const Row<GLoftConfig>& challenge);
     /// The fights of a kind counted today.

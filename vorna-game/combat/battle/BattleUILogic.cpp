@@ -5,6 +5,7 @@
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/combat/battle/BattleCellUILogic.h"
 #include "vorna-game/combat/loadout/UIBattleSettingLogic.h"
+#include "vorna-game/combat/loft/LoftBuffs.h"
 #include "vorna-game/main/common/CommonWidgets.h"
 #include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-platform/engine/Random.h"
@@ -90,7 +91,7 @@ void BattleUILogic::showSideModeControls() {
     }
     if (is(BattleType::lou)) {
         m.allbufbtn->setVisible(true);
-        // WIRE sides: m.allbufbtn->onClick.set([] { UILouBuffsLogic::show(); });
+        m.allbufbtn->onClick.set([] { UILouBuffsLogic::show(); });
     }
 }
 
