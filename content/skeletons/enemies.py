@@ -88,5 +88,4 @@ ENEMIES = dict(
                            cape=WINE, on_head=BLANK_MASK, on_back=DARK_WHEEL), "force", PURPLE),
 )
 
-for number, (costume, attack, aura) in enumerate(ENEMIES.values(), 201):
-    fighter(number, costume, attack, aura)
+FIGURES = {name: fighter(number, *enemy) for number, (name, enemy) in enumerate(ENEMIES.items(), 201)}

@@ -1,11 +1,14 @@
 // Where the go-to buttons of items, quests and boards lead.
 
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/combat/factory/UIFeiQiGongChangLogic.h"
+#include "vorna-game/combat/pavilion/UIWudaogeLogic.h"
 #include "vorna-game/cultivation/artifact/Artifacts.h"
 #include "vorna-game/cultivation/kungfu/Advancement.h"
 #include "vorna-game/cultivation/role/LayerRoleLogic.h"
 #include "vorna-game/economy/shop/BoardShopLogic.h"
 #include "vorna-game/main/UIMainLogic.h"
+#include "vorna-game/main/city/LayerLifeLogic.h"
 
 namespace Vorna {
 namespace {
@@ -26,11 +29,13 @@ std::optional<MainPage> pageOf(int way) {
 
 void openScreenOf(int way, [[maybe_unused]] const Ref<IShowData>& data) {
     switch (way) {
-        case Way::shop:
-            BoardShopLogic::show();
-            break;
+        case Way::shop: BoardShopLogic::show(); break;
 
-            // WIRE sides: pavilion, loft, factory
+        case Way::pavilion: UIWudaogeLogic::show(); break;
+        case Way::loft: LayerLifeLogic::openLou(); break;
+        case Way::factory:
+            UIFeiQiGongChangLogic::show();
+            break;
 
             // WIRE travel: boardWalk, boat
 

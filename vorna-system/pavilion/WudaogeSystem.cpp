@@ -38,7 +38,9 @@ void WudaogeSystem::takedamage(bool isWin) {
     addCount(challenge);
 }
 
-RewardList WudaogeSystem::addJingli(const Row<GLoftConfig>& challenge, bool showUI) { return grant(challenge->reward, showUI); }
+RewardList WudaogeSystem::addJingli(const Row<GLoftConfig>& challenge, bool showUI) {
+    return grant(challenge->reward, showUI);
+}
 
 void WudaogeSystem::addCount(const Row<GLoftConfig>& challenge) {
     SDWudaogeData& save = *saveData;

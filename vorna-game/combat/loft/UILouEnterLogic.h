@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/LouEnter.h"
 #include "elements/UILouEnter.h"
 
 namespace Vorna {

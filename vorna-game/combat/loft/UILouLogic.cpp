@@ -47,12 +47,6 @@ void showFloor(LouCell& node, const LoftFloor& floor, int current) {
 
 }  // namespace
 
-void UILouLogic::openLoft() {
-    // A fight that began before midnight outlasts its run.
-    if (loft().battleing() || loft().bd->running) return showDifficulty(loft().saveData->difficulty);
-    UILouEnterLogic::show();
-}
-
 void UILouLogic::showDifficulty(int difficulty) {
     const auto floors = newData();
     floors->data = loft().map().at(difficulty);

@@ -22,8 +22,6 @@ class UILouLogic final : public ViewLogic<UILouLogic, UILou, UILouData> {
 public:
     static inline Weak<UILouLogic> instance;
 
-    /// The way in: the floors of the run that is under way, or else the entry screen.
-    static void openLoft();
     static void showDifficulty(int difficulty);
 
     /// Flies a card from a point of the root onto the buffs button. With `isShowDb` the floor's battle follows.

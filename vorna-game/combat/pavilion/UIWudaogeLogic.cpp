@@ -58,7 +58,8 @@ void UIWudaogeLogic::fillTabs() {
 
     ui::List& tabs = *model().main->typelist;
     int place = 0;
-    for (const int kind : kindsInTabOrder()) tabs.getChildAt<wudaogeTypeUI>(place++)->logic()->setData(halls[kind], kind);
+    for (const int kind : kindsInTabOrder())
+        tabs.getChildAt<wudaogeTypeUI>(place++)->logic()->setData(halls[kind], kind);
     tabs.onClickItem.set(guarded(this, [this](ui::Event& tap) { setAbleType(tap.item.as<wudaogeTypeUI>()->logic()); }));
 }
 
@@ -165,8 +166,8 @@ void wudaogeTiaozhanUILogic::onAttempt() {
     // A battle that still runs has been paid for.
     if (pavilion().bd->running && !pavilion().isWin(stage->id)) return UIWudaogeLogic::instance->showBD(stage);
     Utils::tiaozhanSaodang(
-        pavilion().getCount(stage->type), pavilion().gFrequencyConfig, [paidFor = stage] { tiaozhanOrSaodang(paidFor); },
-        PavilionAd);
+        pavilion().getCount(stage->type), pavilion().gFrequencyConfig,
+        [paidFor = stage] { tiaozhanOrSaodang(paidFor); }, PavilionAd);
 }
 
 void wudaogeTiaozhanUILogic::tiaozhanOrSaodang(const HallStage& paidFor) {

@@ -1,8 +1,11 @@
 #include "vorna-game/main/city/LayerLifeLogic.h"
 
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/combat/loft/UILouEnterLogic.h"
+#include "vorna-game/combat/loft/UILouLogic.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-platform/engine/Clock.h"
+#include "vorna-system/loft/BattleLouSystem.h"
 
 namespace Vorna {
 
@@ -40,7 +43,10 @@ void LayerLifeLogic::onDispose() {
 
 void LayerLifeLogic::openLou() {
     if (!Utils::checkRedPosIsUnlock(RedDot::loft)) return;
-    // WIRE sides: while BattleLouSystem::instance->battleing(), UILouLogic with the run's floors; else UILouEnterLogic
+    const auto loft = BattleLouSystem::instance.lock();
+    // A fight that began before midnight outlasts its run.
+    if (loft->battleing() || loft->bd->running) return UILouLogic::showDifficulty(loft->saveData->difficulty);
+    UILouEnterLogic::show();
 }
 
 void LayerLifeLogic::onMotianlun() {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tests/support/play/Game.h"
+
+namespace play {
+
+inline constexpr const char* CityPage = "UIMain/button2";
+inline constexpr const char* HousePage = "UIMain/button1";
+inline constexpr const char* RewardPopup = "BoardGetprops";
+inline constexpr int64_t LongestFight = 180'000;
+/// The day id of `StartClock`.
+inline constexpr int FirstDay = 2026'005;
+inline constexpr int Diamond = 2;
+
+/// Starts on the city page, with the three side battles open and the first so many kungfus learnt.
+inline Game& startInCity(Game& game, int kungfus, int diamonds, const Callback<void(PlayerData&)>& edit = nullptr) {
+    return game
+        .startWith([&](PlayerData& save) {
+            save.teach->teachIndex = 4;
+            save.martial->curKungfu = kungfus;
+            for (int id = 1; id <= kungfus; ++id)
+                save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 8}));
+            for (const char* feature : {"3", "21", "22", "31", "42"}) {
+                const auto state = make<RedPositionData>();
+                state->isUnlock = true;
+                save.redPosition->reds.put(feature, state);
+            }
+            save.currency->currencys.put(Diamond, std::to_string(diamonds));
+            edit(save);
+        })
+        .tap(CityPage);
+}
+
+inline int held(Game& game, int item) {
+    const auto stack = game.player()->bag->items.get(item);
+    return stack ? stack->num : 0;
+}
+
+/// The diamonds that an action costs. The main stages go on earning them, so it must be a short one.
+inline int diamondsSpentBy(Game& game, const Action& action) {
+    const auto diamonds = [&] { return std::stoi("0" + game.player()->currency->currencys.get(Diamond)); };
+    const int before = diamonds();
+    action();
+    return before - diamonds();
+}
+
+inline Game& closeRewards(Game& game) {
+    return game.until(RewardPopup, LongestFight).wait(600).back().untilGone(RewardPopup);
+}
+
+/// Restarts so many hours later, and returns to the city past whatever greets the player.
+inline Game& returnLater(Game& game, int64_t seconds) {
+    game.restart(seconds).wait(1000);
+    if (game.sees("BoardOffline")) game.back().wait(1000);
+    if (game.sees(RewardPopup)) closeRewards(game);
+    return game.tap(CityPage);
+}
+
+}  // namespace play
