@@ -3,7 +3,7 @@
 from lib import *
 from rig import *
 
-MASTER = Costume(CREAM, PINE, hair="topknot", hair_colour="#f1eee8", beard="long", eyes="kind", vest=JADE, gown=True, sleeves="wide")
+MASTER = Costume(CREAM, PINE, hair="topknot", hair_colour="#f1eee8", beard="long", eyes="narrow", vest=JADE, gown=True, sleeves="wide")
 picture("master", (250, 230), MASTER.portrait().at(120, 106, 1.3))
 
 # Drawn pointing down, with its fingertip at the origin.
