@@ -23,7 +23,8 @@ int savedCell(int slot, size_t cell) {
 bool canImprove(int slot) {
     if (!EquipSystemUtils::isUnlockSlot(slot)) return false;
     const EquipInfo piece = EquipSystemUtils::getEquip(slot);
-    return piece.level() < piece.levelmax() ? piece.isCanUpLevel() : piece.isCanUnLock();
+    if (piece.level() < piece.levelmax()) return piece.isCanUpLevel();
+    return !piece.isStageMax() && piece.isCanUnLock();
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_P(LateGame, NothingGoesPastItsTop) {
     game.tap("BoardRoleEffectInfo/button1").tap(EquipmentTab).absent("LayerRole/equip/button1");
     EXPECT_EQ(game.text("LayerRole/equip/button2/title1"), "max");
     EXPECT_FALSE(game.find("LayerRole/equip/button2").tappable);
-    game.tap("LayerRole/equip/item2");
+    game.absent("LayerRole/equip/item1/red").tap("LayerRole/equip/item2");
     gallery("LayerRole-equipment");
     game.tap(TreasureTab);
     gallery("LayerRole-treasures");
@@ -267,11 +267,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, LateGame, testing::Values("750x1334", "750x162
 TEST(Cultivation, ScreensCloseSafelyDuringTheirEffectsAndLeadToTheirMaterials) {
     Game game;
     game.startWith(master()).tap(RoleButton).tap(EquipmentTab).tap("LayerRole/equip/item2");
-    game.tapNow("LayerRole/equip/button1").tapNow("LayerRole/button1").wait(4000);
+    game.tapNow("LayerRole/equip/button1").wait(200).gallery("LayerRole-enhancing").tapNow("LayerRole/button1").wait(4000);
+    game.tap(RoleButton).tap(EquipmentTab).tap("LayerRole/equip/item2").tapNow("LayerRole/equip/button2");
+    game.wait(200).gallery("LayerRole-breakthrough").tapNow("LayerRole/button1").wait(4000);
+    game.tap(RoleButton).tap(TreasureTab).tap("LayerRole/treasures/list1/2").tapNow("BoardTreasureInfo/button2");
+    game.wait(200).gallery("BoardTreasureInfo-starring").back().tapNow("LayerRole/button1").wait(4000);
     game.tap(ArtifactButton).tap("UIShenqi/main/alist/1");
     game.tapNow("UIShenqi/main/lvupbtn").tapNow("UIShenqi/pan0/closebtn").wait(4000);
-    game.tap(AdvancementButton).tapNow("UIJinjie/list/9/jinjiebtn").tapNow("UIJinjie/closebtn").wait(4000);
-    EXPECT_EQ(game.player()->equip->equipslot.get(2), (std::vector{205, 50}));
+    game.tap(AdvancementButton).tapNow("UIJinjie/list/9/jinjiebtn").wait(200).gallery("UIJinjie-advancing");
+    game.tapNow("UIJinjie/closebtn").wait(4000);
+    EXPECT_EQ(game.player()->equip->equipslot.get(2), (std::vector{206, 50}));
     EXPECT_EQ(game.player()->shenqi->group2level->get(2), 35);
     EXPECT_EQ(game.player()->martial->type2kftypedata->get(10).back(), 2);
 
