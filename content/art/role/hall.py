@@ -13,7 +13,7 @@ picture("training_hall", (750, 1624), rect(0, 0, 750, 740, down("#d9bd8c", "#f6e
         rack.at(96, 742).both(375), rect(-8, 0, 34, 740, RED).both(375),
         rect(-6, 196, 762, 40, WINE).marked(swirl(GOLD).at(50, 214, 0.5).row(8, 94)), rect(-6, -6, 762, 204, BARK).marked(line("M0 0v200", NIGHT, 4).row(12, 68)),
         lantern().at(172, 300, 0.9).both(375), line("M172 236v66").both(375),
-        cushion.at(232, 1452).both(375), table(170, 56).at(375, 1462), gourd().at(345, 1366, 0.7), book(JADE).scale(0.6, 0.3).at(410, 1390), potted.at(66, 1478).both(375))
+        cushion.at(232, 1452).both(375), table(170, 56).at(375, 1462), gourd().at(345, 1378, 0.5), book(JADE).scale(0.6, 0.3).at(410, 1390), potted.at(66, 1478).both(375))
 picture("dais", (340, 96), ellipse(170, 54, 166, 38, WINE), ellipse(170, 44, 166, 38, RED), ring(170, 44, 140, GOLD, 3, 28), ring(170, 44, 110, alpha(GOLD, 0.5), 2, 20))
 
 picture("cabinet", (720, 1010), rect(34, 960, 60, 46, BARK, 8).both(360), rect(14, 80, 692, 902, dark(BARK, 0.1), 10), rect(24, 90, 672, 882, None, 6, ink=2.5, edge=AMBER),

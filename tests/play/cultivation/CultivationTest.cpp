@@ -46,7 +46,8 @@ struct Adept {
         save.bag->items.clear();
         for (const auto& [id, num] : bag) save.bag->items.put(id, make<SDBagItemData>(SDBagItemData{id, num}));
         for (const auto& [slot, piece] : equipment) save.equip->equipslot.put(slot, piece);
-        for (const auto& [id, stars] : treasures) save.treasure->treasures.put(id, make<TreasureData>(TreasureData{stars}));
+        for (const auto& [id, stars] : treasures)
+            save.treasure->treasures.put(id, make<TreasureData>(TreasureData{stars}));
         save.shenqi->group2level.emplace();
         for (const auto& [group, level] : artifacts) save.shenqi->group2level->put(group, level);
         save.martial->type2kftypedata.emplace();
@@ -206,7 +207,11 @@ TEST(Catalogue, PaysAGiftOnce) {
 /// Late in the game, with the first of everything at its very top and the means for more.
 Adept master() {
     Adept adept{.floors = 75, .kungfus = 38, .artifacts = {{1, 50}, {2, 34}, {3, 12}}};
-    adept.bag = {{ItemId::enhanceStone, 640}, {ItemId::advanceStone, 99}, {ItemId::artifactStone, 128}, {Spirit, 99}, {Relic, 140}};
+    adept.bag = {{ItemId::enhanceStone, 640},
+                 {ItemId::advanceStone, 99},
+                 {ItemId::artifactStone, 128},
+                 {Spirit, 99},
+                 {Relic, 140}};
     for (int slot = 1; slot <= 8; ++slot) {
         const int stage = 6 - slot / 2;
         adept.equipment[slot] = {100 * slot + stage, 10 * stage + 1 - slot};
@@ -262,16 +267,22 @@ TEST_P(LateGame, NothingGoesPastItsTop) {
     EXPECT_EQ(game.record()["bag"].ToJson(), bag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LateGame, testing::Values("750x1334", "750x1624"), [](const auto& size) { return size.param; });
+INSTANTIATE_TEST_SUITE_P(Screens, LateGame, testing::Values("750x1334", "750x1624"),
+                         [](const auto& size) { return size.param; });
 
 TEST(Cultivation, ScreensCloseSafelyDuringTheirEffectsAndLeadToTheirMaterials) {
     Game game;
     game.startWith(master()).tap(RoleButton).tap(EquipmentTab).tap("LayerRole/equip/item2");
-    game.tapNow("LayerRole/equip/button1").wait(200).gallery("LayerRole-enhancing").tapNow("LayerRole/button1").wait(4000);
+    game.tapNow("LayerRole/equip/button1")
+        .wait(200)
+        .gallery("LayerRole-enhancing")
+        .tapNow("LayerRole/button1")
+        .wait(4000);
     game.tap(RoleButton).tap(EquipmentTab).tap("LayerRole/equip/item2").tapNow("LayerRole/equip/button2");
     game.wait(200).gallery("LayerRole-breakthrough").tapNow("LayerRole/button1").wait(4000);
     game.tap(RoleButton).tap(TreasureTab).tap("LayerRole/treasures/list1/2").tapNow("BoardTreasureInfo/button2");
-    game.wait(200).gallery("BoardTreasureInfo-starring").back().tapNow("LayerRole/button1").wait(4000);
+    game.wait(200).gallery("BoardTreasureInfo-starring").tapNow("BoardTreasureInfo/button1");
+    game.tap("LayerRole/button1").wait(4000);
     game.tap(ArtifactButton).tap("UIShenqi/main/alist/1");
     game.tapNow("UIShenqi/main/lvupbtn").tapNow("UIShenqi/pan0/closebtn").wait(4000);
     game.tap(AdvancementButton).tapNow("UIJinjie/list/9/jinjiebtn").wait(200).gallery("UIJinjie-advancing");

@@ -23,7 +23,8 @@ struct Standing {
           haveNum(MartialSystem::instance->getBook(type)),
           config(MartialSystemUtils::getJieConfig(jie)) {}
 
-    bool isTop() const { return jie >= GKungfuAdvancedConfig::getGDic().size(); }
+    static int maxJie() { return GKungfuAdvancedConfig::getGDic().size(); }
+    bool isTop() const { return jie >= maxJie(); }
 
     /// Whether a kungfu of the kind has been learnt.
     bool isHave;
