@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/process/Process.h"
+#include "tests/support/game/RunningGame.h"
 #include "vorna-data/event/Events.h"
 #include "vorna-data/save/GPlayer.h"
 #include "vorna-framework/app/flow/AudioControl.h"
@@ -8,7 +8,6 @@
 #include "vorna-framework/app/flow/GameMainControl.h"
 #include "vorna-framework/app/flow/LogicSystemControl.h"
 #include "vorna-framework/app/flow/MainC.h"
-#include "vorna-framework/app/flow/MainLoginControl.h"
 #include "vorna-framework/app/save/GameOfflineControl.h"
 #include "vorna-framework/app/save/LocalSaveControl.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
@@ -16,11 +15,9 @@
 #include "vorna-framework/engine/core/VornaSetting.h"
 #include "vorna-framework/engine/core/VornaSetup.h"
 #include "vorna-framework/engine/load/LoadControl.h"
-#include "vorna-game/app/Launch.h"
 #include "vorna-platform/audio/AudioSource.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Clock.h"
-#include "vorna-platform/engine/Folders.h"
 #include "vorna-platform/sdk/Publisher.h"
 
 namespace Vorna {
@@ -29,41 +26,10 @@ namespace {
 
 using platform::Application;
 
-/// The whole game in this process, at the last step of its start-up.
-struct RunningGame : testing::Test {
-    void SetUp() override {
-        platform::Folders::setPersistent(folder.path());
-        platform::Clock::setManual(1'800'000'000'000);
-        launchGame();
-        run(1);
-        afterSettings();
-        for (int frame = 0; frame < 600 && !hasStarted(); ++frame) run(1);
-        ASSERT_TRUE(hasStarted());
-        ASSERT_TRUE(MainC::mainLogin->isComplete(MainLoginControl::LoadGame));
-    }
-
-    void TearDown() override {
-        Application::shutDown();
-        EXPECT_EQ(platform::faultCount(), 0);
-    }
-
-    virtual void afterSettings() {}
-
-    static bool hasStarted() { return GameC::main && GameC::main->isDoing(GameMainControl::GameStart); }
-    static void run(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            ThreadControl::waitUntilIdle();
-            Application::runFrames(1);
-        }
-    }
-
-    static int savedBagExpansions() {
-        const platform::Bytes file = platform::readFile(GameOfflineControl::getSavePath(3, false)).value();
-        return JsonMapper::ToObject<PlayerData>(GameOfflineControl::decodeSaveData(file).data)->bag->count;
-    }
-
-    testing_support::TemporaryFolder folder;
-};
+int savedBagExpansions() {
+    const platform::Bytes file = platform::readFile(GameOfflineControl::getSavePath(3, false)).value();
+    return JsonMapper::ToObject<PlayerData>(GameOfflineControl::decodeSaveData(file).data)->bag->count;
+}
 
 TEST_F(RunningGame, ClosingTheWindowKeepsTheLastFramesChange) {
     GPlayer::data->bag->count = 3;

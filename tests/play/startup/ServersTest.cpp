@@ -153,6 +153,40 @@ TEST_F(Servers, AFailedRealNameCheckIsRepeatedAndNeverSkipped) {
     start();
 }
 
+TEST_F(Servers, TheRealNameFormChecksItsFieldsBeforeItLetsThePlayerIn) {
+    setSetting("serverHttpURL", address);
+    setSetting("channel", "pellan");
+    serve("/game/config", R"({"doVerify":"1","channelArr":"pellan"})");
+    serve("/game/user/idStatus", "{}");
+    serve("/game/user/verify", R"({"cid":"adult"})");
+    serve("/game/user/antiAddict", "{}");
+    const auto act = [&](const std::string& command) {
+        EXPECT_TRUE(succeeds(command) && succeeds("wait 300")) << command;
+    };
+    const auto refused = [&](std::string_view complaint) {
+        act("tap SystemRealName/authBtn");
+        act(fmt::format(R"(expect "{}")", complaint));
+    };
+
+    launch();
+    act("until SystemRealName");
+    act("key escape");
+    refused("姓名不能为空");
+    act("tap SystemRealName/inputName");
+    act("type 李青");
+    refused("身份证号不能为空");
+    act("tap SystemRealName/inputValue");
+    act("type 1101");
+    refused("身份证号输入错误");
+    act("shot gallery/SystemRealName.png");
+    act("tap SystemRealName/inputValue");
+    act("type 0519491231002X");
+    refused("请您先确认");
+    act("tap SystemRealName/agree");
+    act("tap SystemRealName/authBtn");
+    act("until UIMain");
+}
+
 }  // namespace
 
 }  // namespace Vorna

@@ -98,6 +98,7 @@ TEST_F(StartUp, AsksForTheAgreementUntilItIsGiven) {
         launch();
         EXPECT_TRUE(succeeds(R"(until "用户协议和隐私政策")"));
         EXPECT_TRUE(succeeds("wait 1000"));
+        send("shot gallery/SystemMessage.png");
         send(fmt::format("tap SystemMessage/{}", button));
     };
     answer("cancelBtn");

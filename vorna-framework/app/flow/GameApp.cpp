@@ -19,6 +19,8 @@
 #include "vorna-framework/app/services/CloudSaveControl.h"
 #include "vorna-framework/app/services/RealNameControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
+#include "vorna-framework/app/trigger/GuideControl.h"
+#include "vorna-framework/app/trigger/TriggerControl.h"
 #include "vorna-framework/app/view/InputControls.h"
 #include "vorna-framework/app/view/WidgetControl.h"
 #include "vorna-framework/engine/core/Ctrl.h"
@@ -42,6 +44,7 @@ Ref<GameFactoryControl> GameApp::createGameFactoryControl() { return make<GameFa
 void GameApp::makeControls() {
     GameC::factory = createGameFactoryControl();
     GameFactoryControl& factory = *GameC::factory;
+    TriggerConfig::registRecords();
     factory.createDataRegister()->regist();
     GameC::config = factory.createConfigControl();
     if (GameC::config) GameC::config->preInit();
@@ -62,9 +65,13 @@ void GameApp::makeControls() {
     GameC::touch = factory.createTouchControl();
     GameC::offline = factory.createGameOfflineControl();
     GameC::clientGm = factory.createClientGMControl();
+    GameC::trigger = factory.createTriggerControl();
+    GameC::guide = factory.createGuideControl();
 }
 
 void GameApp::onStart() {
+    GameC::trigger->init();
+    GameC::guide->construct();
     GameC::player->preConstruct();
     GameC::clientGm->init();
     GameC::main->init();
@@ -90,6 +97,7 @@ void GameApp::onConfigInitOver() {
     GameC::player->construct();
     GameC::player->init();
     if (VornaSetting::isWholeClient) GameC::touch->initCameraConfig();
+    GameC::guide->init();
 }
 
 void GameApp::initConfigForEditor() {

@@ -20,6 +20,8 @@
 #include "vorna-framework/app/services/CloudSaveControl.h"
 #include "vorna-framework/app/services/RealNameControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
+#include "vorna-framework/app/trigger/GuideControl.h"
+#include "vorna-framework/app/trigger/TriggerControl.h"
 #include "vorna-framework/app/view/InputControls.h"
 #include "vorna-framework/app/view/WidgetControl.h"
 #include "vorna-framework/engine/core/BytesControl.h"
@@ -47,6 +49,9 @@ Ref<AdControl> GameFactoryControl::createAdControl() { return make<AdControl>();
 Ref<CloudSaveControl> GameFactoryControl::createCloudSaveControl() { return make<CloudSaveControl>(); }
 Ref<RealNameControl> GameFactoryControl::createRealNameControl() { return make<RealNameControl>(); }
 Ref<RemoteConfigControl> GameFactoryControl::createRemoteConfigControl() { return make<RemoteConfigControl>(); }
+Ref<TriggerControl> GameFactoryControl::createTriggerControl() { return make<TriggerControl>(); }
+Ref<GuideControl> GameFactoryControl::createGuideControl() { return make<GuideControl>(); }
+Ref<GuideTriggerExecutor> GameFactoryControl::createGuideTriggerExecutor() { return make<GuideTriggerExecutor>(); }
 Ref<PushControl> GameFactoryControl::createPushControl() { return make<PushControl>(); }
 Ref<GameApp> GameFactoryControl::createGameApp() { return make<GameApp>(); }
 Ref<GameDataRegister> GameFactoryControl::createGameDataRegister() { return make<GameDataRegister>(); }

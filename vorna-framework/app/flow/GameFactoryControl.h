@@ -11,6 +11,7 @@ namespace Vorna {
 class BaseScene;
 class ConfigReadData;
 class GMCommandUI;
+class GuideTriggerExecutor;
 class NatureUIBase;
 class BaseLogic;
 class ContainerLogic;
@@ -50,6 +51,9 @@ public:
     virtual Ref<TouchControl> createTouchControl();
     virtual Ref<GameOfflineControl> createGameOfflineControl();
     virtual Ref<ClientGMControl> createClientGMControl();
+    virtual Ref<TriggerControl> createTriggerControl();
+    virtual Ref<GuideControl> createGuideControl();
+    virtual Ref<GuideTriggerExecutor> createGuideTriggerExecutor();
     virtual Ref<ConfigReadData> createConfigReadData();
     virtual Ref<WidgetControl> createWidgetControl();
     virtual Ref<DataControl> createDataControl();

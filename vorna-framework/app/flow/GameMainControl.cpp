@@ -13,6 +13,8 @@
 #include "vorna-framework/app/save/PlayerBaseSaveData.h"
 #include "vorna-framework/app/sdk/NativeSDKControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
+#include "vorna-framework/app/trigger/GuideControl.h"
+#include "vorna-framework/app/trigger/TriggerControl.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/TimeDriver.h"
 #include "vorna-framework/engine/core/VornaSetup.h"
@@ -121,6 +123,7 @@ void GameMainControl::stepRealName() {
 void GameMainControl::stepGameStart() {
     Ctrl::print("游戏开始");
     GameC::sys->onStartUpdate();
+    GameC::guide->triggerEvent(TriggerEventType::OnGameStart);
 }
 
 void GameMainControl::exit() { VornaSetup::exit(); }

@@ -1,0 +1,175 @@
+#include "elements/FlyCurrency1.h"
+#include "elements/LayerUI.h"
+#include "elements/SystemLoading.h"
+#include "elements/SystemSuitableAge.h"
+#include "tests/support/game/RunningGame.h"
+#include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/view/StrategyHandle.h"
+#include "vorna-framework/app/view/WidgetResLoader.h"
+#include "vorna-game/app/AllElements.h"
+#include "vorna-game/app/GWidgetControl.h"
+#include "vorna-game/app/Screen.h"
+#include "vorna-game/main/common/MessageBoxes.h"
+#include "vorna-game/main/loading/UILoadingLogic.h"
+#include "vorna-platform/engine/Input.h"
+#include "vorna-platform/engine/Screen.h"
+
+namespace Vorna {
+namespace {
+
+using testing::ElementsAre;
+
+struct Views : RunningGame {
+    void SetUp() override {
+        RunningGame::SetUp();
+        runToMainScreen();
+        GameC::widget->removeAll({EnumViewType::Top});
+    }
+
+    static std::vector<std::string> layer(int viewType) {
+        std::vector<std::string> names;
+        for (const auto& child : ui::Root::instance()->getChildAt<ui::Component>(viewType - 1)->getChildren()) {
+            const auto model = child.as<BaseModel>();
+            names.emplace_back(model ? model->boundLogic()->name : child->name);
+        }
+        return names;
+    }
+
+    static Ref<BaseLogic> board(std::string name) {
+        const auto logic = make<BoardCadpaLogic>();
+        logic->name = std::move(name);
+        return logic;
+    }
+
+    static void pressBack() {
+        using platform::InputEvent;
+        platform::Input::post({.type = InputEvent::Type::KeyDown, .key = platform::Key::Escape});
+        platform::Input::post({.type = InputEvent::Type::KeyUp, .key = platform::Key::Escape});
+        run(2);
+    }
+};
+
+/// Writes down its hooks.
+template <class Self, class Model>
+struct Traced : ViewLogic<Self, Model> {
+    static inline std::vector<std::string> steps;
+    void onCreate() override { steps.push_back("create"); }
+    void onLoadStart() override { steps.push_back("load"); }
+    void onLoadEnd() override { steps.push_back("loaded"); }
+    void onShow() override { steps.push_back("show"); }
+    void onEnable() override { steps.push_back("enable"); }
+    void onEnterStart() override { steps.push_back("enter"); }
+    void onEnterEnd() override { steps.push_back("entered"); }
+    void onExitStart() override { steps.push_back("exit"); }
+    void onExitEnd() override { steps.push_back("exited"); }
+    void onDisable() override { steps.push_back("disable"); }
+    void onDispose() override { steps.push_back("dispose"); }
+};
+
+struct TracedBoard : Traced<TracedBoard, BoardCadpa> {};
+
+TEST_F(Views, EveryElementBindsAndLeavesNothingBehind) {
+    std::set<std::string_view> packages;
+    for (const ElementInfo* element : allElements()) packages.insert(element->package);
+    for (const std::string_view package : packages) WidgetResLoader::loadPackageRes(std::string(package), nullptr);
+    run(120);
+    for (const ElementInfo* element : allElements()) {
+        const Ref<ui::Widget> built = element->create("none");
+        ASSERT_TRUE(built) << element->name;
+        EXPECT_EQ(static_cast<bool>(built.as<IModel>()), element->name != "LayerAdventure") << element->name;
+        built->dispose();
+        ASSERT_EQ(platform::faultCount(), 0) << element->name;
+    }
+}
+
+TEST_F(Views, ABoardGoesThroughItsPhasesAndGivesItsPackageBack) {
+    TracedBoard::show();
+    run(60);
+    EXPECT_EQ(WidgetResLoader::refCount("load"), 1);
+    TracedBoard::dispose(-1);
+    EXPECT_THAT(TracedBoard::steps, ElementsAre("create", "load", "loaded", "show", "enable", "enter", "entered", "exit",
+                                                "exited", "disable", "dispose"));
+    EXPECT_FALSE(ui::Package::getByName("load"));
+
+    TracedBoard::steps.clear();
+    TracedBoard::show();
+    run(5);
+    TracedBoard::dispose(-1);
+    run(60);
+    EXPECT_THAT(TracedBoard::steps, Not(testing::Contains("entered")));
+}
+
+TEST_F(Views, OneClosedWhileLoadingNeverShowsAndHoldsNoPackage) {
+    std::optional<bool> shown;
+    SystemLoadingLogic::dispose(SystemLoadingLogic::show(nullptr, [&](bool result) { shown = result; }));
+    run(30);
+    EXPECT_EQ(shown, false);
+    EXPECT_EQ(WidgetResLoader::refCount("System"), 0);
+    EXPECT_EQ(SystemLoadingLogic::show("other", nullptr, nullptr), -1);
+    EXPECT_EQ(GameC::widget->addView(nullptr), -1);
+}
+
+TEST_F(Views, TheMaskFollowsTheTopBoardAndTheBackKeyClosesFromTheTop) {
+    GameC::widget->addView(board("lower"));
+    run(30);
+    GameC::widget->addView(board("upper"));
+    Utils::Tip("且慢");
+    run(5);
+    EXPECT_THAT(layer(EnumViewType::Board), ElementsAre("lower", "_mask", "upper"));
+    pressBack();
+    EXPECT_THAT(layer(EnumViewType::Tips), ElementsAre());
+    pressBack();
+    EXPECT_THAT(layer(EnumViewType::Board), ElementsAre("_mask", "lower"));
+    pressBack();
+    pressBack();
+    EXPECT_THAT(layer(EnumViewType::Board), ElementsAre());
+    EXPECT_THAT(layer(EnumViewType::UI), ElementsAre("UIMainLogic"));
+}
+
+TEST_F(Views, QueuedBoardsOpenOneAtATimeLowestLayerFirst) {
+    Utils::showListView(board("first"), nullptr, 0);
+    Utils::showListView(board("late"), nullptr, 2);
+    GWidgetControl::get().withdrawListView(Utils::showListView(board("withdrawn"), nullptr, 0));
+    Utils::showListView(board("urgent"), nullptr, 1);
+    for (const char* expected : {"first", "urgent", "late"}) {
+        run(30);
+        EXPECT_THAT(layer(EnumViewType::Board), ElementsAre("_mask", expected));
+        pressBack();
+    }
+    EXPECT_THAT(layer(EnumViewType::Board), ElementsAre());
+}
+
+TEST_F(Views, LayersAndFullScreenViewsFollowTheScreen) {
+    const auto view = make<LayerUILogic>();
+    GameC::widget->addView(view);
+    platform::Screen::setSize(375, 812);
+    run(3);
+    EXPECT_FLOAT_EQ(view->model().height(), 1624);
+}
+
+TEST_F(Views, OpeningAndClosingLeavesTheLiveObjectsAsTheyWere) {
+    const auto cycle = [] {
+        Utils::MessageBox("要走了吗？", nullptr);
+        run(2);
+        UIPanel5Logic::dispose(-1);
+        run(2);
+    };
+    cycle();
+    const int before = Object::liveCount();
+    for (int i = 0; i < 20; ++i) cycle();
+    EXPECT_LE(Object::liveCount(), before + 5);
+}
+
+TEST_F(Views, TheViewsThatOnlyWaitForACallerCanBeShown) {
+    SystemSuitableAgeLogic::show();
+    run(30);
+    gallery("SystemSuitableAge");
+    SystemSuitableAgeLogic::dispose(-1);
+    SystemLoadingLogic::show();
+    run(30);
+    EXPECT_THAT(layer(EnumViewType::System), ElementsAre("SystemLoadingLogic"));
+    gallery("SystemLoading");
+}
+
+}  // namespace
+}  // namespace Vorna
