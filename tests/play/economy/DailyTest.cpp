@@ -1,0 +1,214 @@
+#include "tests/play/economy/Customer.h"
+
+using namespace play;
+
+namespace {
+
+constexpr int Daily = 1, Weekly = 2;
+constexpr int ShoppingQuest = 3;
+constexpr const char* FirstQuest = "UIQuest/main/alist/0/okbtn";
+
+/// Gives the gold.
+BigInteger claimOffline(Game& game, bool withVideo = false) {
+    const Wealth before(game.until("BoardOffline"));
+    withVideo ? game.watch("BoardOffline/button2") : game.tap("BoardOffline/button1");
+    collect(game, before);
+    game.absent("BoardOffline");
+    return Wealth(game).gold - before.gold;
+}
+
+/// In hundredths, which hides the seconds that a start takes.
+int percentOf(const BigInteger& part, const BigInteger& whole) { return ((part * 100 + whole / 2) / whole).toInt(); }
+
+std::string signButton(int day, int button) {
+    return "BoardSign/list1/" + std::to_string(day - 1) + "/button" + std::to_string(button);
+}
+
+/// One who has done the first so many daily and weekly quests.
+Customer diligent(int quests) {
+    return {.more = [quests](PlayerData& save) {
+        for (int id = 1; id <= quests; ++id) {
+            save.quest->id2num.put(id, 1000);
+            save.quest->id2num.put(100 + id, 1000);
+        }
+    }};
+}
+
+int pointsOf(Game& game, int type) { return game.player()->quest->type2activity.get(type); }
+
+void claimFirstQuest(Game& game, int type) {
+    const Wealth before(game);
+    const int points = pointsOf(game, type);
+    const int worth = std::stoi(game.text("UIQuest/main/alist/0/closeimg/text2"));
+    game.tap(FirstQuest);
+    collect(game, before);
+    EXPECT_EQ(pointsOf(game, type), points + worth);
+}
+
+void openFirstChest(Game& game) {
+    const Wealth before(game);
+    game.expect("满足领取条件").tap("UIQuest/main/boxlist/0");
+    collect(game, before);
+    game.absent("UIQuest/main/boxlist/0");
+    EXPECT_NE(Wealth(game), before);
+}
+
+Customer visitedBy(std::vector<int> visitors, int stayMs) {
+    return {.more = [=](PlayerData& save) {
+        for (const int id : visitors) {
+            save.videoReward->showids.add(id);
+            save.videoReward->datas.put(id, make<videoRewardData>(videoRewardData{.count = 0, .showTime = stayMs}));
+        }
+    }};
+}
+
+}  // namespace
+
+TEST(Offline, PaysTheSameHoweverThePlayerLeft) {
+    Game game;
+    game.startWith(Customer{}).away(30).wait(2000).absent("BoardOffline");
+    game.away(2 * Hour).until("离线时间:2小时").wait(500).gallery("BoardOffline");
+    const BigInteger twoHours = claimOffline(game);
+    ASSERT_GT(twoHours, 0);
+
+    EXPECT_EQ(percentOf(claimOffline(game.restart(2 * Hour)), twoHours), 100);
+    EXPECT_EQ(percentOf(claimOffline(game.away(2 * Hour), true), twoHours), 200);
+    EXPECT_EQ(percentOf(claimOffline(game.away(Hour)), twoHours), 50) << "the absence after a video";
+    const BigInteger capped = claimOffline(game.away(30 * Hour).until("离线时间:1天6小时0分钟"));
+    EXPECT_EQ(claimOffline(game.away(3 * Day)), capped);
+}
+
+TEST(Offline, PaysOnceForEachBoard) {
+    Game game;
+    game.startWith(Customer{}).away(Hour).until("BoardOffline");
+    askForSlowVideo(game, "BoardOffline/button2");
+    EXPECT_GT(claimOffline(game), 0);
+    const Wealth paid(game);
+    finishVideo(game);
+    game.absent("BoardGetprops");
+    EXPECT_EQ(Wealth(game), paid);
+}
+
+TEST(SignIn, AMissedDayAndASecondClaimCostAVideo) {
+    Game game;
+    game.startWith(Customer{}).tap(SignButton).absent(signButton(2, 1)).tap("BoardSign/button1");
+    claimOffline(game.away(3 * Day));
+    game.tap(SignButton).absent(signButton(1, 1));
+    const auto claimByVideo = [&](int day, int button) {
+        const Wealth before(game);
+        game.watch(signButton(day, button));
+        collect(game, before);
+        EXPECT_NE(Wealth(game), before);
+    };
+    claimByVideo(1, 2);
+    claimByVideo(1, 3);
+    claimByVideo(2, 2);
+    game.ad("skip").watch(signButton(3, 2)).absent(signButton(1, 3)).gallery("BoardSign");
+    EXPECT_TRUE(game.player()->sign->signs.get(1));
+    EXPECT_FALSE(game.player()->sign->signs.contains(3));
+
+    // The video outlives its board, and the reopened one still offers the claim that it has paid.
+    const Wealth before(game);
+    askForSlowVideo(game, signButton(2, 3));
+    game.tap("BoardSign/button1").tap(SignButton);
+    finishVideo(game);
+    collect(game, before);
+    const Wealth paid(game);
+    game.watch(signButton(2, 3)).absent("BoardGetprops").absent(signButton(2, 3));
+    EXPECT_EQ(Wealth(game), paid);
+}
+
+TEST(Quests, GivePointsThatOpenChests) {
+    Game game;
+    game.startWith(diligent(3)).tap(QuestButton).expect("每日零点更新").expect("UIQuest/main/tabbar1/__redpoint__");
+    game.tap("UIQuest/main/boxlist/4").expect("每日活跃度达到100可领取").absent("BoardGetprops");
+    claimFirstQuest(game, Daily);
+    game.gallery("UIQuest");
+    openFirstChest(game);
+
+    game.drag({375, 850}, {375, 400}).wait(1000);
+    const std::string scrolledTo = game.text("UIQuest/main/alist/5/titlb");
+    const float y = game.find(scrolledTo).rect.y;
+    game.tap("每周任务").expect("每周一零点更新").gallery("UIQuest-weekly").tap("每日任务");
+    EXPECT_EQ(game.find(scrolledTo).rect.y, y);
+    game.tap("UIQuest/main/alist/5/gotobtn").expect("对应玩法未解锁").absent("UIQuest");
+}
+
+TEST(Quests, AClaimLapsesWhenTheDayEndsUnderItsPopup) {
+    Game game({.clock = StartClock + (14 * Hour - Minute) * 1000});
+    game.startWith(diligent(1)).tap(QuestButton).tap(FirstQuest).away(90).wait(2000).back().absent("BoardGetprops");
+    EXPECT_EQ(pointsOf(game, Daily), 0);
+    EXPECT_EQ(game.player()->quest->id2CompNum.get(1), 0);
+}
+
+TEST(Visitors, PayForAVideoAndLeave) {
+    Game game;
+    game.startWith(visitedBy({1, 2, 3}, 90'000)).gallery("LayerHouse-visitors");
+    EXPECT_THAT(game.text("UIMain/house/bottomBtns/0/text1"), testing::StartsWith("01:2"));
+    game.tap("UIMain/house/bottomBtns/0").expect("收留").tap("BoardVideoReward/exitBtn");
+    for (int id = 1; id <= 3; ++id) {
+        const Wealth before(game);
+        game.tap("UIMain/house/bottomBtns/" + std::to_string(3 - id));
+        game.gallery(id == 1 ? "BoardVideoReward" : "BoardVideoReward-" + std::to_string(id));
+        game.watch("BoardVideoReward/button1").absent("BoardVideoReward");
+        collect(game, before);
+        EXPECT_NE(Wealth(game), before);
+        EXPECT_EQ(game.player()->videoReward->datas.get(id)->count, 1);
+    }
+    game.absent("UIMain/house/bottomBtns/0");
+}
+
+TEST(Visitors, PayThoughTheStayEndsDuringTheVideo) {
+    Game game;
+    game.startWith(visitedBy({3}, 15'000)).tap("UIMain/house/bottomBtns/0");
+    const Wealth before(game);
+    game.untilGone("UIMain/house/bottomBtns/0", 15'000).watch("BoardVideoReward/button1");
+    collect(game, before);
+    EXPECT_GT(Wealth(game).diamonds, before.diamonds);
+}
+
+TEST(EightDays, EachMorningBringsEarningsASignInAndNewQuests) {
+    Game game;
+    game.startWith(diligent(1)).tap(QuestButton).tap("每周任务");
+    claimFirstQuest(game, Weekly);
+    openFirstChest(game);
+    const int weeklyPoints = pointsOf(game, Weekly);
+    game.tap("UIQuest/pan0/closebtn");
+
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        Wealth before(game);
+        game.tap(SignButton).tap(signButton(day, 1));
+        collect(game, before);
+        game.absent(signButton(day, 1)).tap("BoardSign/button1").tap(ShopButton);
+
+        if (day > 1) game.tap("BoardShop/threeBtn/tiaozhanbtn");
+        before = Wealth(game);
+        game.tap("BoardShop/list1/0/button2").tap("BoardShopGoodsInfo/button2");
+        collect(game, before);
+        game.tap("BoardShop/button1").tap(QuestButton);
+        while (game.player()->quest->id2CompNum.get(ShoppingQuest) == 0) claimFirstQuest(game, Daily);
+        if (day == 1) openFirstChest(game);
+        EXPECT_EQ(pointsOf(game, Weekly), weeklyPoints);
+
+        EXPECT_GT(claimOffline(game.away(Day), day % 2 == 0), 0);
+        EXPECT_EQ(pointsOf(game, Daily), 0);
+        game.expect("UIQuest/main/boxlist/0").absent(FirstQuest).tap("UIQuest/pan0/closebtn");
+    }
+
+    // Monday again.
+    EXPECT_EQ(game.player()->sign->signs.size(), 7);
+    EXPECT_EQ(pointsOf(game, Weekly), 0);
+    game.tap(QuestButton).tap("每周任务").expect("每周一活跃度达到20可领取").tap("UIQuest/pan0/closebtn");
+    game.tap(SignButton).expect("活动剩余:0分钟0秒");
+}
+
+TEST(TallScreen, HoldsTheDailyScreens) {
+    Game game({.size = "750x1624"});
+    game.startWith(Customer{.items = {{Fruit, 7}, {Whetstone, 30}}});
+    game.tap(ShopButton).gallery("BoardShop-tall").tap("BoardShop/button1");
+    game.tap(QuestButton).gallery("UIQuest-tall").tap("UIQuest/pan0/closebtn");
+    game.tap(SignButton).gallery("BoardSign-tall").tap("BoardSign/button1");
+    game.tap(BagPage).gallery("LayerBag-tall").away(Hour).until("BoardOffline").wait(500).gallery("BoardOffline-tall");
+    claimOffline(game);
+}
