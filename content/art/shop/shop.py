@@ -5,10 +5,10 @@ from Common.items import *
 from rig import Costume
 
 awning = group(path(f"M{x} 100h75v76q-37 30-75 0z", (RED, CREAM)[i % 2]) for i, x in enumerate(range(0, 750, 75)))
-picture("store", (750, 440), room("#ecd5a4", BARK, 440), shelf(330, standing(gourd(), 0.5), jar().scale(0.55), sack().scale(0.52), jar(TEAL, "茶").scale(0.55)).at(450, 372),
+picture("store", (750, 440), room("#ecd5a4", BARK, 440), shelf(280, standing(gourd(), 0.5), jar().scale(0.55), sack().scale(0.52), jar(TEAL, "茶").scale(0.55)).at(470, 380),
         jar().at(60, 384, 1.1), awning, plaque("杂货铺", 32).at(375, 182))
 picture("curio_shop", (750, 440), room("#8d7fb0", WINE, 440), glow(190, 290, 150), scatter(sparkle(0, 0, 7, GOLD), 14, 30, 190, 690, 150),
-        shelf(330, standing(pearl(), 0.5), standing(fan(), 0.55), standing(gem(), 0.5), standing(ingot(), 0.55)).at(450, 372),
+        shelf(280, standing(pearl(), 0.5), standing(fan(), 0.55), standing(gem(), 0.5), standing(ingot(), 0.55)).at(470, 380),
         standing(vase(), 1.3).at(62, 384), roof(760, 70, JADE).at(375, 176), plaque("奇珍阁", 32).at(375, 182))
 abacus = box(0, -18, 96, 36, NIGHT, 3, edge=BARK).marked(line("M-48-25h96", WOOD, 3), (ellipse(-36, y, 5, 3, GOLD, flat=True).row(7, 12) for y in (-31, -16, -8)))
 picture("counter", (750, 140), rect(-6, 34, 762, 104, BARK, shade=False).marked(rect(14, 62, 96, 62, None, 6, edge=AMBER, ink=2).both(375)), rect(-6, 24, 762, 24, WOOD), abacus.at(250, 36, 0.9, -4))

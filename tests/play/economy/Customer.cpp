@@ -23,6 +23,7 @@ int unitsOf(const Wealth& wealth) {
 void Customer::operator()(PlayerData& save) const {
     save.teach->teachIndex = 4;
     save.battle->index = 300;
+    save.battle->isFail = true;
     save.tabattle->index = 46;
     save.martial->curKungfu = 1;
     save.martial->kungfudatas.put(1, make<KungfuData>());

@@ -212,3 +212,12 @@ TEST(TallScreen, HoldsTheDailyScreens) {
     game.tap(BagPage).gallery("LayerBag-tall").away(Hour).until("BoardOffline").wait(500).gallery("BoardOffline-tall");
     claimOffline(game);
 }
+
+TEST(RandomPlay, LeavesNoFaultAndNoDebt) {
+    Game game;
+    game.startWith(Customer{.diamonds = 200, .items = {{Fruit, 7}, {Whetstone, 30}}});
+    for (const char* entrance : {ShopButton, QuestButton, SignButton, BagPage}) {
+        game.tap(entrance).monkey(40).restart();
+        EXPECT_GE(Wealth(game).diamonds, 0);
+    }
+}

@@ -53,13 +53,16 @@ TEST(Mail, LongWordsScrollAndMarkupIsPlainText) {
     const Seen words = game.find("UIMail/page/conlb");
     EXPECT_EQ(words.text, content);
     EXPECT_LT(words.rect.width, 600);
-    game.drag({375, 900}, {375, 450}).wait(1000).gallery("UIMail-scrolled").tap("好的").gallery("UIMailList");
+    game.drag({375, 900}, {375, 450}).wait(1000).gallery("UIMail-scrolled");
+    EXPECT_LT(game.find("UIMail/page/conlb").rect.y, words.rect.y);
+    game.tap("好的").gallery("UIMailList");
     EXPECT_TRUE(game.player()->email->emailMap.get(50)->is_draw);
 }
 
 TEST(Mail, DeliversOnlySoundAttachments) {
     Game game;
-    game.startWith(recipientOf("薄礼", "请查收", {{"abc", 1, 1}, {"999", 1, 1}, {"2", -500, 2}, {"2", 5, 9}, {"1101", 3, 1}}));
+    game.startWith(
+        recipientOf("薄礼", "请查收", {{"abc", 1, 1}, {"999", 1, 1}, {"2", -500, 2}, {"2", 5, 9}, {"1101", 3, 1}}));
     const Wealth before(openMailbox(game));
     game.tap("UIMailList/alist/0").expect("UIMail/alist/0").absent("UIMail/alist/1").tap("UIMail/okbtn");
     collect(game, before);

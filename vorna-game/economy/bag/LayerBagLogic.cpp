@@ -8,7 +8,7 @@
 namespace Vorna {
 
 void LayerBagLogic::bindEvents(EventBinder& events) {
-    events.on<EventRefreshBagshowData>(this, &LayerBagLogic::initList);
+    events.on<EventRefreshBagshowData>(this, &LayerBagLogic::onSellItem);
 }
 
 void LayerBagLogic::onShow() {
@@ -44,7 +44,7 @@ void LayerBagLogic::RenderListItem(int index, const Ref<ui::Widget>& row) {
 
 void LayerBagLogic::onButton2() {
     const auto data = BoardBagUplevelLogic::newData();
-    data->_action = bind(this, &LayerBagLogic::initCapacity);
+    data->_action = bind(this, &LayerBagLogic::onAddbag);
     BoardBagUplevelLogic::show(data);
 }
 

@@ -19,6 +19,8 @@ private:
     void initList();
     void initCapacity();
     void RenderListItem(int index, const Ref<ui::Widget>& row);
+    void onAddbag() { initCapacity(); }
+    void onSellItem() { initList(); }
     void onButton2();
 
     /// The items of the present tab.

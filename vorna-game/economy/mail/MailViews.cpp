@@ -100,7 +100,7 @@ void UIMailLogic::onShow() {
     m.timelb->setText(formatTime(mail.create_time));
     m.conlb->setText(mail.content);
     m.page->addChild(m.conlb);
-    m.conlb->setXY(0, 0);
+    m.conlb->setPosition(m.conlb->position() - m.page->position());
 
     _rewards = rewardsOf(mail);
     const bool hasGifts = !_rewards.empty();

@@ -154,7 +154,7 @@ void QuestLineLogic::setData(const Row<GTaskConfig>& row) {
     const bool isClaimed = quests().getCompNum(quest->id) > 0;
     m.titlb->setText(quest->eventName);
     m.p0->setMax(quest->eventNum);
-    m.p0->setValue(progress);
+    m.p0->setValue(std::min(progress, quest->eventNum));
     m.gotobtn->setVisible(!isComplete);
     m.okbtn->setVisible(isComplete);
     m.okbtn->setEnabled(!isClaimed);
