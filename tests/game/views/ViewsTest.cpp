@@ -87,8 +87,8 @@ TEST_F(Views, ABoardGoesThroughItsPhasesAndGivesItsPackageBack) {
     run(60);
     EXPECT_EQ(WidgetResLoader::refCount("load"), 1);
     TracedBoard::dispose(-1);
-    EXPECT_THAT(TracedBoard::steps, ElementsAre("create", "load", "loaded", "show", "enable", "enter", "entered", "exit",
-                                                "exited", "disable", "dispose"));
+    EXPECT_THAT(TracedBoard::steps, ElementsAre("create", "load", "loaded", "show", "enable", "enter", "entered",
+                                                "exit", "exited", "disable", "dispose"));
     EXPECT_FALSE(ui::Package::getByName("load"));
 
     TracedBoard::steps.clear();
@@ -96,7 +96,7 @@ TEST_F(Views, ABoardGoesThroughItsPhasesAndGivesItsPackageBack) {
     run(5);
     TracedBoard::dispose(-1);
     run(60);
-    EXPECT_THAT(TracedBoard::steps, Not(testing::Contains("entered")));
+    EXPECT_THAT(TracedBoard::steps, testing::Not(testing::Contains("entered")));
 }
 
 TEST_F(Views, OneClosedWhileLoadingNeverShowsAndHoldsNoPackage) {

@@ -17,6 +17,7 @@
 #include "vorna-framework/app/sdk/PushControl.h"
 #include "vorna-framework/app/services/AdControl.h"
 #include "vorna-framework/app/services/CloudSaveControl.h"
+#include "vorna-framework/app/services/GameServer.h"
 #include "vorna-framework/app/services/RealNameControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
 #include "vorna-framework/app/trigger/GuideControl.h"
@@ -54,6 +55,7 @@ void GameApp::makeControls() {
     GameC::widget = factory.createWidgetControl();
     GameC::data = factory.createDataControl();
     GameC::player = factory.createPlayer();
+    GameC::server = factory.createGameServer();
     GameC::sys = factory.createLogicSystemControl();
     GameC::ad = factory.createAdControl();
     GameC::cloudSave = factory.createCloudSaveControl();
@@ -73,6 +75,7 @@ void GameApp::onStart() {
     GameC::trigger->init();
     GameC::guide->construct();
     GameC::player->preConstruct();
+    if (GameC::server) GameC::server->init();
     GameC::clientGm->init();
     GameC::main->init();
     GameC::data->init();

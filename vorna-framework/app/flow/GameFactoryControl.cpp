@@ -18,6 +18,7 @@
 #include "vorna-framework/app/sdk/PushControl.h"
 #include "vorna-framework/app/services/AdControl.h"
 #include "vorna-framework/app/services/CloudSaveControl.h"
+#include "vorna-framework/app/services/GameServer.h"
 #include "vorna-framework/app/services/RealNameControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
 #include "vorna-framework/app/trigger/GuideControl.h"
@@ -52,6 +53,7 @@ Ref<RemoteConfigControl> GameFactoryControl::createRemoteConfigControl() { retur
 Ref<TriggerControl> GameFactoryControl::createTriggerControl() { return make<TriggerControl>(); }
 Ref<GuideControl> GameFactoryControl::createGuideControl() { return make<GuideControl>(); }
 Ref<GuideTriggerExecutor> GameFactoryControl::createGuideTriggerExecutor() { return make<GuideTriggerExecutor>(); }
+Ref<GameServer> GameFactoryControl::createGameServer() { return make<GameServer>(); }
 Ref<PushControl> GameFactoryControl::createPushControl() { return make<PushControl>(); }
 Ref<GameApp> GameFactoryControl::createGameApp() { return make<GameApp>(); }
 Ref<GameDataRegister> GameFactoryControl::createGameDataRegister() { return make<GameDataRegister>(); }

@@ -45,6 +45,7 @@ public:
     virtual Ref<NativeSDKControl> createNativeSDKControl();
     virtual Ref<BaseScene> createScene();
     virtual Ref<GameMainControl> createGameMainControl();
+    virtual Ref<GameServer> createGameServer();
     virtual Ref<LogicSystemControl> createLogicSystemControl();
     virtual Ref<Player> createPlayer();
     virtual Ref<KeyboardControl> createKeyboardControl();

@@ -12,6 +12,7 @@
 #include "vorna-framework/app/save/Player.h"
 #include "vorna-framework/app/save/PlayerBaseSaveData.h"
 #include "vorna-framework/app/sdk/NativeSDKControl.h"
+#include "vorna-framework/app/services/GameServer.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
 #include "vorna-framework/app/trigger/GuideControl.h"
 #include "vorna-framework/app/trigger/TriggerControl.h"
@@ -151,8 +152,21 @@ void GameMainControl::backForHotfix() {
     _stepTool.clearStates();
 }
 
-void GameMainControl::clearToLogin() { clear(); }
+void GameMainControl::clearToLogin() {
+    clear();
+    disposeServer();
+}
 
-void GameMainControl::clear() {}
+void GameMainControl::clear() {
+    if (GameC::server) GameC::server->clearRequestBind();
+}
+
+void GameMainControl::disposeServer() {
+    if (GameC::server) GameC::server->dispose();
+}
+
+void GameMainControl::closeServer() {
+    if (GameC::server) GameC::server->close();
+}
 
 }  // namespace Vorna

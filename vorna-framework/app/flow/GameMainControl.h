@@ -49,6 +49,8 @@ public:
     virtual void clearToLogin();
     /// Forgets the request that the connection is waiting on.
     void clear();
+    void disposeServer();
+    void closeServer();
 
 protected:
     virtual void initStep();
