@@ -77,13 +77,13 @@ TEST(City, TheStreetFollowsTheFingerCoastsAndStopsAtItsEnds) {
 }
 
 TEST(GiftCode, PaysOnceAndItsDiamondsLandOnTheTopBar) {
-    Game game;
+    Game game({.size = "750x1624"});
     game.startWith(&pastTheTutorial);
     const int before = savedDiamonds(game);
     redeem(game, "VORNA");
     game.gallery("BoardGetprops");
     EXPECT_EQ(savedDiamonds(game), before + 100);
-    game.tap({375, 1150}).gallery("UIDuihuan");
+    game.tap({375, 1350}).gallery("UIDuihuan");
     EXPECT_EQ(game.text(DiamondsOnShow), std::to_string(before));
     game.wait(1500);
     EXPECT_EQ(game.text(DiamondsOnShow), std::to_string(before + 100));

@@ -19,7 +19,7 @@ void LayerLifeLogic::bindEvents(EventBinder& events) {
 void LayerLifeLogic::onShow() {
     instance = refOf(this);
     lifeqiajingui& street = *model().qian;
-    moveStrip(street.x());
+    moveBg();
     street.onTouchBegin.add(bind(this, &LayerLifeLogic::onTouchBegin));
     ui::Stage::onTouchMove.add(bind(this, &LayerLifeLogic::onTouchMoveFun));
     ui::Stage::onTouchEnd.add(bind(this, &LayerLifeLogic::onTouchEnd));
@@ -106,10 +106,14 @@ void LayerLifeLogic::onUpdate(int /*dt*/) {
 }
 
 void LayerLifeLogic::moveStrip(float x) {
+    model().qian->setX(std::clamp(x, std::min(model().width() - model().qian->width(), 0.0f), 0.0f));
+    moveBg();
+}
+
+void LayerLifeLogic::moveBg() {
     LayerLife& page = model();
     const float travel = page.qian->width() - page.width();
-    const float share = travel > 0 ? std::clamp(-x / travel, 0.0f, 1.0f) : 0;
-    page.qian->setX(std::clamp(x, std::min(-travel, 0.0f), 0.0f));
+    const float share = travel > 0 ? -page.qian->x() / travel : 0;
     page.bg->setX(std::min(page.width() - page.bg->width(), 0.0f) * share);
 }
 

@@ -32,8 +32,10 @@ private:
     void onTouchBegin(ui::Event& touch);
     void onTouchMoveFun(ui::Event& touch);
     void onTouchEnd(ui::Event& touch);
-    /// Keeps the street within its ends, and the distance behind it in step.
+    /// Keeps the street within its ends.
     void moveStrip(float x);
+    /// The distance moves more slowly, so that it reaches its ends together with the street.
+    void moveBg();
 
     /// By red-dot position.
     std::map<int, Ref<ui::Button>> btns;

@@ -20,6 +20,10 @@ void onAdd(ECurrencyType type, int64_t testGrant) {
     UIMainLogic::gotoPanel(Way::shop);
 }
 
+void onAddGold() { onAdd(ECurrencyType::gold, TestGold); }
+
+void onAddDiamond() { onAdd(ECurrencyType::diamond, TestDiamonds); }
+
 }  // namespace
 
 void TipsTopBarLogic::bindEvents(EventBinder& events) {
@@ -39,8 +43,8 @@ void TipsTopBarLogic::onDispose() { Tween::normal.kill(palycapacityid); }
 void TipsTopBarLogic::initTop() {
     bar().setY(bar().y() + static_cast<float>(Utils::getLexTopHeight()));
     config.isBackDispose = config.isNotFullScreen = false;
-    bar().addGoldBtn->onClick.add([] { onAdd(ECurrencyType::gold, TestGold); });
-    bar().addDiamond->onClick.add([] { onAdd(ECurrencyType::diamond, TestDiamonds); });
+    bar().addGoldBtn->onClick.add(&onAddGold);
+    bar().addDiamond->onClick.add(&onAddDiamond);
     bar().text3->setText(NumberExtension::ToLargeNum(CurrencySystemUtils::gold()));
     bar().text4->setText(NumberExtension::ToLargeNum(CurrencySystemUtils::diamond()));
     setCapacity();
