@@ -12,6 +12,7 @@
 #include "vorna-game/economy/shop/BoardShopLogic.h"
 #include "vorna-game/economy/sign/BoardSignLogic.h"
 #include "vorna-game/economy/visitor/Visitors.h"
+#include "vorna-game/leisure/turntable/UIWheel2Logic.h"
 #include "vorna-game/house/LayerHouseLogic.h"
 #include "vorna-game/main/settings/UISettingLogic.h"
 #include "vorna-system/user/UserSystem.h"
@@ -97,8 +98,7 @@ void LayerHouseLogic::openFeature(int type) {
 
         case RedDot::signIn: BoardSignLogic::show(); break;
 
-        // WIRE travel: UIWheel2Logic::show();
-        case RedDot::turntable: break;
+        case RedDot::turntable: UIWheel2Logic::show(); break;
 
         default: break;
     }

@@ -7,6 +7,8 @@
 #include "vorna-game/cultivation/kungfu/Advancement.h"
 #include "vorna-game/cultivation/role/LayerRoleLogic.h"
 #include "vorna-game/economy/shop/BoardShopLogic.h"
+#include "vorna-game/leisure/boardwalk/BoardBusLogic.h"
+#include "vorna-game/leisure/boat/UIChuanLogic.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/main/city/LayerLifeLogic.h"
 
@@ -27,7 +29,7 @@ std::optional<MainPage> pageOf(int way) {
     }
 }
 
-void openScreenOf(int way, [[maybe_unused]] const Ref<IShowData>& data) {
+void openScreenOf(int way, const Ref<IShowData>& data) {
     switch (way) {
         case Way::shop: BoardShopLogic::show(); break;
 
@@ -37,7 +39,8 @@ void openScreenOf(int way, [[maybe_unused]] const Ref<IShowData>& data) {
             UIFeiQiGongChangLogic::show();
             break;
 
-            // WIRE travel: boardWalk, boat
+        case Way::boardWalk: BoardBusLogic::show(); break;
+        case Way::boat: UIChuanLogic::show(data ? data.as<UIChuanData>()->girlId : UIChuanLogic::lastGirlID); break;
 
             // WIRE pets: petPark, girls
 

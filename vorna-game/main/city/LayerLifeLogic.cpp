@@ -3,6 +3,8 @@
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/combat/loft/UILouEnterLogic.h"
 #include "vorna-game/combat/loft/UILouLogic.h"
+#include "vorna-game/leisure/wheel/UIQijiLogic.h"
+#include "vorna-game/leisure/wheel/UIWheelLogic.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-system/loft/BattleLouSystem.h"
@@ -30,7 +32,6 @@ void LayerLifeLogic::onShow() {
     addBuilding(RedDot::loft, street.baozenggebtn, &openLou);
     addBuilding(RedDot::petPark, street.abtn, way(Way::petPark));
     addBuilding(RedDot::ferrisWheel, street.motianlunbtn, &onMotianlun);
-    // WIRE travel: the boat opens with UIChuanLogic::show(UIChuanLogic::lastGirlID)
     addBuilding(RedDot::boat, street.tingbtn, way(Way::boat));
     addBuilding(RedDot::boardWalk, street.busbtn, way(Way::boardWalk));
     addBuilding(RedDot::factory, street.gcbtn, way(Way::factory));
@@ -51,7 +52,7 @@ void LayerLifeLogic::openLou() {
 
 void LayerLifeLogic::onMotianlun() {
     if (!Utils::checkRedPosIsUnlock(RedDot::ferrisWheel)) return;
-    // WIRE travel: UIWheelLogic while the wheel save's qijishiReward is below 1; else UIQijiLogic
+    GPlayer::data->wheel->qijishiReward < 1 ? UIWheelLogic::show() : UIQijiLogic::show();
 }
 
 void LayerLifeLogic::addBuilding(int position, const Ref<ui::Button>& building, Action open) {

@@ -1,0 +1,104 @@
+#include "vorna-game/leisure/wheel/UIWheelLogic.h"
+
+#include "elements/wheelitem.h"
+#include "elements/wheelline.h"
+#include "vorna-game/app/Screen.h"
+#include "vorna-game/leisure/wheel/Pan.h"
+#include "vorna-game/main/UIMainLogic.h"
+#include "vorna-game/main/city/LayerLifeLogic.h"
+#include "vorna-game/main/common/AttemptButtons.h"
+#include "vorna-game/main/rewards/BoardGetpropsLogic.h"
+#include "vorna-system/user/UserSystem.h"
+#include "vorna-system/wheel/WheelSystem.h"
+
+namespace Vorna {
+namespace {
+
+constexpr Pan Cabins{.numitem = 10};
+constexpr int WheelAdType = 17;
+
+WheelSystem& wheel() { return *WheelSystem::instance; }
+
+}  // namespace
+
+void UIWheelLogic::onShow() {
+    UIWheel& page = model();
+    page.up->setY(page.up->y() + static_cast<float>(Utils::getLexTopHeight()));
+    page.closebtn->onClick.set([] { dispose(-1); });
+    UIMainLogic::addChildPanel(refOf(this));
+    page.okbtn->onClick.set(bind(this, &UIWheelLogic::onAttempt));
+    updateUI();
+}
+
+void UIWheelLogic::onDispose() {
+    // Won currency can be spent only once the popup has released it.
+    if (roting) showPrize(nullptr);
+}
+
+void UIWheelLogic::updateUI() {
+    UIWheel& page = model();
+    showSlots();
+    if (const auto& history = wheel().saveData->rewards) {
+        page.alist->removeChildrenToPool();
+        for (const int id : *history) addReward(page.alist->numChildren(), id);
+        if (!history->isEmpty()) page.alist->scrollToView(page.alist->numChildren() - 1);
+    }
+    page.history->setSelectedPage(page.alist->numChildren() > 0 ? "some" : "none");
+    page.info2lb->setText(Utils::shengyucishu(wheel().getCount(), wheel().gFrequencyConfig, false, 20));
+    Utils::tiaozhanSaodangBtn(wheel().getCount(), wheel().gFrequencyConfig, page.okbtn, true);
+}
+
+void UIWheelLogic::showSlots() {
+    const std::vector<RewardList> rewardsInPan = wheel().getRewardsInPan();
+    const ui::Component& items = *model().pan->items;
+    Cabins.layOut(items);
+    for (int i = 0; i < items.numChildren(); ++i) {
+        const RewardInfo& reward = rewardsInPan.at(i).at(0);
+        wheelitem& slot = *items.getChildAt<wheelitem>(i);
+        slot.icon->setUrl(reward.icon());
+        slot.title->setText(reward.name());
+        slot.titlenum->setText(std::to_string(reward.num()));
+    }
+}
+
+void UIWheelLogic::addReward(int i, int id) {
+    const RewardInfo reward = UserSystemUtils::getRewards(id).at(0);
+    model().alist->addItemFromPool<wheelline>()->a0->setText(
+        fmt::format("第{}次探宝，获得了{}{}", i + 1, reward.name(), reward.num()));
+}
+
+void UIWheelLogic::onAttempt() {
+    if (roting) return;
+    const Weak<UIWheelLogic> screen = refOf(this);
+    Utils::tiaozhanSaodang(wheel().getCount(), wheel().gFrequencyConfig, [screen] { draw(screen); }, WheelAdType);
+}
+
+void UIWheelLogic::draw(const Weak<UIWheelLogic>& screen) {
+    RewardList won;
+    PackageIds packages;
+    int rewardid = 0;
+    const int slot = wheel().draw(won, rewardid, packages);
+    if (!screen || screen->IsDisposed()) return BoardGetpropsLogic::show(won, "", nullptr, false, packages);
+    screen->rewards = std::move(won);
+    screen->currencyPackageids = std::move(packages);
+    screen->rotTo(slot);
+}
+
+void UIWheelLogic::rotTo(int i) {
+    roting = true;
+    playCommonSound("spin");
+    Cabins.spin(*model().pan, i, guarded(this, [this] { showPrize(bind(this, &UIWheelLogic::onPrizeClosed)); }));
+}
+
+void UIWheelLogic::showPrize(Action afterwards) {
+    roting = false;
+    BoardGetpropsLogic::show(rewards, "", std::move(afterwards), false, currencyPackageids);
+}
+
+void UIWheelLogic::onPrizeClosed() {
+    if (wheel().saveData->qijishiReward < 1) return updateUI();
+    dispose(-1);
+    LayerLifeLogic::onMotianlun();
+}
+
+}  // namespace Vorna
