@@ -21,7 +21,7 @@ void startQuiz() {
 }
 
 void payForQuiz() {
-    const ChuanSystem& boat = *ChuanSystem::instance;
+    const ChuanSystem& boat = *ChuanSystem::instance.lock();
     Utils::tiaozhanSaodang(boat.getCount(), boat.countConfig(), &startQuiz, QuizAdType);
 }
 
@@ -64,7 +64,7 @@ void UIChuanLogic::onShow() {
 }
 
 void UIChuanLogic::updateUI() {
-    const ChuanSystem& boat = *ChuanSystem::instance;
+    const ChuanSystem& boat = *ChuanSystem::instance.lock();
     model().infotf->setText(Utils::shengyucishu(boat.getCount(), boat.countConfig(), false, 20));
     Utils::tiaozhanSaodangBtn(boat.getCount(), boat.countConfig(), model().okbtn, true);
 }

@@ -14,7 +14,7 @@ Ref<const GKaifuzhuanpanConfig> turntablePrize(int slot) {
 }
 
 void WheelActiveItemLogic::setData(const Ref<const GInvitationConfig>& row) {
-    const Wheel2System& turntable = *Wheel2System::instance;
+    const Wheel2System& turntable = *Wheel2System::instance.lock();
     const bool isClaimable = turntable.ableActivityDraw(row->id);
     questconfig = row;
     WheelActiveItem& chest = model();

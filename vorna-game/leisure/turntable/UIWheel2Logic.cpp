@@ -19,7 +19,7 @@ enum Page { Draws, Invitations, DrawsOnly };
 constexpr float FreeTurnDegreesPerMilli = 0.1f;
 constexpr platform::Color GrandPrizeColor{1, 0.8784314f, 0.70980394f};
 
-Wheel2System& turntable() { return *Wheel2System::instance; }
+Wheel2System& turntable() { return *Wheel2System::instance.lock(); }
 
 /// Whether the season still runs; if not, a toast says so.
 bool testTime() {

@@ -29,7 +29,7 @@ void UIQijiLogic::onShow() {
 }
 
 void UIQijiLogic::updateUI() {
-    WheelSystem& wheel = *WheelSystem::instance;
+    WheelSystem& wheel = *WheelSystem::instance.lock();
     const int step = wheel.saveData->qijishiStep;
     for (int s = 0; s < std::ssize(btns); ++s) {
         btns.at(s)->setVisible(s < wheel.numExplore());

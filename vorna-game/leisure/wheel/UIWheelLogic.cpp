@@ -17,7 +17,7 @@ namespace {
 constexpr Pan Cabins{.numitem = 10};
 constexpr int WheelAdType = 17;
 
-WheelSystem& wheel() { return *WheelSystem::instance; }
+WheelSystem& wheel() { return *WheelSystem::instance.lock(); }
 
 }  // namespace
 
