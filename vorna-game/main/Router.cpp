@@ -35,12 +35,12 @@ void openScreenOf(int way, const Ref<IShowData>& data) {
 
         case Way::pavilion: UIWudaogeLogic::show(); break;
         case Way::loft: LayerLifeLogic::openLou(); break;
-        case Way::factory:
-            UIFeiQiGongChangLogic::show();
-            break;
+        case Way::factory: UIFeiQiGongChangLogic::show(); break;
 
         case Way::boardWalk: BoardBusLogic::show(); break;
-        case Way::boat: UIChuanLogic::show(data ? data.as<UIChuanData>()->girlId : UIChuanLogic::lastGirlID); break;
+        case Way::boat:
+            UIChuanLogic::show(data ? data.as<UIChuanData>()->girlId : UIChuanLogic::lastGirlID);
+            break;
 
             // WIRE pets: petPark, girls
 

@@ -32,7 +32,8 @@ std::vector<T> shuffled(std::vector<T> items) {
 
 void UIDatiLogic::onShow() {
     model().closebtn->onClick.set(guarded(this, [this] {
-        Utils::MessageBox("放弃答题，您将失去本次答题奖励。您确定要放弃吗？", bind(this, &BaseLogic::close), "放弃答题");
+        Utils::MessageBox("放弃答题，您将失去本次答题奖励。您确定要放弃吗？", bind(this, &BaseLogic::close),
+                          "放弃答题");
     }));
     ts = shuffled(ChuanSystem::instance->configMap.at(showData().id));
     updateUI();

@@ -45,7 +45,9 @@ void UIWheel2HelpLogic::onShow() {
     model().pan0->closebtn->onClick.set(bind(this, &BaseLogic::close));
     ui::List& rows = *model().alist;
     rows.setVirtual();
-    rows.itemRenderer = [](int index, const Ref<ui::Widget>& row) { row.as<wheel2yulancell>()->logic()->setData(index); };
+    rows.itemRenderer = [](int index, const Ref<ui::Widget>& row) {
+        row.as<wheel2yulancell>()->logic()->setData(index);
+    };
     rows.setNumItems(Turntable.numitem);
 }
 

@@ -258,11 +258,12 @@ void UIWheel2Logic::join() {
     if (turntable().saveData->myteam) return Utils::Tip("已邀请过");
     if (!testTime()) return;
     const Action refresh = bind(this, &UIWheel2Logic::updateUI);
-    turntable().requestAddTeam(model().inputid->text(), [refresh](const Ref<CLBaseResponseData>&, const std::string& err) {
-        if (!err.empty()) return Utils::Tip(err);
-        giveJoinReward();
-        refresh();
-    });
+    turntable().requestAddTeam(model().inputid->text(),
+                               [refresh](const Ref<CLBaseResponseData>&, const std::string& err) {
+                                   if (!err.empty()) return Utils::Tip(err);
+                                   giveJoinReward();
+                                   refresh();
+                               });
 }
 
 }  // namespace Vorna

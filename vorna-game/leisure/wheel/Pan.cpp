@@ -14,7 +14,9 @@ constexpr float SpinSeconds = 3;
 
 }  // namespace
 
-float Pan::bearingOf(int slot) const { return (static_cast<float>(slot) + 0.5f) * FullTurn / static_cast<float>(numitem); }
+float Pan::bearingOf(int slot) const {
+    return (static_cast<float>(slot) + 0.5f) * FullTurn / static_cast<float>(numitem);
+}
 
 void Pan::layOut(const ui::Component& items) const {
     for (int i = 0; i < items.numChildren(); ++i) {

@@ -70,7 +70,8 @@ void UIWheelLogic::addReward(int i, int id) {
 void UIWheelLogic::onAttempt() {
     if (roting) return;
     const Weak<UIWheelLogic> screen = refOf(this);
-    Utils::tiaozhanSaodang(wheel().getCount(), wheel().gFrequencyConfig, [screen] { draw(screen); }, WheelAdType);
+    Utils::tiaozhanSaodang(
+        wheel().getCount(), wheel().gFrequencyConfig, [screen] { draw(screen); }, WheelAdType);
 }
 
 void UIWheelLogic::draw(const Weak<UIWheelLogic>& screen) {
