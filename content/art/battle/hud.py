@@ -31,6 +31,7 @@ picture("badge_now", 120, glow(0, 0, 60), circle(0, 0, 46, gloss(GOLD), ink=4), 
 for side, sign in (("left", -1), ("right", 1)):
     picture(f"trail_{side}", (220, 16), circle(50, 0, 4.5, SAND, ink=2).row(3, 19).scale(sign, 1), centred=True)
 icon("boss_mask", demon_mask(), size=170)
+icon("boss_mark", demon_mask().inked(2), size=48, margin=2)
 picture("dot", 8, circle(4, 4, 3.5, PAPER, flat=True))
 
 for name, colour in (("own", JADE), ("foe", RED)):

@@ -48,6 +48,7 @@ picture("renown_medal", 120, star(0, 0, 57, GOLD, 12, 0.84), circle(0, 0, 41, gl
 picture("renown_wings", (520, 170), group(
     (leaf(50, 40, length, 44, colour, turn) for length, turn, colour in ((150, 104, AMBER), (190, 88, GOLD), (205, 73, GOLD), (180, 58, SUN))),
     cloud(opacity=1).at(130, 58, 0.8)).both(), centred=True)
+picture("tower_watermark", (520, 150), group(mountains(130, 90, SAND, 5, 2, 520), pagoda(3).at(70, 150, 0.5), cloud().at(430, 50, 0.7)).far("#dfcc9f", 1))
 picture("rank_night", (188, 334), sky(down("#171a33", "#3a2f5c", "#1d1830"), 334, 188), glow(94, 160, 110, "#b47a4a", 0.5))
 picture("rank_dais", (560, 170), ellipse(0, 16, 190, 44, WINE), ellipse(0, -30, 200, 46, RED), ring(0, -30, 170, GOLD, 4, 35),
         cloud(opacity=1).at(-180, 36, 1.15), cloud(opacity=1).flip().at(180, 40, 1.15), centred=True)

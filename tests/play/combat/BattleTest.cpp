@@ -41,6 +41,18 @@ TEST(Battle, AVideoDoublesTheIncomeForAWhile) {
     game.tap(View + "tvbtn").expect("双倍收益生效中");
 }
 
+TEST(Battle, WatchedFightsLeaveNothingBehind) {
+    Game game;
+    game.startWith(Veteran{.kungfus = 40, .stage = 560, .floors = 60});
+    const auto objectsAfterWatching = [&](int seconds) {
+        game.tap(BattlePage).wait(seconds * 1000).tap("UIMain/button1").wait(5000);
+        return game.stats().liveObjects;
+    };
+    const int64_t settled = objectsAfterWatching(30);
+    // Figures, effects and sounds that are met for the first time stay loaded.
+    EXPECT_LE(objectsAfterWatching(90), settled + 80);
+}
+
 class EveryMap : public testing::TestWithParam<int> {};
 
 TEST_P(EveryMap, IsFoughtOnInFewDrawCalls) {

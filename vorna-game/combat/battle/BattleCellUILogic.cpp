@@ -231,12 +231,16 @@ void BattleCellUILogic::showLabels(const DamageInfo& info, int hitIndex, int hit
     const bool isFirstBlow = hitIndex == 0;
     if (info.isGedang && isFirstBlow) {
         const Ref<hurt> word = addLabel(Utils::colorTxt(White, "格挡", WordSize), posPix - 40, 2);
+        // In front of the fighter, clear of the numbers.
+        word->setX(word->x() + cell->scaleX * piaoPix);
         word->tweenMove(word->position() + randomDrift(-80, -5), 1.2f);
         word->tweenFade(0, 0.1f)->setDelay(1.5f);
     }
     if (info.isMiss && !isFirstBlow) return;
 
     const Ref<hurt> label = addLabel(damageText(info, hitLen), posPix, 1.5f);
+    // Red does not show inside an outline of ink.
+    if (info.isBaoji) label->txt->setOutline(platform::Color::rgb(0xfff3c4), 4);
     if (info.isMiss) {
         label->tweenMove(label->position() + randomDrift(-70, -20), 1.5f);
         label->tweenFade(0, 0.5f)->setDelay(1);
