@@ -51,6 +51,13 @@ TEST(Tower, AWonFloorIsPaidAndUnlockedWhenItsSettlementCloses) {
     EXPECT_EQ(owned(game, ECurrencyType::diamond), before + reward);
 }
 
+TEST(Tower, AKungfuThatAFloorOpensIsNotAnnouncedAsTheFeatureOfTheSameNumber) {
+    Game game;
+    game.startWith(Veteran{.floors = 23, .isFloorWon = true}).tap(TowerPage).expect("解锁拨草棍");
+    game.tap("领取").wait(500).absent("UIUnlock");
+    EXPECT_EQ(floorsCleared(game), 24);
+}
+
 TEST(Tower, ASkippedFightLeadsToTheNewRankAndOnToTheNextFloor) {
     Game game;
     challenge(game.startWith(Veteran{.kungfus = 14, .floors = 9})).tap("跳过战斗");
