@@ -26,6 +26,7 @@ inline Game& startInCity(Game& game, int kungfus, int diamonds, const Callback<v
                 save.redPosition->reds.put(feature, state);
             }
             save.currency->currencys.put(Diamond, std::to_string(diamonds));
+            save.bag->items.clear();
             edit(save);
         })
         .tap(CityPage);
@@ -48,12 +49,12 @@ inline Game& closeRewards(Game& game) {
     return game.until(RewardPopup, LongestFight).wait(600).back().untilGone(RewardPopup);
 }
 
-/// Restarts so many hours later, and returns to the city past whatever greets the player.
-inline Game& returnLater(Game& game, int64_t seconds) {
-    game.restart(seconds).wait(1000);
-    if (game.sees("BoardOffline")) game.back().wait(1000);
-    if (game.sees(RewardPopup)) closeRewards(game);
-    return game.tap(CityPage);
+/// Closes the offline earnings, if they greet the player.
+inline Game& skipGreeting(Game& game) {
+    if (game.wait(1000).sees("BoardOffline")) game.back().wait(1000);
+    return game.sees(RewardPopup) ? closeRewards(game) : game;
 }
+
+inline Game& returnLater(Game& game, int64_t seconds) { return skipGreeting(game.restart(seconds)).tap(CityPage); }
 
 }  // namespace play

@@ -5,6 +5,7 @@ using namespace play;
 namespace {
 
 constexpr const char* Start = "UIFeiQiGongChang/okbtn";
+constexpr const char* FirstLevel = "UIFeiQiGongChang/feiqiGongchangLevel/0";
 constexpr const char* SecondLevel = "UIFeiQiGongChang/feiqiGongchangLevel/1";
 constexpr int Essence = 1801;
 
@@ -18,10 +19,10 @@ Game& enterFactory(Game& game) {
 
 TEST(Factory, PaysForEachFifthAndOpensTheNextLevelOnlyForAWin) {
     Game game;
-    enterFactory(startInCity(game, 8, 0));
+    enterFactory(startInCity(game, 12, 0));
     EXPECT_FALSE(game.find(SecondLevel).tappable);
     game.tap("UIFeiQiGongChang/jianglibtn").expect("造成敌方血量损失：100%").gallery("UIfqgcyulan");
-    game.tap("UIfqgcyulan/pan0/closebtn").tap("规则").expect("工坊守卫").back();
+    game.tap("UIfqgcyulan/pan0/closebtn").tap("规则").expect("工坊守卫").tap("UIPanel4/pan0/pan0/closebtn");
 
     game.tap(Start)
         .wait(300)
@@ -41,19 +42,19 @@ TEST(Factory, AttemptsAreFreeThenBoughtThenWatchedAndReturnAtMidnight) {
     EXPECT_EQ(held(game, Essence), 5);
     EXPECT_NE(game.text("推荐战力"), firstPower);
 
-    closeRewards(game.tap(Start));
+    closeRewards(game.tap(FirstLevel).tap(Start)).tap(FirstLevel);
     EXPECT_EQ(diamondsSpentBy(game, [&] { game.tap(Start); }), 100);
-    closeRewards(game).tap(SecondLevel);
+    closeRewards(game).tap(FirstLevel);
     closeRewards(game.watch(Start)).tap(Start).expect("没有次数");
-    EXPECT_EQ(game.player()->feiQiGongChang->difficulty, 3);
-    EXPECT_EQ(held(game, Essence), 5 * (1 + 2 + 3 + 2));
+    EXPECT_EQ(game.player()->feiQiGongChang->difficulty, 1);
+    EXPECT_EQ(held(game, Essence), 4 * 5);
 
     enterFactory(returnLater(game, 14 * Hour)).expect("免费2次 钻石1次 广告1次");
 }
 
 TEST(Factory, ABattleOutlastsItsScreenAndIsPaidForOnce) {
     Game game({.size = "750x1624"});
-    enterFactory(startInCity(game, 8, 300, [](PlayerData& save) {
+    enterFactory(startInCity(game, 12, 300, [](PlayerData& save) {
         save.feiQiGongChang->timeid = FirstDay;
         save.feiQiGongChang->count = 2;
     })).gallery("UIFeiQiGongChang-tall");

@@ -101,18 +101,14 @@ TEST(Loft, AFlyingCardTakesNoTapAndIsKeptWhenTheMapCloses) {
 
 TEST(Loft, NoFloorPaysTwiceAfterARestartOrPastMidnight) {
     Game game;
-    startInCity(game, 20, 0, onFloor(1, 1)).tap(Building);
+    startInCity(game, 4, 0, onFloor(1, 1)).tap(Building);
     beginFloor(game, 1).tap(HousePage).tap(CityPage).tap(Building).tap(floorButton(1)).absent(Fight).expect(LeaveFight);
     closeRewards(game);
     returnLater(game, 5).tap(Building).absent(floorButton(1)).expect(floorButton(2));
     EXPECT_EQ(held(game, EnhanceStone), 1);
 
-    game.away(UntilMidnight - 10 * Minute).wait(1000);
-    if (game.sees("BoardOffline")) game.back().wait(1000);
-    if (game.sees(RewardPopup)) closeRewards(game);
-    game.tap(floorButton(2)).tap(FirstCard).until(Fight).away(11 * Minute).wait(1000);
-    if (game.sees("BoardOffline")) game.back().wait(1000);
-    if (game.sees(RewardPopup)) closeRewards(game);
-    closeRewards(game.tap(Fight)).tap(floorButton(1)).expect("UILouEnter").absent("UILou");
+    game.tap(floorButton(2)).tap(FirstCard).until(Fight);
+    closeRewards(skipGreeting(game.away(UntilMidnight)).tap(Fight));
+    game.tap(floorButton(1)).expect("UILouEnter").absent("UILou");
     EXPECT_EQ(held(game, EnhanceStone), 2);
 }
