@@ -44,10 +44,12 @@ picture("works", (750, 1624), sky(down("#2e2a48", "#7a5068", "#e8935c"), 560), s
         paving(963, 1624, "#8f8478"), stick("M300 966L210 1624", IRON, 9).both(375), scatter(grass(MOSS), 22, 0, 980, 750, 300, 4, (0.8, 1.5)),
         FURNACE.at(682, 985), FIGURES["bronze_man"].still().tint(JADE, 0.3).at(78, 1000, 0.56, 7), gear(RUST).scale(0.7, 0.3).at(196, 1012),
         CRATE.at(60, 1150), CRATE.at(130, 1180, 0.8, 6), shadow(620, 1140, 70), ANVIL.at(620, 1100, 1.3), HAMMER.at(690, 1130, 1, 50), gear(BRONZE, 9).scale(0.9, 0.36).at(440, 1130))
-picture("door", (210, 350), rect(-2, -2, 211, 354, "#6a5548", ink=5).marked(
-    line("M42 0v350", dark("#6a5548", 0.35), 3).row(4, 42), blob([(20, 250), (70, 236), (96, 290), (60, 330), (14, 310)], alpha(RUST, 0.5), flat=True),
-    (rect(-4, y, 220, 28, IRON, ink=3) + circle(22, y + 14, 5, STONE).row(5, 41) for y in (30, 292)),
-    gear(BRONZE, 16, 8).at(210, 176, 1.9), circle(210, 176, 38, WINE), ring(210, 176, 27, GOLD, 4), box(74, 172, 40, 150, SUN, ink=2).marked(text(74, 172, "闲人止步", 28, WINE, upright=True)).turn(5, 74, 172)))
+PLANK = "#6a5548"
+DOOR = rect(-2, -2, 211, 354, PLANK, ink=5).marked(
+    line("M42 0v350", dark(PLANK, 0.35), 3).row(4, 42), (rect(-4, y, 220, 28, IRON, ink=3) + circle(22, y + 14, 5, STONE).row(5, 41) for y in (30, 292)),
+    gear(BRONZE, 16, 8).at(210, 176, 1.9), circle(210, 176, 38, WINE), ring(210, 176, 27, GOLD, 4))
+for side, leaf_of_door, x, turn, words in (("left", DOOR, 70, 5, "机关重地"), ("right", DOOR.flip(105), 140, -5, "闲人止步")):
+    picture(f"door_{side}", (210, 350), leaf_of_door, box(0, 0, 40, 150, SUN, ink=2).marked(text(0, 0, words, 28, WINE, upright=True)).at(x, 172, 1, turn))
 icon("gear_bronze", gear(BRONZE, 14), size=190)
 icon("gear_iron", gear("#8a929c", 10, 5), size=150)
 picture("furnace_glow", 184, glow(92, 92, 90, FLAME, 0.7))

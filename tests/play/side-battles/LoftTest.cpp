@@ -42,7 +42,7 @@ TEST(Loft, ARunClimbsThroughBuffCardsToTheTop) {
     EXPECT_EQ(diamondsSpentBy(game, [&] { game.tap("换一批"); }), 100);
     game.tap("换一批").expect("钻石不足");
     game.ad("skip").watch("全都要").expect("UILouBuffSelect");
-    game.ad("watch").watch("全都要").until(Fight);
+    game.ad("watch").watch("全都要").until(Fight).gallery("UILou-fight");
     EXPECT_THAT(game.player()->battleLou->buffLevel->get(1), SizeIs(3));
 
     // Backing out keeps the cards, so the floor deals no second hand.
@@ -101,7 +101,7 @@ TEST(Loft, AFlyingCardTakesNoTapAndIsKeptWhenTheMapCloses) {
 
 TEST(Loft, NoFloorPaysTwiceAfterARestartOrPastMidnight) {
     Game game;
-    startInCity(game, 4, 0, onFloor(1, 1)).tap(Building);
+    startInCity(game, 1, 0, onFloor(1, 1)).tap(Building);
     beginFloor(game, 1).tap(HousePage).tap(CityPage).tap(Building).tap(floorButton(1)).absent(Fight).expect(LeaveFight);
     closeRewards(game);
     returnLater(game, 5).tap(Building).absent(floorButton(1)).expect(floorButton(2));

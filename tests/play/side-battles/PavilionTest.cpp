@@ -50,7 +50,7 @@ TEST(Pavilion, AnAbandonedBattleIsNotRefundedAndARunningOneIsNotChargedAgain) {
 
     game.tap(Easy).tap(Fight).tap(HousePage).tap(CityPage).tap(Building);
     EXPECT_EQ(diamondsSpentBy(game, [&] { game.tap(Easy).expect(LeaveFight).absent(Fight); }), 0);
-    closeRewards(game);
+    closeRewards(game.gallery("UIWudaoge-fight"));
     EXPECT_EQ(game.player()->wudaoge->typecount->get(Claw), 3);
     EXPECT_EQ(held(game, ClawBook), 2);
 }

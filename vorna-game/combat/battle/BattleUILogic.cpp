@@ -25,6 +25,16 @@ std::array<Ref<WidgetLoader>, 4> tilesOf(const BattleBase& map) { return {map.bg
 
 int towerFloorsCleared() { return TabattleSystem::instance->saveData->index; }
 
+/// The room that stands on the map in the modes that are fought indoors.
+std::string_view interiorOf(BattleType type) {
+    switch (type) {
+        case BattleType::wudaoge: return "ui://battle/interior_pavilion";
+        case BattleType::lou: return "ui://battle/interior_loft";
+        case BattleType::chang: return "ui://battle/interior_factory";
+        default: return "";
+    }
+}
+
 bool goesWithBanner(AutoDispose rule, bool isWin) {
     return rule == AutoDispose::always || rule == (isWin ? AutoDispose::afterWin : AutoDispose::afterLoss);
 }
@@ -79,6 +89,7 @@ void BattleUILogic::showMainStageControls() {
 void BattleUILogic::showSideModeControls() {
     BattleUI& m = model();
     for (const auto& badge : {m.l0, m.l1, m.l2}) badge->setVisible(false);
+    m.map0->interior->setUrl(interiorOf(bd->type));
     m.tiaozhanbtn->setTitle("挑战");
     m.backbtn->onClick.set(bind(this, &BattleUILogic::leave));
 
