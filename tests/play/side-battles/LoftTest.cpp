@@ -42,7 +42,7 @@ TEST(Loft, ARunClimbsThroughBuffCardsToTheTop) {
     EXPECT_EQ(diamondsSpentBy(game, [&] { game.tap("换一批"); }), 100);
     game.tap("换一批").expect("钻石不足");
     game.ad("skip").watch("全都要").expect("UILouBuffSelect");
-    game.ad("watch").watch("全都要").until(Fight).gallery("UILou-fight");
+    game.ad("watch").watch("全都要").until(Fight).wait(500).gallery("UILou-fight");
     EXPECT_THAT(game.player()->battleLou->buffLevel->get(1), SizeIs(3));
 
     // Backing out keeps the cards, so the floor deals no second hand.
