@@ -4,6 +4,7 @@
 #include "elements/houseButton1.h"
 #include "elements/houseButton2.h"
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/leisure/love/BoardLoveLogic.h"
 #include "vorna-game/cultivation/artifact/Artifacts.h"
 #include "vorna-game/cultivation/kungfu/Advancement.h"
 #include "vorna-game/cultivation/kungfu/BoardManualLogic.h"
@@ -81,7 +82,7 @@ void LayerHouseLogic::openFeature(int type) {
 
         case Role: LayerRoleLogic::show(); break;
 
-        // WIRE pets: BoardLoveLogic::show();
+        case RedDot::girls: BoardLoveLogic::show(); break;
         case RedDot::girls: break;
 
         case RedDot::kungfuTier: UIJinjieLogic::show(); break;

@@ -9,6 +9,8 @@
 #include "vorna-game/economy/shop/BoardShopLogic.h"
 #include "vorna-game/leisure/boardwalk/BoardBusLogic.h"
 #include "vorna-game/leisure/boat/UIChuanLogic.h"
+#include "vorna-game/leisure/love/BoardLoveLogic.h"
+#include "vorna-game/leisure/petpark/BoardPetparkLogic.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/main/city/LayerLifeLogic.h"
 
@@ -42,7 +44,8 @@ void openScreenOf(int way, const Ref<IShowData>& data) {
             UIChuanLogic::show(data ? data.as<UIChuanData>()->girlId : UIChuanLogic::lastGirlID);
             break;
 
-            // WIRE pets: petPark, girls
+        case Way::petPark: BoardPetparkLogic::show(); break;
+        case Way::girls: BoardLoveLogic::show(); break;
 
         case Way::equipment:
         case Way::pet:

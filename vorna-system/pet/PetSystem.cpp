@@ -122,6 +122,12 @@ int PetSystem::useItem(int id, int& isBaoji) {
 
 int PetSystem::getItemNumUsed(int itemid) const { return static_cast<int>(std::ranges::count(itemsid, itemid)); }
 
+void PetSystem::emptyUncoveredSlots() {
+    for (auto slot = itemsid.rbegin(); slot != itemsid.rend(); ++slot) {
+        if (*slot > 0 && getItemNumUsed(*slot) > BagSystemUtils::getItem(*slot).num()) *slot = 0;
+    }
+}
+
 bool PetSystem::stageUPTimeAble() const { return SystemUtils::getNowTime() > saveData->timeJinjieAble; }
 
 float PetSystem::stageUPJilv() const {
@@ -133,6 +139,7 @@ float PetSystem::stageUPJilv() const {
 }
 
 bool PetSystem::stageUP() {
+    emptyUncoveredSlots();
     const float chance = stageUPJilv();
     for (int& slot : itemsid) {
         if (slot > 0) BagSystemUtils::removeItem(std::exchange(slot, 0), 1);

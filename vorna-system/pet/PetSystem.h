@@ -40,6 +40,8 @@ public:
 
     /// How many slots hold an item.
     int getItemNumUsed(int itemid) const;
+    /// Slotted items stay in the bag, so they may have been sold since.
+    void emptyUncoveredSlots();
     /// Whether the wait after a failed stage-up is over.
     bool stageUPTimeAble() const;
     /// The chance of a stage-up with the slotted items; may pass 1.

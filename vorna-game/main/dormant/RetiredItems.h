@@ -36,6 +36,16 @@ using Panel5Logic = RetiredItem<"Panel5">;
 using Button1Logic = RetiredItem<"Button1">;
 using Button2Logic = RetiredItem<"Button2">;
 using Button3Logic = RetiredItem<"Button3">;
+using ItemLove4Logic = RetiredItem<"ItemLove4">;
+using ItemPetPark2Logic = RetiredItem<"ItemPetPark2">;
+using ItemPetPark3Logic = RetiredItem<"ItemPetPark3">;
+using ItemPetPark4Logic = RetiredItem<"ItemPetPark4">;
+using ItemPetPark5Logic = RetiredItem<"ItemPetPark5">;
+using ItemPetPark6Logic = RetiredItem<"ItemPetPark6">;
+using ItemPetPark7Logic = RetiredItem<"ItemPetPark7">;
+using ItemPetPark8Logic = RetiredItem<"ItemPetPark8">;
+using ItemPetPark9Logic = RetiredItem<"ItemPetPark9">;
+using ItemPetPark10Logic = RetiredItem<"ItemPetPark10">;
 using kongfunameLogic = RetiredItem<"">;
 
 /// Also listens to the red dots, and ignores them.

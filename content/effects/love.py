@@ -1,0 +1,3 @@
+from lib import *
+
+icon("love_heart", heart(ROSE), size=64)
