@@ -4,7 +4,6 @@
 #include "elements/houseButton1.h"
 #include "elements/houseButton2.h"
 #include "vorna-game/app/Screen.h"
-#include "vorna-game/leisure/love/BoardLoveLogic.h"
 #include "vorna-game/cultivation/artifact/Artifacts.h"
 #include "vorna-game/cultivation/kungfu/Advancement.h"
 #include "vorna-game/cultivation/kungfu/BoardManualLogic.h"
@@ -14,6 +13,7 @@
 #include "vorna-game/economy/sign/BoardSignLogic.h"
 #include "vorna-game/economy/visitor/Visitors.h"
 #include "vorna-game/house/LayerHouseLogic.h"
+#include "vorna-game/leisure/love/BoardLoveLogic.h"
 #include "vorna-game/leisure/turntable/UIWheel2Logic.h"
 #include "vorna-game/main/settings/UISettingLogic.h"
 #include "vorna-system/user/UserSystem.h"
@@ -83,7 +83,6 @@ void LayerHouseLogic::openFeature(int type) {
         case Role: LayerRoleLogic::show(); break;
 
         case RedDot::girls: BoardLoveLogic::show(); break;
-        case RedDot::girls: break;
 
         case RedDot::kungfuTier: UIJinjieLogic::show(); break;
 

@@ -40,9 +40,7 @@ void openScreenOf(int way, const Ref<IShowData>& data) {
         case Way::factory: UIFeiQiGongChangLogic::show(); break;
 
         case Way::boardWalk: BoardBusLogic::show(); break;
-        case Way::boat:
-            UIChuanLogic::show(data ? data.as<UIChuanData>()->girlId : UIChuanLogic::lastGirlID);
-            break;
+        case Way::boat: UIChuanLogic::show(data ? data.as<UIChuanData>()->girlId : UIChuanLogic::lastGirlID); break;
 
         case Way::petPark: BoardPetparkLogic::show(); break;
         case Way::girls: BoardLoveLogic::show(); break;

@@ -33,8 +33,8 @@ picture("park", (750, 1624), sky(DAY, 560), sun(620, 300, 44), mountains(470, 24
         scatter(grass(), 46, 0, 600, 750, 900, 3), scatter(FLOWER, 44, 0, 600, 750, 900, 8), scatter(FLOWER.tint(ROSE), 26, 0, 620, 750, 900, 5),
         (bamboo(height).at(x, y, 0.6) for x, y, height in ((14, 800, 300), (46, 820, 300), (76, 796, 230))), rock().at(706, 790, 1.1), rock().at(664, 812, 0.55),
         pond(408, 984, 104, 42), lotus().at(478, 1004, 0.45), PEACHES.at(6, 960, 0.5), bush(FLAME, GOLD).at(736, 960, 0.8),
-        kennel().at(58, 1170, 0.9), carrots().at(650, 1150), carrots().at(660, 1190),
-        fence(300, 62).at(140, 1290).both(375), bush(flowers=PINK).at(60, 1400, 1.5).both(375))
+        kennel().at(58, 1170, 0.9), carrots().at(694, 1140), carrots().at(684, 1186),
+        fence(280, 62).at(130, 1430).both(375), bush(flowers=PINK).at(40, 1350, 1.2).both(375))
 
 picture("locked_sign", (92, 100), shadow(46, 92, 28), stick("M46 50v40", BARK, 8), rect(4, 6, 84, 62, "#d9b98a", 8), padlock().inked(2).at(46, 24, 0.28),
         text(46, 51, "待化形", 22))

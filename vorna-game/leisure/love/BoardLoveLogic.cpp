@@ -26,6 +26,7 @@ void BoardLoveLogic::onShow() {
     const auto notch = static_cast<float>(Utils::getLexTopHeight());
     m.top->setY(m.top->y() + notch);
     m.bg->topg->setY(m.bg->topg->y() + notch);
+    m.list1->setY(m.list1->y() + notch);
     m.list1->setHeight(m.list1->height() - notch);
     m.bg->closebtn->onClick.add(guarded(this, [this] { dispose(serialID()); }));
     initList();
