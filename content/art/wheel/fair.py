@@ -13,7 +13,7 @@ backdrop("fair", down("#1f2650", "#3a4480", "#7a6aa0", "#e9a07c"), 760, stars(62
          stall(RED, haws.around(3, 40).at(-36, -46), standing(gourd(), 0.5).at(40, -56)).at(56, 880, 0.8),
          stall(JADE, standing(fan(), 0.6).at(-36, -56), jar().at(38, -54, 0.6)).at(696, 880, 0.8),
          LADY.at(70, 1190, 0.46), CHILD.at(160, 1196, 0.44), lantern(GOLD).at(196, 1120, 0.4), SCHOLAR.flip().at(600, 1194, 0.44), PEDLAR.flip().at(690, 1188, 0.46),
-         fence(770, 60, RED).at(375, 1400), lantern().at(60, 1340, 0.5).row(5, 160))
+         fence(770, 60, RED).at(375, 1336), bush(LEAF, PINK).at(70, 1360).both(375))
 picture("fireworks", (750, 300), firework(78, 170, 66, ROSE), firework(676, 150, 58, GOLD), firework(716, 250, 30, ICE))
 
 CABINS = (RED, JADE, ORANGE, BLUE, PURPLE)
@@ -33,7 +33,7 @@ picture("ferris_hub", (140, 220), group(sym("M0-144l26 46H12V0H0", GOLD), shine(
 OLD = "#8d9a8c"
 trail = "M400 1490C330 1250 420 1120 250 1010S560 860 570 750S260 620 210 520"
 backdrop("valley", DAWN, 460, sun(600, 210, 46), cloud().at(150, 0, 1.2), birds().at(480, 280), mountains(340, 300, "#8fa6bd", 3, seed=9), mountains(420, 170, "#6f9e8c", 5, seed=4),
-         hills(450, 60, "#a4c08a", 2, seed=3), pine().at(520, 470, 0.5), pine().at(660, 460, 0.7), mist(560), hills(690, 70, "#8db173", 2, seed=8), mist(820),
+         hills(450, 60, "#a4c08a", 2, seed=3), pine().at(520, 470, 0.5), pine().at(660, 460, 0.7), mist(560).fade(0.5), hills(690, 70, "#8db173", 2, seed=8), mist(820).fade(0.5),
          hills(930, 60, down("#7fa862", MOSS), 2, seed=5), line(trail, "#dcc79c", 50), scatter(grass(), 40, 0, 500, 750, 940, 2, (0.6, 1)),
          tree(ORANGE, seed=5).at(60, 730, 0.5), rock(OLD).at(560, 980), bamboo(330).at(690, 1160), bamboo(260).at(730, 1180), bush(LEAF, CREAM).at(90, 1170), rock(OLD).at(170, 1190, 0.5))
 
