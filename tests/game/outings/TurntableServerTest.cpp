@@ -43,12 +43,12 @@ struct Outings : RunningGame {
 
     /// From now on every reply takes a second, and with `fails` it is an error.
     static void slowServer(bool fails) {
-        platform::Transfer::setLocalHandler(
-            [fails, service = LocalService(platform::Folders::streaming())](const platform::TransferRequest& request) {
-                platform::TransferReply reply = fails ? platform::TransferReply{.status = 500} : service.answer(request);
-                reply.delayMs = 1000;
-                return reply;
-            });
+        platform::Transfer::setLocalHandler([fails, service = LocalService(platform::Folders::streaming())](
+                                                const platform::TransferRequest& request) {
+            platform::TransferReply reply = fails ? platform::TransferReply{.status = 500} : service.answer(request);
+            reply.delayMs = 1000;
+            return reply;
+        });
     }
 
     static Ref<UIWheel2> open() {

@@ -53,16 +53,17 @@ TEST(DiceWalk, RollsAreFreeThenBoughtAndTheCarStopsOnTheCellThatPays) {
     });
     visit(game, "busbtn").tap(Roll).expect("钻石不足");
     EXPECT_EQ(game.player()->bus->busnum, 7);
-    visit(game.restart(Day).tap("BoardOffline/button1"), "busbtn").expect("免费6次").expect(cell(0) + "/marker");
+    closeRewards(game.restart(Day).tap("BoardOffline/button1"));
+    visit(game, "busbtn").expect("免费6次").expect(cell(0) + "/marker");
 }
 
 TEST(DiceWalk, AStepCellDrivesOnAndEveryCellOfItsDirectionShowsTheNewCount) {
     Game game({.size = "750x1624"});
-    // Round the corner to the forward cell 3, and from there to the treasure on cell 6.
-    resume(game, 14, 5, 3).expect("前进3 步").until("BoardGetprops");
+    // Round the corner to the forward cell 3, and on by a count that no draw gives.
+    resume(game, 14, 5, 8).expect("前进8 步").until("BoardGetprops");
     const Ref<SDBusData> walk = game.player()->bus;
-    EXPECT_EQ(walk->buspos, 6);
-    ASSERT_NE(walk->frontnum, 3) << "this seed must draw another count";
+    EXPECT_EQ(walk->buspos, 11);
+    EXPECT_LE(walk->frontnum, 4);
     for (const int id : {3, 13}) EXPECT_EQ(game.text(cell(id) + "/text2"), fmt::format("前进{} 步", walk->frontnum));
     closeRewards(game).wait(1500).gallery("BoardBus-tall");
 

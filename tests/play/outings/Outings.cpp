@@ -30,7 +30,9 @@ Game& visit(Game& game, const std::string& building) {
     return game.tap(path);
 }
 
-Game& closeRewards(Game& game) { return game.until("BoardGetprops").wait(500).tap({375, 1000}).absent("BoardGetprops"); }
+Game& closeRewards(Game& game) {
+    return game.until("BoardGetprops").wait(500).tap({375, 1000}).absent("BoardGetprops");
+}
 
 int diamonds(Game& game) { return std::stoi("0" + game.player()->currency->currencys.get(Diamonds)); }
 

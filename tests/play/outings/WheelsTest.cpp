@@ -87,7 +87,7 @@ TEST(Turntable, StopsOnTheServersPrizeAndKeepsOneThatWasNotShown) {
     closeRewards(openTurntable(game.restart()));
     EXPECT_EQ(game.player()->wheel2->rewardIDs.value().size(), 0);
 
-    game.away(31 * Day).tap("BoardOffline/button1");
+    closeRewards(game.away(31 * Day).tap("BoardOffline/button1"));
     game.tap("UIWheel2/okbtn").expect("活动结束");
     EXPECT_EQ(game.player()->wheel2->currentCount, 2);
 }

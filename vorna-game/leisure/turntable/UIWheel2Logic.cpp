@@ -60,7 +60,7 @@ void giveJoinReward() {
 }  // namespace
 
 void UIWheel2Logic::bindEvents(EventBinder& events) {
-    events.on<EventWheel2requestMyCodeData>(this, &UIWheel2Logic::updateUI);
+    events.on<EventWheel2requestMyCodeData>(this, &UIWheel2Logic::onrequestMyCode);
 }
 
 void UIWheel2Logic::onShow() {

@@ -34,6 +34,8 @@ private:
     void showGetItemPan();
 
     void initInvitations();
+    /// The player's team has changed.
+    void onrequestMyCode() { updateUI(); }
     void showChests();
     void showActivityItems(const Ref<WheelActiveItem>& chest);
     void onChest(ui::Event& tap);
