@@ -162,10 +162,6 @@ void applyStencil(StencilUse use) {
 
 const void* bufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void drawIndices(size_t first, size_t count) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, bufferOffset(first * sizeof(uint32_t)));
-}
-
 template <class T>
 void fillBuffer(GLenum target, const std::vector<T>& items) {
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
@@ -245,7 +241,13 @@ Renderer::Renderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void Renderer::drawIndices(size_t first, size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, bufferOffset(first * sizeof(uint32_t)));
+    ++_drawCalls;
+}
+
 void Renderer::render(const DrawList& list, Color background, int left, int bottom) {
+    _drawCalls = 0;
     std::vector<unsigned>& orphans = TextureStore::orphans();
     glDeleteTextures(static_cast<GLsizei>(orphans.size()), orphans.data());
     orphans.clear();
@@ -259,8 +261,9 @@ void Renderer::render(const DrawList& list, Color background, int left, int bott
 
     for (const Batch& batch : list.batches) {
         applyStencil(batch.stencil);
-        useProgram(list, batch);
-        if (splitsBatches) {
+        const bool inRuns = splitsBatches && drawsInRuns(list, batch);
+        useProgram(list, batch, inRuns ? 1 : splitsBatches ? std::max(batch.textureCount, 1) : Batch::MaxTextures);
+        if (inRuns) {
             drawInRuns(list, batch);
         } else {
             for (int slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, *batch.textures[slot]);
@@ -269,9 +272,8 @@ void Renderer::render(const DrawList& list, Color background, int left, int bott
     }
 }
 
-void Renderer::useProgram(const DrawList& list, const Batch& batch) {
-    const Variant variant{splitsBatches ? 1 : Batch::MaxTextures, batch.matrix != Batch::NoMatrix,
-                          batch.stencil.action != StencilUse::Action::Paint};
+void Renderer::useProgram(const DrawList& list, const Batch& batch, int samplers) {
+    const Variant variant{samplers, batch.matrix != Batch::NoMatrix, batch.stencil.action != StencilUse::Action::Paint};
     if (!_programs.contains(variant)) {
         const GLuint handle = buildProgram(variant.samplers, variant.matrix, variant.mask);
         _programs[variant] = {handle, glGetUniformLocation(handle, "pixelToClip"),
@@ -287,6 +289,31 @@ void Renderer::useProgram(const DrawList& list, const Batch& batch) {
     for (size_t i = 0; i < 16; ++i) factors[i] = rows[i / 4 * 5 + i % 4];
     glUniformMatrix4fv(program.matrix, 1, GL_TRUE, factors);
     glUniform4f(program.offset, rows[4], rows[9], rows[14], rows[19]);
+}
+
+namespace {
+
+/// How many textures a shader on a software rasteriser samples at most, and how many calls are cheaper than that.
+constexpr int FewTextures = 4;
+constexpr int FewRuns = 4;
+
+int countRuns(const DrawList& list, const Batch& batch) {
+    int runs = 0;
+    uint8_t bound = Vertex::NoTexture;
+    for (size_t at = batch.firstIndex; at < batch.firstIndex + batch.indexCount; at += 3) {
+        const uint8_t slot = list.vertices[list.indices[at]].slot;
+        if (slot == bound || slot == Vertex::NoTexture) continue;
+        bound = slot;
+        ++runs;
+    }
+    return runs;
+}
+
+}  // namespace
+
+/// Pictures and words that alternate make a run each, and then sampling a few textures in one call costs less.
+bool Renderer::drawsInRuns(const DrawList& list, const Batch& batch) {
+    return batch.textureCount > FewTextures || countRuns(list, batch) <= FewRuns;
 }
 
 void Renderer::drawInRuns(const DrawList& list, const Batch& batch) {

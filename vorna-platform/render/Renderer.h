@@ -16,9 +16,12 @@ public:
     void render(const DrawList& list, Color background, int left = 0, int bottom = 0);
     Image renderToImage(const DrawList& list, Color background);
 
-    /// A software rasteriser samples every texture of a call for every pixel, but pays little for a call. There each
-    /// batch is drawn in runs of one texture.
+    /// A software rasteriser samples every texture of a call for every pixel, but pays little for a call. There a
+    /// batch is drawn in runs of one texture, unless it has many short runs of a few textures.
     bool splitsBatches = false;
+
+    /// The graphics card's draw calls in the last `render`.
+    int drawCalls() const { return _drawCalls; }
 
 private:
     /// What a shader is built for.
@@ -38,10 +41,14 @@ private:
     };
 
     Renderer();
-    void useProgram(const DrawList& list, const Batch& batch);
+    void useProgram(const DrawList& list, const Batch& batch, int samplers);
+    static bool drawsInRuns(const DrawList& list, const Batch& batch);
     void drawInRuns(const DrawList& list, const Batch& batch);
 
+    void drawIndices(size_t first, size_t count);
+
     std::map<Variant, Program> _programs;
+    int _drawCalls = 0;
 };
 
 }  // namespace platform

@@ -195,6 +195,13 @@ TEST_F(Drawing, TwoThousandSpritesAndLabelsAreOneCallWithNoAllocation) {
     frame();
     EXPECT_EQ(allocations, before);
     EXPECT_EQ(canvas.drawCalls(), 1);
+    // The graphics card, a software one too, gets few calls however the pictures and the words alternate.
+    Offscreen::render(canvas);
+    for (const bool splits : {true, false}) {
+        Renderer::instance().splitsBatches = splits;
+        Offscreen::render(canvas);
+        EXPECT_LE(Renderer::instance().drawCalls(), 4) << splits;
+    }
     Application::removePainter(DrawLayer::Ui, painter);
 }
 
