@@ -1,6 +1,8 @@
 #include <poll.h>
 #include <rapidjson/document.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <random>
@@ -104,6 +106,29 @@ TEST_F(SaveFile, TheGamePlaysOnWhileItCannotBeWritten) {
     EXPECT_TRUE(succeeds("wait 5000"));
     EXPECT_EQ(quit(), 0);
     EXPECT_EQ(read(saveFile), before);
+}
+
+/// Makes the folder read-only for this process and those that it starts, as a disk mounted so would be. False where
+/// the system does not let the test do so.
+bool mountReadOnly(const fs::path& folder) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+TEST_F(SaveFile, TheGamePlaysOnInAReadOnlyFolder) {
+    start();
+    quit();
+    const std::string before = read(saveFile);
+    if (!mountReadOnly(data)) GTEST_SKIP() << "this system lets no test mount a folder";
+
+    start();
+    EXPECT_TRUE(runUntilLogged("存档失败"));
+    EXPECT_TRUE(succeeds("wait 5000"));
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
+    EXPECT_EQ(quit(), 0);
+    EXPECT_EQ(read(saveFile), before);
+    umount(data.c_str());
 }
 
 TEST_F(SaveFile, SoakAKillWhileSavingLeavesTheLastOrThePreviousOne) {
