@@ -75,7 +75,7 @@ TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
     EXPECT_EQ(send("stats")["faults"], JsonData(0));
 }
 
-TEST_F(SaveFile, OneThatIsDamagedOrNewerIsKeptAndThePlayerIsTold) {
+TEST_F(SaveFile, OneThatIsDamagedUnreadableOrNewerIsKeptAndThePlayerIsTold) {
     const std::string whole = pack(R"({"user":{"stage":3}})");
     const std::array<std::string, 3> cases[] = {
         {whole.substr(0, whole.size() - 3), "本地存档解析错误", "退出"},
@@ -92,6 +92,16 @@ TEST_F(SaveFile, OneThatIsDamagedOrNewerIsKeptAndThePlayerIsTold) {
         quit();
         EXPECT_EQ(read(saveFile), bytes);
     }
+
+    // Unlike a file's rights, a folder in its place stops the administrator too.
+    fs::remove(saveFile);
+    fs::create_directory(saveFile);
+    launch();
+    EXPECT_TRUE(succeeds(R"(until "本地存档解析错误")"));
+    EXPECT_TRUE(succeeds(R"(tap "退出")"));
+    EXPECT_TRUE(runUntilLogged("vorna exit"));
+    quit();
+    EXPECT_TRUE(fs::is_directory(saveFile));
 }
 
 TEST_F(SaveFile, TheGamePlaysOnWhileItCannotBeWritten) {
