@@ -1,5 +1,7 @@
 #include <poll.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -56,6 +58,13 @@ TEST_F(SaveFile, IsMadeByAFirstRunAndResumedByTheNext) {
     EXPECT_TRUE(saved["user"]["isNewUser"].GetBool());
     EXPECT_EQ(saved["saveUuid"].GetString(), last["saveUuid"].ToString());
     EXPECT_EQ(saved["email"]["maxId"]["v"].GetInt(), 1);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    saved.Accept(writer);
+    const JsonData setting = JsonData::parse(read(content / "setting.json"));
+    for (const char* key : {"signKey", "headerKey", "saveKey", "analyticsKey"}) {
+        EXPECT_THAT(text.GetString(), testing::Not(HasSubstr(setting[key].ToString()))) << key;
+    }
 
     start();
     EXPECT_THAT(log(), testing::Not(HasSubstr("新用户处理回调")));
