@@ -51,13 +51,17 @@ void BaseSystemEvt::deliverFrom(int stage) {
 }
 
 void BaseSystemEvt::endStage(int stage) {
+    // Most records have none of these, and calling an empty one still costs a copy of its handle.
+    const auto runIfSet = [](const Action& action) {
+        if (action) action();
+    };
     switch (stage) {
-        case systems: return sysHandleOver();
-        case scene: return sceneHandleOver();
+        case systems: return runIfSet(sysHandleOver);
+        case scene: return runIfSet(sceneHandleOver);
         default:
-            widgetHandleOver();
+            runIfSet(widgetHandleOver);
             onDispatchFinish();
-            contain("event completion", std::exchange(_completion, nullptr));
+            if (_completion) contain("event completion", std::exchange(_completion, nullptr));
             dispose();
     }
 }
