@@ -212,7 +212,7 @@ Stats Game::stats(Where at) {
     const JsonData answer = run("stats", at);
     const auto number = [&](std::string_view name) { return static_cast<int64_t>(answer[name]); };
     return {number("faults"), number("liveObjects"), number("textureBytes"), number("drawCalls"),
-            number("frames"), number("frameUsP50"),  number("frameUsP99")};
+            number("frames"), number("frameUsP50"),  number("frameUsP99"),   answer["music"].ToString()};
 }
 
 }  // namespace play

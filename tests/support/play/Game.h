@@ -43,6 +43,8 @@ struct Seen {
 
 struct Stats {
     int64_t faults, liveObjects, textureBytes, drawCalls, frames, frameUsP50, frameUsP99;
+    /// The resource of the music that is playing; empty in silence.
+    std::string music;
 };
 
 /// The whole game in a process of its own, played through `vorna-drive`. See docs/testing.md.
