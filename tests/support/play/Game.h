@@ -101,6 +101,8 @@ public:
     Game& absent(const Target& target);
     /// Writes gallery/NAME.png in the build folder, once the view shows. A further state is named "View-state".
     Game& gallery(const std::string& name, Where at = Where::current());
+    /// Writes gallery/NAME.png as `frames` pictures side by side, one every `everyMs`, starting now.
+    Game& galleryStrip(const std::string& name, int frames, int everyMs, Where at = Where::current());
 
     bool sees(const Target& target);
     Seen find(const Target& target);
