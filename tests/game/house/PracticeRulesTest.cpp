@@ -8,6 +8,7 @@
 #include "vorna-game/main/common/MessageBoxes.h"
 #include "vorna-game/main/teach/TopTeachLogic.h"
 #include "vorna-system/currency/CurrencySystem.h"
+#include "vorna-system/house/HouseSystem.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 
 namespace Vorna {
@@ -87,6 +88,21 @@ TEST_F(Practice, ALevelWhoseGoldIsSpentDuringItsEffectIsNeitherPaidNorMade) {
     run(3 * Second);
     EXPECT_EQ(kungfu->level(), level + 1);
     EXPECT_EQ(CurrencySystemUtils::gold(), 0);
+}
+
+TEST_F(Practice, ThePriceOfAPieceThatIsGoneWhenItWouldShowStaysHidden) {
+    const auto buyNext = [] { HouseSystemUtils::unLockFurniture(1, HouseSystemUtils::curFurnitureId()); };
+    while (HouseSystemUtils::unlockItemNum() < HouseSystemUtils::itemMax() - 2) buyNext();
+    run(2 * Second);
+    const Ref<ui::Widget> price = page().itemhouse->unlockBtn->unlockBtn;
+    EXPECT_TRUE(price->visible());
+
+    buyNext();
+    run(5);
+    buyNext();
+    run(2 * Second);
+    EXPECT_EQ(HouseSystemUtils::curFurnitureId(), -1);
+    EXPECT_FALSE(price->visible());
 }
 
 }  // namespace
