@@ -21,11 +21,14 @@ Ref<SceneObject>& selection() {
 bool isHit(const SceneObject& object, Vec2 position) {
     const Ref<RectTransform> place = object.getComponent<RectTransform>();
     if (!place || !place->containsScreenPoint(position)) return false;
+    bool touchable = false;
     for (const Ref<Component>& component : object.components()) {
+        const auto* filter = dynamic_cast<const TouchFilter*>(component.get());
+        if (filter && component->enabled() && !filter->isRaycastLocationValid(position)) return false;
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic && graphic->enabled() && graphic->raycastTarget) return true;
+        touchable |= graphic && graphic->enabled() && graphic->raycastTarget;
     }
-    return false;
+    return touchable;
 }
 
 /// Later siblings are drawn over earlier ones, and children over their parent.

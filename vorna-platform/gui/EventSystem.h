@@ -70,6 +70,12 @@ struct EndDragHandler {
     virtual void OnEndDrag(PointerEventData& event) = 0;
 };
 
+/// Lets a component of an object decide where the object can be touched; one that says no makes the point miss it.
+struct TouchFilter {
+    virtual ~TouchFilter() = default;
+    virtual bool isRaycastLocationValid(Vec2 screen) const = 0;
+};
+
 /// Turns pointer input into the handlers' events: down, up, click, enter, exit, select, drag start, drag and drag
 /// end. A drag starts once the pointer has moved `dragThreshold` pixels from its press, and a press that another
 /// object's drag takes over is released at once and does not click. On release the up comes before the drag's end.
