@@ -129,12 +129,20 @@ void ViewUtils::doActionToChildren(const Ref<SceneObject>& tf, const Callback<vo
 void UIButton::init(const Ref<SceneObject>& obj) {
     UIObject::init(obj);
     _button = obj->getComponent<platform::gui::Button>();
+    if (const Ref<SceneObject> label = obj->find("Text")) _text = label->getComponent<platform::gui::Text>();
 }
+
+void UIButton::setTextString(const std::string& value) {
+    if (_text) _text->text = value;
+}
+
+std::string UIButton::getText() const { return _text ? _text->text : std::string(); }
 
 void UIButton::dispose() {
     if (!markDisposed()) return;
     stopLongPress();
     _button = nullptr;
+    _text = nullptr;
     _longPress = nullptr;
     _click = nullptr;
 }

@@ -7,7 +7,7 @@
 
 #include "vorna-framework/engine/collections/SMap.h"
 #include "vorna-framework/engine/core/Prelude.h"
-#include "vorna-platform/gui/Graphic.h"
+#include "vorna-platform/gui/Controls.h"
 
 namespace VornaEngine {
 
@@ -186,6 +186,9 @@ public:
     void dispose() override;
 
     const Ref<platform::gui::Button>& button() const { return _button; }
+    /// Of the label in the child "Text"; nothing without one.
+    void setTextString(const std::string& value);
+    std::string getText() const;
     /// Runs only while the button exists and is interactable.
     void setClick(Action action);
     /// Runs at the press, again after `buttonLongPressFirstDelay` and then every `buttonLongPressInterval` until the
@@ -201,6 +204,7 @@ private:
     void stopLongPress();
 
     Ref<platform::gui::Button> _button;
+    Ref<platform::gui::Text> _text;
     Action _click;
     Action _longPress;
     int _longPressTimeOut = -1;
