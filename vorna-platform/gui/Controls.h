@@ -7,12 +7,25 @@
 
 namespace platform::gui {
 
-/// A label: one line of text at a size, left to the renderer's default face.
+/// A vertex of a label's mesh, in the label's own space.
+struct TextVertex {
+    Vec2 position;
+    Vec2 uv{};
+    Color color{};
+};
+
+/// A label. Its mesh has four vertices, clockwise from the top left, for every UTF-16 unit of its marked-up text,
+/// tag characters included: those of `<color>`, `<size>` and `<b>`/`<i>` tags are empty, and a `<quad>` tag's space
+/// sits on the tag's first character. Characters run from the rectangle's top left and wrap at its width; a wide
+/// character is a square of the font size, a narrow one half as wide.
 class Text : public Graphic {
 public:
     std::string text;
     int fontSize = 22;
 
+    /// The mesh of `text`, or of another text in the same settings.
+    std::vector<TextVertex> buildMesh() const;
+    std::vector<TextVertex> buildMesh(const std::string& markup) const;
     Ref<Component> clone() const override;
 };
 

@@ -104,6 +104,13 @@ void UIContainer::dispose() {
     _childrenDic.forEach([](const std::string&, const Ref<UIObject>& child) { child->doDispose(); });
 }
 
+Ref<SceneObject> ViewUtils::GetRootCanvasTransform(const Ref<SceneObject>& transform) {
+    for (Ref<SceneObject> at = transform; at; at = at->parent()) {
+        if (at->getComponent<platform::gui::CanvasScaler>()) return at;
+    }
+    return nullptr;
+}
+
 Ref<UIObject> ViewUtils::getRootByType(const Ref<UIObject>& obj, std::initializer_list<int> types) {
     for (Ref<UIObject> at = obj ? obj->parent() : nullptr; at; at = at->parent()) {
         if (std::find(types.begin(), types.end(), at->type()) != types.end()) return at;

@@ -167,7 +167,12 @@ public:
     std::vector<ElementInfo> exports;
 };
 
+/// Marks a container object; nothing reads it.
+class SContainer final : public platform::Component {};
+
 struct ViewUtils {
+    /// The object itself or its nearest ancestor with a canvas scaler; empty when none has one.
+    static Ref<platform::SceneObject> GetRootCanvasTransform(const Ref<platform::SceneObject>& transform);
     /// The nearest proper ancestor whose type is one of `types`.
     static Ref<UIObject> getRootByType(const Ref<UIObject>& obj, std::initializer_list<int> types);
     /// The object itself or its nearest ancestor that is a grid slot.
