@@ -1,6 +1,7 @@
 #include "vorna-framework/engine/ui/SmallWidgets.h"
 
 #include "vorna-framework/engine/core/MathUtils.h"
+#include "vorna-platform/engine/Application.h"
 #include "vorna-platform/render/Canvas.h"
 
 namespace VornaEngine {
@@ -57,6 +58,16 @@ void GuideMask::draw(platform::Canvas& canvas) const {
 void UIGuideMask::init(const Ref<platform::SceneObject>& obj) {
     UIObject::init(obj);
     _guideMask = obj->getComponent<GuideMask>();
+}
+
+void LogoBehaviour::onStart() {
+    if (logos.empty() || !image) return;
+    const std::string language = platform::Application::systemLanguage();
+    for (const AdapterLogo& logo : logos) {
+        if (logo.language != language) continue;
+        image->texture = logo.texture;
+        return;
+    }
 }
 
 const LayerType& LayerType::get() {

@@ -4,6 +4,7 @@
 // through, touch-transparent and touch-catching marks, and the table of named layers.
 
 #include "vorna-framework/engine/ui/UIObject.h"
+#include "vorna-platform/gui/Controls.h"
 
 namespace VornaEngine {
 
@@ -83,6 +84,22 @@ public:
 class EmptyRaycast final : public platform::gui::Graphic {
 public:
     void draw(platform::Canvas&) const override {}
+};
+
+/// One logo for one language, a value of `Application::systemLanguage`.
+struct AdapterLogo {
+    Ref<platform::Texture> texture;
+    std::string language;
+};
+
+/// Picks its raw image's texture by the device's language when it starts; without a match the image keeps its own.
+class LogoBehaviour final : public platform::Component {
+public:
+    Ref<platform::gui::RawImage> image;
+    std::vector<AdapterLogo> logos;
+
+protected:
+    void onStart() override;
 };
 
 /// A collider's outline beside an animation; it has no behaviour.

@@ -224,6 +224,27 @@ private:
     Callback<void(const Ref<T>&, int)> _setDataActionWithIndex;
 };
 
+/// A horizontal list whose nearest cell comes to the centre when a fling ends.
+template <class T>
+class UISScrollViewFake3D final : public UISScrollView<T> {
+public:
+    UISScrollViewFake3D() { this->_type = UIElementType::SScrollViewFake3D; }
+
+    /// Runs when a snap to the centre is over.
+    Action completeAction;
+
+    void init(const Ref<platform::SceneObject>& obj) override {
+        UISScrollView<T>::init(obj);
+        _fake3D = obj->getComponent<SScrollViewFake3D>();
+        _fake3D->setEndAction(guarded(this, [this] { SetScrollCallback(); }));
+    }
+    void SetScrollCallback() { _fake3D->SetScrollBack(completeAction); }
+    int GetCurrentGridIndex() const { return _fake3D->GetCurrentGridIndex(); }
+
+private:
+    Ref<SScrollViewFake3D> _fake3D;
+};
+
 /// A page view of widgets of class T.
 template <class T>
 class UISPageView : public UIGridContainer<T> {

@@ -104,6 +104,13 @@ void UIContainer::dispose() {
     _childrenDic.forEach([](const std::string&, const Ref<UIObject>& child) { child->doDispose(); });
 }
 
+Ref<SceneObject> ViewUtils::GetRootCanvasTransform(const Ref<SceneObject>& transform) {
+    for (Ref<SceneObject> at = transform; at; at = at->parent()) {
+        if (at->getComponent<platform::gui::CanvasScaler>()) return at;
+    }
+    return nullptr;
+}
+
 Ref<UIObject> ViewUtils::getRootByType(const Ref<UIObject>& obj, std::initializer_list<int> types) {
     for (Ref<UIObject> at = obj ? obj->parent() : nullptr; at; at = at->parent()) {
         if (std::find(types.begin(), types.end(), at->type()) != types.end()) return at;
@@ -129,12 +136,20 @@ void ViewUtils::doActionToChildren(const Ref<SceneObject>& tf, const Callback<vo
 void UIButton::init(const Ref<SceneObject>& obj) {
     UIObject::init(obj);
     _button = obj->getComponent<platform::gui::Button>();
+    if (const Ref<SceneObject> label = obj->find("Text")) _text = label->getComponent<platform::gui::Text>();
 }
+
+void UIButton::setTextString(const std::string& value) {
+    if (_text) _text->text = value;
+}
+
+std::string UIButton::getText() const { return _text ? _text->text : std::string(); }
 
 void UIButton::dispose() {
     if (!markDisposed()) return;
     stopLongPress();
     _button = nullptr;
+    _text = nullptr;
     _longPress = nullptr;
     _click = nullptr;
 }

@@ -7,7 +7,7 @@
 
 #include "vorna-framework/engine/collections/SMap.h"
 #include "vorna-framework/engine/core/Prelude.h"
-#include "vorna-platform/gui/Graphic.h"
+#include "vorna-platform/gui/Controls.h"
 
 namespace VornaEngine {
 
@@ -167,7 +167,12 @@ public:
     std::vector<ElementInfo> exports;
 };
 
+/// Marks a container object; nothing reads it.
+class SContainer final : public platform::Component {};
+
 struct ViewUtils {
+    /// The object itself or its nearest ancestor with a canvas scaler; empty when none has one.
+    static Ref<platform::SceneObject> GetRootCanvasTransform(const Ref<platform::SceneObject>& transform);
     /// The nearest proper ancestor whose type is one of `types`.
     static Ref<UIObject> getRootByType(const Ref<UIObject>& obj, std::initializer_list<int> types);
     /// The object itself or its nearest ancestor that is a grid slot.
@@ -186,6 +191,9 @@ public:
     void dispose() override;
 
     const Ref<platform::gui::Button>& button() const { return _button; }
+    /// Of the label in the child "Text"; nothing without one.
+    void setTextString(const std::string& value);
+    std::string getText() const;
     /// Runs only while the button exists and is interactable.
     void setClick(Action action);
     /// Runs at the press, again after `buttonLongPressFirstDelay` and then every `buttonLongPressInterval` until the
@@ -201,6 +209,7 @@ private:
     void stopLongPress();
 
     Ref<platform::gui::Button> _button;
+    Ref<platform::gui::Text> _text;
     Action _click;
     Action _longPress;
     int _longPressTimeOut = -1;
