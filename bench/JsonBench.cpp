@@ -35,7 +35,7 @@ Save saveOf50Kilobytes() {
     std::mt19937 random(1);
     const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
     Save save;
-    for (int id = 1001; id <= 1355; ++id) {
+    for (int id = 1001; id <= 1372; ++id) {
         save.skills.put(id, make<Skill>(Skill{below(200),
                                               1'700'000'000'000 + below(1'000'000'000),
                                               below(2) == 0,

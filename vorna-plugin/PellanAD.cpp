@@ -51,7 +51,7 @@ void PellanAD::init(ResultFunc over) {
 
     const auto onSuccess = [this, over](const Publisher::InitInfo& info) {
         onInitialized(info);
-        over(ResultData::OK);
+        over({ResultData::OK});
     };
     Publisher::initialize(guarded(this, onSuccess), [over](int code, const std::string& message) {
         if (isShowLog) Ctrl::log(fmt::format("[PellanADhandle] 初始化失败 code:{} message:{}", code, message));
@@ -144,7 +144,7 @@ void PellanAD::onClosed() {
 
 void PellanAD::reportSuccess() {
     if (const ResultFunc over = std::exchange(_overFunc, nullptr)) {
-        over(ResultData::OK);
+        over({ResultData::OK});
         load();
     }
 }

@@ -4,9 +4,12 @@
 
 #include <cmath>
 
+#include "vorna-framework/app/flow/AudioControl.h"
 #include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/flow/MainC.h"
 #include "vorna-framework/app/save/GameOfflineControl.h"
 #include "vorna-framework/app/save/Player.h"
+#include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-platform/base/Fault.h"
 #include "vorna-platform/base/Numbers.h"
 #include "vorna-platform/engine/Application.h"
@@ -206,6 +209,8 @@ JsonData Driver::stats(Command& command) {
     answer["frames"] = timing.frames;
     answer["frameUsP50"] = timing.medianUs;
     answer["frameUsP99"] = timing.slowUs;
+    const bool playing = MainC::audio && MainC::audio->isMusicPlaying();
+    answer["music"] = playing ? LoadControl::getResourceNameByID(MainC::audio->curMusic()) : std::string();
     return answer;
 }
 

@@ -45,11 +45,14 @@ void checkContent(const std::string& folder) {
     }
 }
 
-/// The system lifts the lock when the process ends, however that happens.
+/// The system lifts the lock when the process ends, however that happens. A folder that cannot take the lock file,
+/// such as one on a read-only disk, is locked itself: the game then plays on and reports each save that fails.
 void lockFolder(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const int file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0 && (errno == EROFS || errno == EACCES))
+        file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (file < 0)
         throw std::runtime_error(fmt::format("cannot write to {}: name another folder with --data-dir", folder));
     if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

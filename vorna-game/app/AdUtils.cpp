@@ -14,7 +14,7 @@ void AdUtils::showRewardVideo(int adType, EAdScene adScene, Action rewardFunc) {
     showRewardVideo(adType, name, adScene,
                     [mark = OfflineSystemUtils::beginVideo(), rewardFunc](const ResultData& result) {
                         OfflineSystemUtils::endVideo(mark);
-                        if (result.code == 0) {
+                        if (result.code == ResultData::OK) {
                             rewardFunc();
                             QuestSystem::onQuestEvent(QuestEvent::videoWatched);
                         } else if (result.code != ClosedEarly) {
@@ -26,7 +26,7 @@ void AdUtils::showRewardVideo(int adType, EAdScene adScene, Action rewardFunc) {
 void AdUtils::showRewardVideo(int adType, std::string_view /*adName*/, EAdScene /*adScene*/,
                               Callback<void(const ResultData&)> playOverFunc) {
     const auto onSuccess = [playOverFunc] {
-        playOverFunc(ResultData::OK);
+        playOverFunc({ResultData::OK});
         Ctrl::log("adbtn广告完成");
     };
     const auto onFail = [playOverFunc](const ResultData& result) {

@@ -96,7 +96,7 @@ void GGameMainControl::onInitSDK(const Action& finishFunc) {
     GameC::ad->initADSDK([finishFunc](const ResultData& result) {
         // Without the ad SDK the game still plays; only its videos fail.
         const std::string report = "初始化广告SDK：" + JsonMapper::ToJson(result);
-        result.code == 0 ? Ctrl::log(report) : Ctrl::errorLog(report);
+        result.code == ResultData::OK ? Ctrl::log(report) : Ctrl::errorLog(report);
         _initVornaSDK();
         finishFunc();
     });

@@ -106,7 +106,7 @@ void SystemRealNameLogic::onAuth() {
     isRunning = true;
     GameC::realName->requestVerify(realName, idNumber, guarded(this, [this](const ResultData& result) {
                                        isRunning = false;
-                                       if (result.code == 0) {
+                                       if (result.code == ResultData::OK) {
                                            showData().overFunc();
                                            dispose(-1);
                                        } else {

@@ -19,7 +19,7 @@ namespace {
 
 namespace chrono = std::chrono;
 
-std::vector<Action> midnightActions;
+std::vector<Action> updateOn00TimeActionList;
 int midnightTimer = 0;
 chrono::local_days armedDay;
 
@@ -30,7 +30,7 @@ chrono::local_time<chrono::milliseconds> wallClock() {
 
 chrono::local_days today() { return chrono::floor<chrono::days>(wallClock()); }
 
-void onMidnight();
+void onUpdateTime();
 
 void disarmMidnight() {
     if (midnightTimer != 0) TimeDriver::instance.clearTimeOut(std::exchange(midnightTimer, 0));
@@ -40,12 +40,12 @@ void armMidnight() {
     disarmMidnight();
     armedDay = today();
     const auto left = armedDay + chrono::days(1) - wallClock();
-    midnightTimer = TimeDriver::instance.setTimeOut(onMidnight, std::max(1, static_cast<int>(left.count())));
+    midnightTimer = TimeDriver::instance.setTimeOut(onUpdateTime, std::max(1, static_cast<int>(left.count())));
 }
 
-void onMidnight() {
+void onUpdateTime() {
     armMidnight();
-    for (const Action& action : std::vector(midnightActions)) contain("midnight action", action);
+    for (const Action& action : std::vector(updateOn00TimeActionList)) contain("midnight action", action);
 }
 
 bool isShownInTopBar(const RewardInfo& reward) {
@@ -74,17 +74,17 @@ double SystemUtils::getTime(const DateTime& time) {
 double SystemUtils::getNowTime() { return static_cast<double>(wallClock().time_since_epoch().count()); }
 
 void SystemUtils::add00TimeUpdateAction(Action ac) {
-    if (!holds(midnightActions, ac)) midnightActions.push_back(std::move(ac));
+    if (!holds(updateOn00TimeActionList, ac)) updateOn00TimeActionList.push_back(std::move(ac));
     if (midnightTimer == 0) armMidnight();
 }
 
 void SystemUtils::clear00TimeUpdateActions() {
-    midnightActions.clear();
+    updateOn00TimeActionList.clear();
     disarmMidnight();
 }
 
 void SystemUtils::noticeDateChange() {
-    if (midnightTimer != 0 && today() != armedDay) onMidnight();
+    if (midnightTimer != 0 && today() != armedDay) onUpdateTime();
 }
 
 std::string SystemUtils::GenerateStringID() {

@@ -17,13 +17,13 @@ struct Bonuses {
     int64_t addspeed = 0;
 } bonuses;
 
-int nextFurniture = noFurniture;
+int curfurnitureId = noFurniture;  // the next piece to unlock in the current house
 
 Row<GHouseConfig> currentHouse() { return GHouseConfig::getG(HouseSystemUtils::level()); }
 
 bool canPay(const BigInteger& diamonds) { return CurrencySystemUtils::isEnough(ECurrencyType::diamond, diamonds); }
 
-void sumBonuses() {
+void _initAddAttr() {
     bonuses = {};
     for (const auto& house : GPlayer::data->house->levels) {
         for (const auto& [id, isBought] : house->locks.entrySet()) {
@@ -36,12 +36,11 @@ void sumBonuses() {
     announce<EventRefreshOutputStrengthData>();
 }
 
-int findNextFurniture() {
+void _initCurFurnitureId() {
     const auto house = currentHouse();
-    for (int id : house->furnitureids) {
-        if (!HouseSystemUtils::isUnLock(house->id, id)) return id;
-    }
-    return noFurniture;
+    const auto locked =
+        std::ranges::find_if(house->furnitureids, [&](int id) { return !HouseSystemUtils::isUnLock(house->id, id); });
+    curfurnitureId = locked == house->furnitureids.end() ? noFurniture : *locked;
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ HouseSystem::HouseSystem() { bonuses = {}; }
 
 void HouseSystem::onInitSystem() {
     IBSystem::onInitSystem();
-    sumBonuses();
+    _initAddAttr();
     refreshProgress();
 }
 
@@ -64,7 +63,7 @@ void HouseSystem::bindEvents(EventBinder& events) {
 void HouseSystem::handleUnLockFurniture(EventUnLockFurnitureData& event) {
     HouseSystemUtils::getlevelData(event.level)->locks.putIfAbsent(event.id, true);
     QuestSystem::onQuestEvent(QuestEvent::furniture);
-    sumBonuses();
+    _initAddAttr();
     refreshProgress();
     reportProgress();
 }
@@ -82,20 +81,20 @@ void HouseSystem::handleSetCurrency(EventSetCurrencyData& event) {
 }
 
 void HouseSystem::refreshProgress() {
-    nextFurniture = findNextFurniture();
+    _initCurFurnitureId();
     initRed();
     _initMoveHouseRed();
 }
 
-void HouseSystem::reportProgress() { SystemUtils::sendBIData(BIKind::house, saveData->level, nextFurniture); }
+void HouseSystem::reportProgress() { SystemUtils::sendBIData(BIKind::house, saveData->level, curfurnitureId); }
 
 void HouseSystem::initRed() {
     redDot(RedDot::furniture)
-        .setRedPositionNum(nextFurniture != noFurniture && canPay(HouseSystemUtils::getItemPrice(nextFurniture)));
+        .setRedPositionNum(curfurnitureId != noFurniture && canPay(HouseSystemUtils::getItemPrice(curfurnitureId)));
 }
 
 void HouseSystem::_initMoveHouseRed() {
-    const bool canMove = !HouseSystemUtils::isLevelMax() && nextFurniture == noFurniture &&
+    const bool canMove = !HouseSystemUtils::isLevelMax() && curfurnitureId == noFurniture &&
                          canPay(currentHouse()->egm) &&
                          GHouseConfig::getG(HouseSystemUtils::nextLevel())->unlock < UserSystemUtils::stage();
     redDot(RedDot::houseMove).setRedPositionNum(canMove);
@@ -106,7 +105,7 @@ void HouseSystemUtils::setLevel(int value) {
 }
 
 int HouseSystemUtils::nextLevel() { return currentHouse()->nexthouse; }
-int HouseSystemUtils::curFurnitureId() { return nextFurniture; }
+int HouseSystemUtils::curFurnitureId() { return curfurnitureId; }
 int HouseSystemUtils::itemMax() { return static_cast<int>(currentHouse()->furnitureids.size()); }
 
 int HouseSystemUtils::unlockItemNum() {

@@ -16,28 +16,28 @@ namespace Vorna {
 
 namespace {
 
-/// The best unlocked kungfu of each kind, as it was worked out while `trainedId` was trained.
+/// The best unlocked kungfu of each kind, as it was worked out while `curkungfu` was trained.
 struct BestKungfus {
-    std::optional<int> trainedId;
-    std::vector<int> ids;
+    std::optional<int> curkungfu;
+    std::vector<int> curkungfus;
     std::vector<int> kinds;
 };
 
 struct Catalogue {
     IntObjectMap<Ref<kungfuData>> kungfus;
-    std::map<int, std::vector<int>> idsByType;
+    std::map<int, std::vector<int>> kungfuIds_type;
     IntIntMap attrs;
     BestKungfus best;
 } catalogue;
 
 const BestKungfus& bestKungfus() {
     BestKungfus& best = catalogue.best;
-    if (best.trainedId == MartialSystemUtils::curKungfuId()) return best;
+    if (best.curkungfu == MartialSystemUtils::curKungfuId()) return best;
     best = {MartialSystemUtils::curKungfuId(), {}, {}};
-    for (const auto& [type, ids] : catalogue.idsByType) {
+    for (const auto& [type, ids] : catalogue.kungfuIds_type) {
         const auto locked = std::ranges::find_if(ids, [](int id) { return !catalogue.kungfus.get(id)->isUnLock(); });
         if (locked == ids.begin()) continue;
-        best.ids.push_back(*std::prev(locked));
+        best.curkungfus.push_back(*std::prev(locked));
         best.kinds.push_back(type);
     }
     return best;
@@ -171,7 +171,7 @@ int64_t MartialSystemUtils::addExpSpeed() { return curKungfu()->addexpSpeed() + 
 void MartialSystemUtils::unLockKungfu() {
     const auto kungfu = curKungfu();
     if (kungfu->isUnLock()) return;
-    catalogue.best.trainedId.reset();
+    catalogue.best.curkungfu.reset();
     ensureRecord(GPlayer::data->martial->kungfudatas, kungfu->id());
     kungfu->setUnLockTime(TimeManageSystemUtils::getTimeMillis());
     announceId<EventUnlockKungfuData>(kungfu->id(), UserSystemUtils::announceCapacity);
@@ -186,14 +186,14 @@ void MartialSystemUtils::upLevelKungfu() {
     QuestSystem::onQuestEvent(QuestEvent::kungfuLevelUp);
 }
 
-int MartialSystemUtils::typeNum() { return static_cast<int>(catalogue.idsByType.size()); }
+int MartialSystemUtils::typeNum() { return static_cast<int>(catalogue.kungfuIds_type.size()); }
 
 std::vector<int> MartialSystemUtils::getKungfusByType(int type) {
-    const auto ids = catalogue.idsByType.find(type);
-    return ids == catalogue.idsByType.end() ? std::vector<int>() : ids->second;
+    const auto ids = catalogue.kungfuIds_type.find(type);
+    return ids == catalogue.kungfuIds_type.end() ? std::vector<int>() : ids->second;
 }
 
-std::vector<int> MartialSystemUtils::curKungfus() { return bestKungfus().ids; }
+std::vector<int> MartialSystemUtils::curKungfus() { return bestKungfus().curkungfus; }
 
 Ref<kungfuData> MartialSystemUtils::getKungfuByType(int type) {
     const auto trained = curKungfu();
@@ -225,9 +225,9 @@ void MartialSystemUtils::_initkungfu() {
     catalogue = {};
     for (const auto& row : GKungfuConfig::getGDic()) {
         catalogue.kungfus.put(row->id, make<kungfuData>(row));
-        catalogue.idsByType[row->type].push_back(row->id);
+        catalogue.kungfuIds_type[row->type].push_back(row->id);
     }
-    for (auto& [type, ids] : catalogue.idsByType) {
+    for (auto& [type, ids] : catalogue.kungfuIds_type) {
         std::ranges::stable_sort(ids, {}, [](int id) { return getKungfu(id)->stage(); });
     }
     _initAttr();

@@ -17,13 +17,13 @@ constexpr int stampMillis = 1000;
 constexpr int firstStepWithEarnings = 3;
 constexpr int awardPrecision = 100'000;
 
-double pendingSeconds = 0;
+double offlineSenonds = 0;
 int pauses = 0;
 
 }  // namespace
 
 OfflineSystem::OfflineSystem() {
-    pendingSeconds = 0;
+    offlineSenonds = 0;
     OfflineSystemUtils::isVideo = false;
 }
 
@@ -38,11 +38,11 @@ void OfflineSystem::onStartUpdate() {
 }
 
 void OfflineSystem::onUpdate(int dt) {
-    if (dt <= stampMillis - _tempTime) {
-        _tempTime += dt;
+    if (dt <= stampMillis - tempTime) {
+        tempTime += dt;
         return;
     }
-    _tempTime = 0;
+    tempTime = 0;
     if (const int64_t now = DateControl::getServerTimeMillis(); now != 0 && !_isResuming) saveData->offlineTime = now;
 }
 
@@ -52,7 +52,7 @@ void OfflineSystem::refreshOffTime() {
     const int64_t last = std::exchange(saveData->offlineTime, now);
     if (last == 0 || last == now) return;
     const int64_t seconds = (now - last) / 1000;
-    if (seconds >= Constants::offlineMinSeconds()) pendingSeconds = static_cast<double>(seconds);
+    if (seconds >= Constants::offlineMinSeconds()) offlineSenonds = static_cast<double>(seconds);
 }
 
 void OfflineSystem::checkOffline(bool isPause) {
@@ -87,7 +87,7 @@ void OfflineSystem::settleResume(int64_t now) {
     const bool wasVideo = std::exchange(OfflineSystemUtils::isVideo, false);
     if (!wasVideo && OfflineSystemUtils::isShowOfflineView()) return announce<EventShowOfflineData>();
     saveData->offlineTime = now;
-    pendingSeconds = 0;
+    offlineSenonds = 0;
 }
 
 OfflineSystemUtils::VideoMark OfflineSystemUtils::beginVideo() { return {std::exchange(isVideo, true), pauses}; }
@@ -96,11 +96,11 @@ void OfflineSystemUtils::endVideo(VideoMark mark) {
     if (mark.pauses == pauses) isVideo = mark.wasVideo;
 }
 
-double OfflineSystemUtils::getOfflineSenonds() { return pendingSeconds; }
-void OfflineSystemUtils::setOfflineSenonds(double value) { pendingSeconds = value; }
+double OfflineSystemUtils::getOfflineSenonds() { return offlineSenonds; }
+void OfflineSystemUtils::setOfflineSenonds(double value) { offlineSenonds = value; }
 
 bool OfflineSystemUtils::isShowOfflineView() {
-    return TeachSystemUtils::getCurTeach() >= firstStepWithEarnings && pendingSeconds >= Constants::offlineMinSeconds();
+    return TeachSystemUtils::getCurTeach() >= firstStepWithEarnings && offlineSenonds >= Constants::offlineMinSeconds();
 }
 
 BigInteger OfflineSystemUtils::getAward(double time, bool isMax) {
@@ -114,9 +114,9 @@ int OfflineSystemUtils::awardScale() { return Constants::offlineVideoFactor(); }
 
 std::string OfflineSystemUtils::offlineTimeString() {
     for (const auto& [length, unit] : {std::pair{86400, "天"}, {3600, "小时"}, {60, "分钟"}}) {
-        if (pendingSeconds >= length) return fmt::format("{}{}", toLong(pendingSeconds / length), unit);
+        if (offlineSenonds >= length) return fmt::format("{}{}", toLong(offlineSenonds / length), unit);
     }
-    return fmt::format("{}秒", pendingSeconds);
+    return fmt::format("{}秒", offlineSenonds);
 }
 
 }  // namespace Vorna

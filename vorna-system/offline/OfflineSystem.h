@@ -22,7 +22,7 @@ private:
     void requestServerTime(int resume);
     void settleResume(int64_t now);
 
-    int _tempTime = 0;         // milliseconds since the last stamp
+    int tempTime = 0;          // milliseconds since the last stamp
     int _resumes = 0;          // only the latest one's answer counts
     bool _isResuming = false;  // a stamp now would wipe out the absence that is being measured
 };

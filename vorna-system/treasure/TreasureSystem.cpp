@@ -8,11 +8,9 @@ namespace Vorna {
 
 namespace {
 
-struct Caches {
-    IntIntMap locks;  // treasure -> the treasure that opens it
-    IntIntMap attrs;
-    std::vector<int> skills;
-} caches;
+IntIntMap _locks;  // treasure -> the treasure that opens it
+IntIntMap _attrs;  // attribute type -> the sum over the owned treasures
+std::vector<int> _skills;
 
 auto& owned() { return GPlayer::data->treasure->treasures; }
 
@@ -45,10 +43,14 @@ void TreasureInfo::setLevel(int value) const {
 }
 
 int TreasureInfo::itemNum() const { return BagSystemUtils::getItem(itemid()).num(); }
-int TreasureInfo::unlockID() const { return caches.locks.get(id()); }
+int TreasureInfo::unlockID() const { return _locks.get(id()); }
 int TreasureInfo::unlockLevel() const { return unlockID() == 0 ? 0 : GTreasureConfig::getG(unlockID())->unlock.at(1); }
 
-TreasureSystem::TreasureSystem() { caches = {}; }
+TreasureSystem::TreasureSystem() {
+    _locks.clear();
+    _attrs.clear();
+    _skills.clear();
+}
 
 void TreasureSystem::onInitSystem() {
     IBSystem::onInitSystem();
@@ -88,17 +90,17 @@ void TreasureSystemUtils::addTreasure(int id) {
 
 void TreasureSystemUtils::removeTreasure(int id) { owned().remove(id); }
 
-int TreasureSystemUtils::getAttr(int type) { return redDot(RedDot::treasures).isUnlock() ? caches.attrs.get(type) : 0; }
+int TreasureSystemUtils::getAttr(int type) { return redDot(RedDot::treasures).isUnlock() ? _attrs.get(type) : 0; }
 
 std::vector<int> TreasureSystemUtils::getSkills() {
-    return redDot(RedDot::treasures).isUnlock() ? caches.skills : std::vector<int>();
+    return redDot(RedDot::treasures).isUnlock() ? _skills : std::vector<int>();
 }
 
 void TreasureSystemUtils::_initAttr() {
-    caches.attrs.clear();
+    _attrs.clear();
     for (const auto& [id, entry] : owned().entrySet()) {
         const TreasureInfo treasure(id);
-        caches.attrs.addValue(treasure.getAttrType(), treasure.getAttr());
+        _attrs.addValue(treasure.getAttrType(), treasure.getAttr());
     }
 }
 
@@ -106,7 +108,7 @@ void TreasureSystemUtils::_initUnlock() {
     for (const auto& row : GTreasureConfig::getGDic()) {
         if (row->unlock.empty()) continue;
         const int next = row->unlock.at(0);
-        caches.locks.put(next, row->id);
+        _locks.put(next, row->id);
         if (opensNext(TreasureInfo(row->id))) {
             addTreasure(next);
         } else {
@@ -116,9 +118,9 @@ void TreasureSystemUtils::_initUnlock() {
 }
 
 void TreasureSystemUtils::_initSkill() {
-    caches.skills.clear();
+    _skills.clear();
     for (const auto& [id, entry] : owned().entrySet()) {
-        if (entry->lv > 0) caches.skills.push_back(TreasureInfo(id).skill());
+        if (entry->lv > 0) _skills.push_back(TreasureInfo(id).skill());
     }
 }
 

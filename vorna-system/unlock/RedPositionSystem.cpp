@@ -10,7 +10,7 @@ namespace Vorna {
 
 namespace {
 
-std::unordered_map<int, Ref<redPosition>> nodes;
+std::unordered_map<int, Ref<redPosition>> redpositions;
 
 Ref<RedPositionData> savedState(int id) { return GPlayer::data->redPosition->reds.get(std::to_string(id)); }
 
@@ -85,7 +85,7 @@ void redPosition::announceUpwards() const {
     for (size_t i = 0; i < _parents.size(); ++i) redDot(_parents.at(i)).announceUpwards();
 }
 
-RedPositionSystem::RedPositionSystem() { nodes.clear(); }
+RedPositionSystem::RedPositionSystem() { redpositions.clear(); }
 
 void RedPositionSystem::onInitSystem() {
     IBSystem::onInitSystem();
@@ -102,7 +102,7 @@ void RedPositionSystem::handleUnlock(EventUnLockData& event) {
 }
 
 const Ref<redPosition>& RedPositionSystemUtils::getRedPosition(int id) {
-    Ref<redPosition>& node = nodes[id];
+    Ref<redPosition>& node = redpositions[id];
     if (!node) node = make<redPosition>(id);
     return node;
 }

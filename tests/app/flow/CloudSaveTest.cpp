@@ -51,7 +51,7 @@ struct CloudSave : TestApp {
     std::string restore() {
         const auto agree = [this](const Ref<UserSyncData>& record, const Callback<void(const ResultData&)>& answer) {
             summary = record->archiveInfo;
-            answer(ResultData::OK);
+            answer({ResultData::OK});
         };
         GameC::cloudSave->restoreCloudSave(
             "alice", agree, [](const JsonData& info) { return info; }, succeed, fail);

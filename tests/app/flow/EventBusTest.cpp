@@ -63,6 +63,32 @@ TEST_F(EventBus, AWaitingHandlerHoldsBackTheLaterStagesAndThePool) {
     EXPECT_FALSE(ping->sysHandleOver);
 }
 
+TEST_F(EventBus, StagesMayHoldTheRecordInTurnAndOthersPassAtOnce) {
+    Ref<Ping> held;
+    GameC::sys->addListener(Ping::evtKey, [&](BaseSystemEvt& evt) {
+        calls.emplace_back("systems");
+        if (held) evt.wait();
+    });
+    GameC::scene->addListener(Ping::evtKey, [&](BaseSystemEvt& evt) {
+        calls.emplace_back("scene");
+        if (held) evt.wait([] { calls.emplace_back("scene released"); });
+    });
+
+    const Ref<Ping> passing = Ping::create();
+    passing->dispatch([] { calls.emplace_back("over"); });
+    EXPECT_THAT(takeCalls(), ElementsAre("systems", "scene", "over"));
+    EXPECT_EQ(Ping::create(), passing) << "back in its pool";
+
+    held = Ping::create();
+    held->dispatch([] { calls.emplace_back("over"); });
+    EXPECT_THAT(takeCalls(), ElementsAre("systems"));
+    held->finish();
+    EXPECT_THAT(takeCalls(), ElementsAre("scene"));
+    held->finish();
+    EXPECT_THAT(takeCalls(), ElementsAre("scene released", "over"));
+    EXPECT_EQ(Ping::create(), held);
+}
+
 TEST_F(EventBus, EachListenerThatIsStillThereRunsOnceWhateverTheOthersDo) {
     for (int count = 2; count < 40; ++count) {
         SEventRegister events;

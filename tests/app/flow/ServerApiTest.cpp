@@ -8,6 +8,7 @@
 #include "vorna-framework/app/services/RealNameControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
+#include "vorna-platform/engine/Application.h"
 
 namespace Vorna {
 
@@ -189,7 +190,21 @@ TEST_F(ServerApi, ABadServerGivesExactlyOneErrorAndLeaksNothing) {
     };
     for (const auto& reply : unreadable)
         EXPECT_THAT(ask(reply), testing::MatchesRegex("error:.+")) << reply.body.substr(0, 40);
+    // A transfer cut off where what came so far would read as a reply.
+    EXPECT_EQ(ask({.body = "{}" + std::string(100, ' '), .cuts = true}), "error:Transferred a partial file");
     EXPECT_EQ(ask({.stalls = true}), "error:超时");
+
+    // Nor does a frame wait for it meanwhile.
+    server.answer("/game/act/prize", {.stalls = true});
+    Api::requestGetActPrizeInfoData(note<ResponseActPrizeData>(), fail);
+    std::chrono::steady_clock::duration longest{};
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        platform::Application::runFrames(1);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_EQ(outcome(), "error:超时");
     server.stop();
     EXPECT_THAT(ask({}), testing::MatchesRegex("error:.+"));
 

@@ -34,7 +34,15 @@ TestServer::TestServer() : _listener(std::make_unique<Listener>()) {
             const Reply reply = isOurs ? handle({request.path, token->uid, request.body}) : Reply{.status = 403};
             if (reply.stalls) _listener->stopped.wait();
             response.status = reply.status;
-            response.body = reply.body;
+            if (!reply.cuts) {
+                response.body = reply.body;
+                return;
+            }
+            response.set_content_provider(reply.body.size(), "text/json",
+                                          [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size() / 2);
+                                              return false;
+                                          });
         });
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock guard(_lock);

@@ -23,6 +23,8 @@ public:
         int status = 200;
         /// Never answers.
         bool stalls = false;
+        /// Closes the connection halfway through the body.
+        bool cuts = false;
     };
 
     TestServer();

@@ -117,8 +117,8 @@ class RandomOperations : public Test {
 protected:
     using Key = typename Map::Key;
 
-    Key drawKey() {
-        const auto number = static_cast<int>(_random() % 300) - 20;
+    Key drawKey(unsigned range = 300) {
+        const auto number = static_cast<int>(_random() % range) - 20;
         if constexpr (std::is_same_v<Key, std::string>) {
             return std::string(number & 1, 'x') + std::to_string(number);
         } else if constexpr (std::is_same_v<Map, SMap<int, int>>) {
@@ -128,15 +128,36 @@ protected:
         }
     }
 
-    void removeWhileWalking() {
+    /// Removes some of the entries that it is given and, when `grow` is set, adds new keys, enough to grow the table,
+    /// which it takes out again afterwards. Every entry that was there at the start arrives once, with its value, and
+    /// none arrives twice.
+    void changeWhileWalking(bool grow) {
         std::map<Key, int> delivered;
+        std::set<Key> added;
         const std::map<Key, int> before = _model;
+        if (grow) _map.shrink();
+        const int capacity = _map.capacity();
         for (const auto& [key, value] : _map.entrySet()) {
             ASSERT_TRUE(delivered.emplace(key, value).second) << "delivered twice";
             if (_random() % 2 == 0) {
                 _map.remove(key);
                 _model.erase(key);
             }
+            for (int tries = 0; grow && tries < 3; ++tries) {
+                if (const Key fresh = drawKey(3000);
+                    !before.contains(fresh) && !added.contains(fresh) && !_model.contains(fresh)) {
+                    _map.put(fresh, _model[fresh] = -1);
+                    added.insert(fresh);
+                }
+            }
+        }
+        if (grow && before.size() >= 8) {
+            ASSERT_GT(_map.capacity(), capacity) << "the walk never saw the table grow";
+        }
+        for (const Key& key : added) {
+            ASSERT_EQ(_map.remove(key), _model[key]);
+            _model.erase(key);
+            delivered.erase(key);
         }
         ASSERT_EQ(delivered, before);
     }
@@ -156,8 +177,10 @@ protected:
         } else if (choice < 985) {
             ASSERT_EQ(_map.remove(key), old);
             _model.erase(key);
+        } else if (choice < 990) {
+            changeWhileWalking(false);
         } else if (choice < 993) {
-            removeWhileWalking();
+            changeWhileWalking(true);
         } else if (choice < 998) {
             _map = _map.clone();
             _map.shrink();
@@ -179,6 +202,85 @@ TYPED_TEST_SUITE(RandomOperations, Maps);
 TYPED_TEST(RandomOperations, AgreeWithTheStandardMap) {
     for (int i = 1; i <= 100'000; ++i) ASSERT_NO_FATAL_FAILURE(this->step(i));
     EXPECT_EQ(this->_map.template toNatureMap<decltype(this->_model)>(), this->_model);
+}
+
+template <class Set>
+class RandomSetOperations : public Test {
+protected:
+    using Key = typename Set::Key;
+
+    Key drawKey(unsigned range = 300) {
+        const auto number = static_cast<int>(_random() % range) - 20;
+        if constexpr (std::is_same_v<Key, std::string>) {
+            return std::to_string(number);
+        } else {
+            return _random() % 50 == 0 ? _set.getFreeValue() : static_cast<Key>(number * int64_t{0x100000001});
+        }
+    }
+
+    /// As for the maps: what was there at the start arrives once, however the set changes meanwhile.
+    void changeWhileWalking(bool grow) {
+        std::set<Key> delivered, added;
+        const std::set<Key> before = _model;
+        if (grow) _set.shrink();
+        const int capacity = _set.capacity();
+        _set.forEachS([&](const Key& key) {
+            ASSERT_TRUE(delivered.insert(key).second) << "delivered twice";
+            if (_random() % 2 == 0) {
+                ASSERT_TRUE(_set.remove(key));
+                _model.erase(key);
+            }
+            for (int tries = 0; grow && tries < 3; ++tries) {
+                const Key fresh = drawKey(3000);
+                if (!before.contains(fresh) && !added.contains(fresh) && _model.insert(fresh).second) {
+                    ASSERT_TRUE(_set.add(fresh));
+                    added.insert(fresh);
+                }
+            }
+        });
+        if (grow && before.size() >= 8) {
+            ASSERT_GT(_set.capacity(), capacity) << "the walk never saw the set grow";
+        }
+        for (const Key& key : added) {
+            ASSERT_EQ(_set.remove(key), _model.erase(key) == 1);
+            delivered.erase(key);
+        }
+        ASSERT_EQ(delivered, before);
+    }
+
+    void step() {
+        const Key key = drawKey();
+        ASSERT_EQ(_set.contains(key), _model.contains(key));
+        if (const auto choice = _random() % 1000; choice < 450) {
+            ASSERT_EQ(_set.add(key), _model.insert(key).second);
+        } else if (choice < 985) {
+            ASSERT_EQ(_set.remove(key), _model.erase(key) == 1);
+        } else if (choice < 990) {
+            changeWhileWalking(false);
+        } else if (choice < 995) {
+            changeWhileWalking(true);
+        } else if (choice < 999) {
+            _set = Set(_set);
+            _set.shrink();
+        } else {
+            _set.clear();
+            _model.clear();
+        }
+        ASSERT_EQ(_set.size(), std::ssize(_model));
+    }
+
+    std::mt19937 _random{11};
+    Set _set;
+    std::set<Key> _model;
+};
+
+using Sets = Types<IntSet, LongSet, CharSet, SSet<std::string>>;
+TYPED_TEST_SUITE(RandomSetOperations, Sets);
+
+TYPED_TEST(RandomSetOperations, AgreeWithTheStandardSet) {
+    for (int i = 1; i <= 100'000; ++i) ASSERT_NO_FATAL_FAILURE(this->step());
+    const auto elements = this->_set.getSortedList().toArray();
+    EXPECT_TRUE(std::ranges::equal(elements, this->_model));
 }
 
 TEST(HashTable, SetsDeliverEachElementOnceWhileItIsRemoved) {

@@ -88,6 +88,30 @@ TEST(SQueue, AgreesWithTheStandardDeque) {
     EXPECT_THAT([&] { queue.removeFront(queue.size() + 1); }, Reports("indexOutOfBound"));
 }
 
+TEST(SQueue, StartsWithFourSlotsAndUnwrapsWhenFull) {
+    SQueue<std::string> queue;
+    EXPECT_EQ(queue.capacity(), 4);
+    EXPECT_EQ(queue.getMark(), 3);
+    for (const char* item : {"a", "b", "c"}) queue.offer(item);
+    queue.poll();
+    queue.poll();
+    for (const char* item : {"d", "e", "f"}) queue.offer(item);
+    EXPECT_EQ(queue.capacity(), 4);
+    EXPECT_EQ(queue.getStart(), 2);
+    EXPECT_EQ(queue.getEnd(), 2);
+    EXPECT_THAT(queue.toList(), ElementsAre("c", "d", "e", "f"));
+    queue.offer("g");
+    EXPECT_EQ(queue.capacity(), 8);
+    EXPECT_THAT(queue.getValues(), ElementsAre("c", "d", "e", "f", "g", "", "", ""));
+    queue.reset();
+    EXPECT_EQ(queue.capacity(), 4);
+
+    IntQueue numbers;
+    EXPECT_EQ(numbers.capacity(), 0);
+    numbers.offer(7);
+    EXPECT_EQ(numbers.capacity(), 4);
+}
+
 TEST(SFuncQueue, RunsOneBatchInOrderPastAFailure) {
     SFuncQueue queue;
     std::string order;

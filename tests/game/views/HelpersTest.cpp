@@ -152,11 +152,14 @@ TEST_F(Helpers, AnEffectCallsBackWhenItIsOverUnlessItsScreenClosedWhileItLoaded)
         doomed, "UI_Shuxing", [&] { over += "doomed "; }, true);
     doomed->dispose();
     Utils::playEffect("UI_Shuxing", hosted(make<ui::Component>()), [&] { over += "beside"; });
+    int alone = 0;
+    Utils::playEffect("UI_Shuxing", make<ui::Component>(), [&] { ++alone; });
     run(2 * Second);
     make<GameObjectLoader>(
         host, "UI_Shuxing", [&] { over += " inside"; }, true);
     run(2 * Second);
     EXPECT_EQ(over, "beside inside");
+    EXPECT_EQ(alone, 1);
     EXPECT_EQ(host->numChildren(), 1);
 }
 
@@ -179,6 +182,12 @@ TEST_F(Helpers, ASkeletonPlaysWhatWasAskedWhileItLoadedAndALaterLoadWins) {
         figure->animation(), [&] { rounds = 0; }, 0, {first, second}, false);
     run(toInt(round * 1.1f * Second));
     EXPECT_EQ(rounds, 0);
+
+    // The piece of furniture is the smaller, so its load ends first, and is no longer wanted.
+    figure->loadAnim(1001);
+    figure->loadAnim(102);
+    run(10);
+    EXPECT_FALSE(figure->animation()->skeletonData->findAnimation("chuchang_01"));
 }
 
 TEST_F(Helpers, EveryFlightArrivesCallsBackOnceAndClearsUp) {

@@ -147,6 +147,31 @@ TEST_F(Views, LayersAndFullScreenViewsFollowTheScreen) {
     EXPECT_FLOAT_EQ(view->model().height(), 1624);
 }
 
+/// Closes the other board at once from its first update.
+struct Closer : ViewLogic<Closer, BoardCadpa> {
+    static inline int other = -1;
+    void onUpdate(int) override {
+        if (other != -1) GameC::widget->removeView(std::exchange(other, -1), true);
+    }
+};
+
+struct Counted : ViewLogic<Counted, BoardCadpa> {
+    static inline int updates = 0;
+    void onUpdate(int) override { ++updates; }
+};
+
+TEST_F(Views, AViewClosedByAnotherInTheFrameGetsNoMoreUpdates) {
+    Closer::show();
+    const int counted = Counted::show();
+    run(60);
+    ASSERT_GT(Counted::updates, 0);
+    Closer::other = counted;
+    const int before = Counted::updates;
+    run(5);
+    EXPECT_EQ(Counted::updates, before);
+    EXPECT_EQ(platform::faultCount(), 0);
+}
+
 TEST_F(Views, OpeningAndClosingLeavesTheLiveObjectsAsTheyWere) {
     const auto cycle = [] {
         Utils::MessageBox("要走了吗？", nullptr);

@@ -183,4 +183,15 @@ TEST(StoredPreferences, OutlastTheRun) {
     EXPECT_EQ(Preferences::getInt("s", 9), 9);
 }
 
+TEST(Links, OnlyWebAddressesReachTheBrowser) {
+    std::vector<std::string> opened;
+    Application::urlOpener = [&](std::string_view url) { opened.emplace_back(url); };
+    for (const char* url : {"https://example.org/a?b=1", "http://example.org", "file:///etc/passwd",
+                            "javascript:alert(1)", "; rm -rf ~", " https://example.org", "HTTPS://", ""}) {
+        Application::openUrl(url);
+    }
+    Application::urlOpener = nullptr;
+    EXPECT_THAT(opened, ElementsAre("https://example.org/a?b=1", "http://example.org"));
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ TEST(Tower, ABlowShowsItsShareOnTheEnemyAndTakesTheWholeOffItsBar) {
     std::optional<int> share;
     for (int look = 0; look < 200 && !share; ++look) share = damageToEnemy(game.wait(100));
     ASSERT_TRUE(share);
-    game.wait(800);
+    game.galleryStrip("LayerTaBattle-blow", 4, 100).wait(500);
     // Both of the first two kungfus strike twice.
     EXPECT_NEAR(full - health(), 2 * *share, 1);
 }

@@ -12,12 +12,6 @@ BigInteger balance(const PlayerData& save, int currency) {
     return text.empty() ? BigInteger() : BigInteger::parse(text);
 }
 
-int unitsOf(const Wealth& wealth) {
-    int units = 0;
-    for (const auto& [id, count] : wealth.items) units += count;
-    return units;
-}
-
 }  // namespace
 
 void Customer::operator()(PlayerData& save) const {
@@ -43,6 +37,12 @@ Wealth::Wealth(Game& game) {
     for (const int id : save->bag->items.getSortedMapKeys()) items[id] = save->bag->items.get(id)->num;
 }
 
+int Wealth::units() const {
+    int units = 0;
+    for (const auto& [id, count] : items) units += count;
+    return units;
+}
+
 void collect(Game& game, const Wealth& before, int price, Where at) {
     const testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()), "collecting");
     game.until({"BoardGetprops", at}).wait(500);
@@ -62,7 +62,7 @@ void collect(Game& game, const Wealth& before, int price, Where at) {
     const Wealth after(game);
     EXPECT_EQ(NumberExtension::ToLargeNum(after.gold - before.gold), currencies["金币"]);
     EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger(after.diamonds - before.diamonds + price)), currencies["钻石"]);
-    EXPECT_EQ(unitsOf(after) - unitsOf(before), units);
+    EXPECT_EQ(after.units() - before.units(), units);
 }
 
 void askForSlowVideo(Game& game, const Target& button) {

@@ -28,6 +28,8 @@ struct Customer {
 struct Wealth {
     explicit Wealth(Game& game);
     int count(int item) const { return items.contains(item) ? items.at(item) : 0; }
+    /// Of every item together.
+    int units() const;
     bool operator==(const Wealth&) const = default;
 
     BigInteger gold;

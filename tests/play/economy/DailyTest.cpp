@@ -1,4 +1,5 @@
 #include "tests/play/economy/Customer.h"
+#include "vorna-data/NumberExtension.h"
 
 using namespace play;
 
@@ -60,6 +61,102 @@ Customer visitedBy(std::vector<int> visitors, int stayMs) {
             save.videoReward->datas.put(id, make<videoRewardData>(videoRewardData{.count = 0, .showTime = stayMs}));
         }
     }};
+}
+
+void buyFreeGood(Game& game) {
+    const Wealth before(game);
+    game.tap("BoardShop/list1/0/button2").tap("BoardShopGoodsInfo/button2");
+    collect(game, before);
+}
+
+void buyForDiamonds(Game& game) {
+    const Wealth before(game);
+    const int price = std::stoi(game.text("BoardShop/list1/1/button1"));
+    game.tap("BoardShop/list1/1/button1").tap("BoardShopGoodsInfo/button3");
+    collect(game, before, price);
+    EXPECT_GT(price, 0);
+}
+
+void buyForVideo(Game& game) {
+    const Wealth before(game);
+    game.tap("BoardShop/list1/2/button1").watch("BoardShopGoodsInfo/button4");
+    collect(game, before);
+}
+
+/// Free, then for rising numbers of diamonds, then for a video; each after the free good has gone again.
+void restockAtEveryTier(Game& game) {
+    const auto restocks = [&] { return game.player()->shop->shopInfo.get(1)->num; };
+    int done = restocks();
+    for (; game.sees("BoardShop/threeBtn/goldbtn"); ++done) {
+        const int left = Wealth(game).diamonds - std::stoi(game.text("BoardShop/threeBtn/goldbtn/title1"));
+        game.tap("BoardShop/threeBtn/goldbtn").expect("补货成功");
+        EXPECT_EQ(Wealth(game).diamonds, left);
+        EXPECT_EQ(restocks(), done + 1);
+        buyFreeGood(game);
+    }
+    const Wealth before(game);
+    game.watch("BoardShop/threeBtn/adbtn").expect("补货成功");
+    EXPECT_EQ(restocks(), done + 1);
+    EXPECT_EQ(Wealth(game), before);
+    buyFreeGood(game);
+    game.absent("BoardShop/threeBtn/adbtn").expect("BoardShop/threeBtn");
+}
+
+void claimWelcomeMail(Game& game) {
+    const Wealth before(game.tap("UIMain/house/topBtns/0").tap("UISetting/yujianbtn"));
+    game.tap("初入江湖").tap("UIMail/okbtn");
+    collect(game, before);
+    const Wealth claimed(game);
+    EXPECT_GT(claimed.diamonds, before.diamonds);
+    game.tap("初入江湖").expect("UIMail/rightimg").tap("好的").absent("BoardGetprops");
+    EXPECT_EQ(Wealth(game), claimed);
+    game.tap("UIMailList/closebtn").tap("UISetting/closebtn");
+}
+
+void expandBag(Game& game) {
+    const Wealth before(game.tap(BagPage));
+    const int price = std::stoi(game.tap("扩充").text("BoardBagUplevel/button2"));
+    game.tap("BoardBagUplevel/button2").absent("BoardBagUplevel");
+    EXPECT_EQ(Wealth(game).diamonds, before.diamonds - price);
+    EXPECT_EQ(game.player()->bag->count, 1);
+    game.tap("UIMain/button1");
+}
+
+void sellOneStack(Game& game) {
+    const Wealth before(game.tap(BagPage));
+    game.tap("UIMain/bag/list1/0/button1").tap("BoardBagDetails/button2");
+    const int unit = std::stoi(game.text("BoardBagSellItem/text5"));
+    game.tap("BoardBagSellItem/button5").tap("BoardBagSellItem/button2").absent("BoardBagSellItem");
+    const Wealth after(game);
+    EXPECT_EQ(after.diamonds, before.diamonds + 2 * unit);
+    EXPECT_EQ(after.units(), before.units() - 2);
+    game.tap("UIMain/button1");
+}
+
+void sellInBulk(Game& game) {
+    const Wealth before(game.tap(BagPage));
+    const std::string price = game.tap("UIMain/bag/button1").text("BoardBagSell/text2");
+    game.tap("BoardBagSell/button2").absent("BoardBagSell");
+    const Wealth after(game);
+    EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger(after.diamonds - before.diamonds)), price);
+    EXPECT_NE(price, "0");
+    EXPECT_LT(after.items.size(), before.items.size());
+    game.tap("UIMain/button1");
+}
+
+int visitsOf(Game& game) {
+    int visits = 0;
+    game.player()->videoReward->datas.forEachValue([&](const auto& visitor) { visits += visitor->count; });
+    return visits;
+}
+
+/// One comes by within a few minutes of play.
+void receiveVisitor(Game& game) {
+    const Wealth before(game.until("UIMain/house/bottomBtns/0", 10 * Minute * 1000));
+    const int visits = visitsOf(game);
+    game.tap("UIMain/house/bottomBtns/0").watch("BoardVideoReward/button1").absent("BoardVideoReward");
+    collect(game, before);
+    EXPECT_EQ(visitsOf(game), visits + 1);
 }
 
 }  // namespace
@@ -167,25 +264,42 @@ TEST(Visitors, PayThoughTheStayEndsDuringTheVideo) {
     EXPECT_GT(Wealth(game).diamonds, before.diamonds);
 }
 
-TEST(EightDays, EachMorningBringsEarningsASignInAndNewQuests) {
+TEST(EightDays, AWeekOfMorningsUsesEveryDailyScreen) {
     Game game;
-    game.startWith(diligent(1)).tap(QuestButton).tap("每周任务");
+    Customer customer = diligent(1);
+    customer.items = {{Fruit, 7}, {Whetstone, 30}, {FireCrystal, 5}};
+    game.startWith(customer).tap(QuestButton).tap("每周任务");
     claimFirstQuest(game, Weekly);
     openFirstChest(game);
     const int weeklyPoints = pointsOf(game, Weekly);
     game.tap("UIQuest/pan0/closebtn");
+
+    // Something else each day, besides the sign-in, the shop, the quests and the earnings.
+    const std::map<int, Action> errands{
+        {1, [&] { claimWelcomeMail(game); }}, {2, [&] { expandBag(game); }},      {3, [&] { sellOneStack(game); }},
+        {4, [&] { sellInBulk(game); }},       {5, [&] { receiveVisitor(game); }},
+    };
+    const std::map<int, Action> shopping{
+        {2, [&] { buyForDiamonds(game); }},
+        {3, [&] { buyForVideo(game); }},
+        {4, [&] { restockAtEveryTier(game); }},
+    };
 
     for (int day = 1; day <= 7; ++day) {
         SCOPED_TRACE(day);
         Wealth before(game);
         game.tap(SignButton).tap(signButton(day, 1));
         collect(game, before);
-        game.absent(signButton(day, 1)).tap("BoardSign/button1").tap(ShopButton);
+        game.absent(signButton(day, 1)).tap("BoardSign/button1");
+        if (errands.contains(day)) errands.at(day)();
+        game.tap(ShopButton);
 
-        if (day > 1) game.tap("BoardShop/threeBtn/tiaozhanbtn");
-        before = Wealth(game);
-        game.tap("BoardShop/list1/0/button2").tap("BoardShopGoodsInfo/button2");
-        collect(game, before);
+        if (day > 1) {
+            EXPECT_EQ(game.player()->shop->shopInfo.get(1)->num, 0) << "the restocks of yesterday";
+            game.tap("BoardShop/threeBtn/tiaozhanbtn").expect("补货成功");
+        }
+        buyFreeGood(game);
+        if (shopping.contains(day)) shopping.at(day)();
         game.tap("BoardShop/button1").tap(QuestButton);
         while (game.player()->quest->id2CompNum.get(ShoppingQuest) == 0) claimFirstQuest(game, Daily);
         if (day == 1) openFirstChest(game);
@@ -220,4 +334,57 @@ TEST(RandomPlay, LeavesNoFaultAndNoDebt) {
         game.tap(entrance).monkey(40).restart();
         EXPECT_GE(Wealth(game).diamonds, 0);
     }
+}
+
+TEST(DoubleTaps, PayAndChargeOnce) {
+    Game game;
+    Customer customer = diligent(1);
+    customer.items = {{Whetstone, 30}, {FireCrystal, 5}};
+    game.startWith(customer);
+    // The second tap comes in the very next frame, before the first has been answered on screen.
+    const auto tapTwice = [&](const std::string& button) {
+        game.tapNow(button).send("tap " + button);
+        game.wait(500);
+    };
+
+    Wealth before(game.tap(SignButton));
+    tapTwice(signButton(1, 1));
+    collect(game, before);
+    game.absent("BoardGetprops").tap("BoardSign/button1");
+
+    before = Wealth(game.tap(QuestButton));
+    const int worth = std::stoi(game.text("UIQuest/main/alist/0/closeimg/text2"));
+    tapTwice(FirstQuest);
+    collect(game, before);
+    game.absent("BoardGetprops");
+    EXPECT_EQ(pointsOf(game, Daily), worth);
+
+    before = Wealth(game.away(Hour).until("BoardOffline"));
+    tapTwice("BoardOffline/button1");
+    collect(game, before);
+    game.absent("BoardGetprops").tap("UIQuest/pan0/closebtn");
+
+    before = Wealth(game.tap(BagPage).tap("扩充"));
+    const int price = std::stoi(game.text("BoardBagUplevel/button2"));
+    tapTwice("BoardBagUplevel/button2");
+    EXPECT_EQ(Wealth(game).diamonds, before.diamonds - price);
+    EXPECT_EQ(game.player()->bag->count, 1);
+
+    before = Wealth(game.tap("UIMain/bag/list1/0/button1").tap("BoardBagDetails/button2"));
+    const int unit = std::stoi(game.text("BoardBagSellItem/text5"));
+    tapTwice("BoardBagSellItem/button2");
+    EXPECT_EQ(Wealth(game).diamonds, before.diamonds + unit);
+    EXPECT_EQ(Wealth(game).units(), before.units() - 1);
+
+    before = Wealth(game.tap("UIMain/bag/button1"));
+    const std::string worthOfAll = game.text("BoardBagSell/text2");
+    tapTwice("BoardBagSell/button2");
+    EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger(Wealth(game).diamonds - before.diamonds)), worthOfAll);
+    game.absent("BoardBagSell");
+
+    before = Wealth(game.tap("UIMain/button1").tap("UIMain/house/topBtns/0").tap("UISetting/yujianbtn"));
+    game.tap("初入江湖");
+    tapTwice("UIMail/okbtn");
+    collect(game, before);
+    game.absent("BoardGetprops").absent("UIMail");
 }

@@ -8,6 +8,7 @@ TEST(Loading, WaitsForTheAgeNoticeAndThenOpensTheMainScreen) {
     game.tap("UILoading/button1").gallery("BoardCadpa");
     game.wait(3000).absent("UIMain");
     game.tap("知道了").until("UIMain").untilGone("UILoading");
+    EXPECT_THAT(game.wait(500).stats().music, testing::HasSubstr("bgm"));
 }
 
 TEST(MainMenu, ALockedPageSaysWhatOpensIt) {

@@ -27,6 +27,22 @@ struct Programs : testing::Test {
     testing_support::TemporaryFolder folder;
 };
 
+/// Past the tutorial, with every feature open and money to spend.
+void everythingOpen(PlayerData& save) {
+    save.teach->teachIndex = 4;
+    for (int feature = 1; feature <= 46; ++feature) {
+        const auto gate = make<RedPositionData>();
+        gate->isUnlock = true;
+        save.redPosition->reds.put(std::to_string(feature), gate);
+    }
+    save.battle->index = 60;
+    save.tabattle->index = 30;
+    save.martial->curKungfu = 20;
+    for (int id = 1; id <= 20; ++id) save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 5}));
+    save.currency->currencys.put(1, "3460000000000");
+    save.currency->currencys.put(2, "12800");
+}
+
 MATCHER_P(IsOneLineWith, text, "") { return std::ranges::count(arg, '\n') == 1 && arg.find(text) != arg.npos; }
 
 TEST_F(Programs, SayInOneLineWhyTheGameCannotStart) {
@@ -78,6 +94,16 @@ TEST_F(Programs, TheSameSeedAndClockGiveTheSameRun) {
         return record.ToJson() + game.run("screen").ToJson();
     };
     EXPECT_EQ(play(), play());
+}
+
+TEST_F(Programs, SoakRandomPlayMeetsNoFault) {
+    const bool isSoak = std::getenv("VORNA_SOAK") != nullptr;
+    for (uint64_t seed = 1; seed <= (isSoak ? 5 : 2); ++seed) {
+        Game game({.seed = seed});
+        // Odd seeds play a new player, even ones a player who has everything open.
+        seed % 2 == 1 ? game.start() : game.startWith(&everythingOpen);
+        EXPECT_EQ(game.monkey(isSoak ? 5000 : 300).stats().faults, 0) << seed;
+    }
 }
 
 TEST_F(Programs, AStartingSaveAndSettingsOutlastARestart) {

@@ -67,3 +67,18 @@ TEST(Factory, ABattleOutlastsItsScreenAndIsPaidForOnce) {
     closeRewards(game).expect("免费0次 钻石0次 广告1次");
     EXPECT_EQ(game.player()->feiQiGongChang->count, 3);
 }
+
+TEST(Factory, AWinThatEndsPastMidnightIsPaidOnceAndNotAgainAfterARestart) {
+    Game game;
+    enterFactory(startInCity(game, 40, 0)).tap(Start).wait(3000);
+    closeRewards(game.away(14 * Hour).until("BoardOffline").back());
+    EXPECT_EQ(held(game, Essence), 5);
+    game.expect("免费2次 钻石1次 广告1次");
+
+    for (const int64_t later : {int64_t{5}, 2 * Hour}) {
+        game.restart(later).wait(3000);
+        if (game.sees("BoardOffline")) game.back().wait(1000);
+        enterFactory(game.absent(RewardPopup).tap(CityPage)).wait(3000).absent(RewardPopup);
+        EXPECT_EQ(held(game, Essence), 5);
+    }
+}

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "tests/play/side-battles/Challenger.h"
 
 using namespace play;
 using testing::ElementsAre;
+using testing::Pair;
 using testing::SizeIs;
 
 namespace {
@@ -29,6 +32,17 @@ Callback<void(PlayerData&)> onFloor(int difficulty, int number) {
 }
 
 Game& beginFloor(Game& game, int number) { return game.tap(floorButton(number)).tap(FirstCard).tap(Fight); }
+
+/// Each cell of the rewards popup, by name.
+std::map<std::string, std::string> rewardsShown(Game& game) {
+    std::map<std::string, std::string> shown;
+    game.until(RewardPopup).wait(600);
+    for (int i = 0; game.sees(fmt::format("{}/list1/{}", RewardPopup, i)); ++i) {
+        const std::string cell = fmt::format("{}/list1/{}", RewardPopup, i);
+        shown[game.text(cell + "/namelb")] += game.text(cell + "/text2");
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -67,7 +81,9 @@ TEST(Loft, SweepsSpendTheDaysAttemptsAndLeaveNoRunBehind) {
     });
     game.tap(Building).gallery("UILouEnter");
     closeRewards(game.tap(attempt(1))).tap("UILouEnter/pan0/closebtn").tap(Building).expect("UILouEnter");
-    closeRewards(game.tap(attempt(2)));
+    // One cell for each kind of stone, with what all ten floors gave.
+    EXPECT_THAT(rewardsShown(game.tap(attempt(2))), ElementsAre(Pair("强化石", "20"), Pair("突破石", "2")));
+    closeRewards(game);
     EXPECT_EQ(held(game, EnhanceStone), 30);
     game.ad("skip").watch(attempt(1)).absent(RewardPopup);
     closeRewards(game.ad("watch").watch(attempt(1)));

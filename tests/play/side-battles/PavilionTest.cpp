@@ -54,3 +54,18 @@ TEST(Pavilion, AnAbandonedBattleIsNotRefundedAndARunningOneIsNotChargedAgain) {
     EXPECT_EQ(game.player()->wudaoge->typecount->get(Claw), 3);
     EXPECT_EQ(held(game, ClawBook), 2);
 }
+
+TEST(Pavilion, AWinThatEndsPastMidnightIsPaidOnceAndNotAgainAfterARestart) {
+    Game game;
+    startInCity(game, 20, 0).tap(Building).tap(Easy).tap(Fight).wait(3000);
+    closeRewards(game.away(14 * Hour).until("BoardOffline").back());
+    const int books = held(game, ClawBook);
+    EXPECT_GT(books, 0);
+
+    for (const int64_t later : {int64_t{5}, 2 * Hour}) {
+        game.restart(later).wait(3000);
+        if (game.sees("BoardOffline")) game.back().wait(1000);
+        game.absent(RewardPopup).tap(CityPage).tap(Building).wait(3000).absent(RewardPopup);
+        EXPECT_EQ(held(game, ClawBook), books);
+    }
+}

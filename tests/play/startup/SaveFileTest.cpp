@@ -1,6 +1,10 @@
 #include <poll.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <random>
@@ -54,6 +58,13 @@ TEST_F(SaveFile, IsMadeByAFirstRunAndResumedByTheNext) {
     EXPECT_TRUE(saved["user"]["isNewUser"].GetBool());
     EXPECT_EQ(saved["saveUuid"].GetString(), last["saveUuid"].ToString());
     EXPECT_EQ(saved["email"]["maxId"]["v"].GetInt(), 1);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    saved.Accept(writer);
+    const JsonData setting = JsonData::parse(read(content / "setting.json"));
+    for (const char* key : {"signKey", "headerKey", "saveKey", "analyticsKey"}) {
+        EXPECT_THAT(text.GetString(), testing::Not(HasSubstr(setting[key].ToString()))) << key;
+    }
 
     start();
     EXPECT_THAT(log(), testing::Not(HasSubstr("新用户处理回调")));
@@ -73,7 +84,7 @@ TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
     EXPECT_EQ(send("stats")["faults"], JsonData(0));
 }
 
-TEST_F(SaveFile, OneThatIsDamagedOrNewerIsKeptAndThePlayerIsTold) {
+TEST_F(SaveFile, OneThatIsDamagedUnreadableOrNewerIsKeptAndThePlayerIsTold) {
     const std::string whole = pack(R"({"user":{"stage":3}})");
     const std::array<std::string, 3> cases[] = {
         {whole.substr(0, whole.size() - 3), "本地存档解析错误", "退出"},
@@ -90,6 +101,16 @@ TEST_F(SaveFile, OneThatIsDamagedOrNewerIsKeptAndThePlayerIsTold) {
         quit();
         EXPECT_EQ(read(saveFile), bytes);
     }
+
+    // Unlike a file's rights, a folder in its place stops the administrator too.
+    fs::remove(saveFile);
+    fs::create_directory(saveFile);
+    launch();
+    EXPECT_TRUE(succeeds(R"(until "本地存档解析错误")"));
+    EXPECT_TRUE(succeeds(R"(tap "退出")"));
+    EXPECT_TRUE(runUntilLogged("vorna exit"));
+    quit();
+    EXPECT_TRUE(fs::is_directory(saveFile));
 }
 
 TEST_F(SaveFile, TheGamePlaysOnWhileItCannotBeWritten) {
@@ -104,6 +125,29 @@ TEST_F(SaveFile, TheGamePlaysOnWhileItCannotBeWritten) {
     EXPECT_TRUE(succeeds("wait 5000"));
     EXPECT_EQ(quit(), 0);
     EXPECT_EQ(read(saveFile), before);
+}
+
+/// Makes the folder read-only for this process and those that it starts, as a disk mounted so would be. False where
+/// the system does not let the test do so.
+bool mountReadOnly(const fs::path& folder) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+TEST_F(SaveFile, TheGamePlaysOnInAReadOnlyFolder) {
+    start();
+    quit();
+    const std::string before = read(saveFile);
+    if (!mountReadOnly(data)) GTEST_SKIP() << "this system lets no test mount a folder";
+
+    start();
+    EXPECT_TRUE(runUntilLogged("存档失败"));
+    EXPECT_TRUE(succeeds("wait 5000"));
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
+    EXPECT_EQ(quit(), 0);
+    EXPECT_EQ(read(saveFile), before);
+    umount(data.c_str());
 }
 
 TEST_F(SaveFile, SoakAKillWhileSavingLeavesTheLastOrThePreviousOne) {

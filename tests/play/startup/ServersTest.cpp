@@ -127,6 +127,20 @@ TEST_F(Servers, RebuiltContentStartsOnAnOldDataFolder) {
     EXPECT_EQ(record()["user"]["uuid"], uuid);
 }
 
+TEST_F(Servers, NobodyIsLetInOnATimeOfNought) {
+    setSetting("tsUrl", address + "/ping/tm");
+    serve("/ping/tm", R"({"t":0})");
+    launch();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_TRUE(succeeds(R"(until "时间数据异常")"));
+        EXPECT_TRUE(succeeds("wait 1000"));
+        EXPECT_THAT(log(), Not(HasSubstr("游戏开始")));
+        if (attempt == 1) serve("/ping/tm", R"({"t":1800000000000})");
+        EXPECT_TRUE(succeeds(R"(tap "重试")"));
+    }
+    EXPECT_TRUE(runUntilLogged("游戏开始"));
+}
+
 TEST_F(Servers, AFailedRealNameCheckIsRepeatedAndNeverSkipped) {
     setSetting("serverHttpURL", address);
     setSetting("channel", "pellan");

@@ -1,11 +1,13 @@
 #include "tests/support/play/Game.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iomanip>
 
 #include "vorna-platform/engine/Folders.h"
 #include "vorna-platform/io/Bytes.h"
+#include "vorna-platform/render/Image.h"
 
 namespace play {
 
@@ -201,6 +203,28 @@ Game& Game::gallery(const std::string& name, Where at) {
     return command("shot " + inQuotes(inBuildFolder("gallery/" + name + ".png")), at);
 }
 
+Game& Game::galleryStrip(const std::string& name, int frames, int everyMs, Where at) {
+    std::vector<platform::Image> pictures;
+    const std::string frame = inBuildFolder("gallery/" + name + "-frame.png");
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0) wait(everyMs, at);
+        command("shot " + inQuotes(frame), at);
+        pictures.push_back(platform::Image::decode(platform::readFile(frame).value()));
+    }
+    fs::remove(frame);
+    const platform::Image& first = pictures.front();
+    platform::Image strip(first.width * frames, first.height);
+    const size_t rowBytes = size_t{4} * first.width;
+    for (int i = 0; i < frames; ++i) {
+        for (int y = 0; y < first.height; ++y) {
+            std::copy_n(&pictures[i].pixels.at(y * rowBytes), rowBytes,
+                        &strip.pixels.at((size_t{4} * y * strip.width) + (i * rowBytes)));
+        }
+    }
+    EXPECT_TRUE(strip.savePng(inBuildFolder("gallery/" + name + ".png"))) << name;
+    return *this;
+}
+
 bool Game::sees(const Target& target) { return succeeded(send("expect " + target.spelling, target.where)); }
 Seen Game::find(const Target& target) { return toSeen(run("expect " + target.spelling, target.where)); }
 std::vector<std::string> Game::views(Where at) { return listOf(run("screen", at)["views"], &JsonData::ToString); }
@@ -212,7 +236,7 @@ Stats Game::stats(Where at) {
     const JsonData answer = run("stats", at);
     const auto number = [&](std::string_view name) { return static_cast<int64_t>(answer[name]); };
     return {number("faults"), number("liveObjects"), number("textureBytes"), number("drawCalls"),
-            number("frames"), number("frameUsP50"),  number("frameUsP99")};
+            number("frames"), number("frameUsP50"),  number("frameUsP99"),   answer["music"].ToString()};
 }
 
 }  // namespace play

@@ -43,6 +43,8 @@ struct Seen {
 
 struct Stats {
     int64_t faults, liveObjects, textureBytes, drawCalls, frames, frameUsP50, frameUsP99;
+    /// The resource of the music that is playing; empty in silence.
+    std::string music;
 };
 
 /// The whole game in a process of its own, played through `vorna-drive`. See docs/testing.md.
@@ -99,6 +101,8 @@ public:
     Game& absent(const Target& target);
     /// Writes gallery/NAME.png in the build folder, once the view shows. A further state is named "View-state".
     Game& gallery(const std::string& name, Where at = Where::current());
+    /// Writes gallery/NAME.png as `frames` pictures side by side, one every `everyMs`, starting now.
+    Game& galleryStrip(const std::string& name, int frames, int everyMs, Where at = Where::current());
 
     bool sees(const Target& target);
     Seen find(const Target& target);

@@ -15,6 +15,8 @@ int BaseSystemEventControl::addListener(int type, SysEventHandler listener) {
 
 void BaseSystemEventControl::removeListener(int type, int index) { _register.removeListener(type, index); }
 
+void BaseSystemEventControl::runListeners(int key, BaseSystemEvt& evt) { _register.dispatch(key, evt); }
+
 void BaseSystemEventControl::dispatchEvt(int key, BaseSystemEvt& evt, Action over) {
     const auto endStage = [&evt, pending = std::exchange(evt.asyncFinishCall, nullptr), over = std::move(over)] {
         evt.asyncFinishCall = pending;

@@ -20,6 +20,8 @@ public:
     /// Runs this stage's listeners and then `over`, which waits if one of them holds the stage open. Without `over` the
     /// record's delivery ends here.
     void dispatchEvt(int key, BaseSystemEvt& evt, Action over);
+    /// Runs this stage's listeners alone. One that holds the stage open leaves `evt.asyncFinishCall` set.
+    void runListeners(int key, BaseSystemEvt& evt);
 
 private:
     SBaseEventRegister<BaseSystemEvt> _register;

@@ -10,10 +10,16 @@ namespace Vorna {
 
 namespace {
 
-/// A stage that does not exist, as in a tool without screens, passes the record on.
-void deliver(const Ref<BaseSystemEventControl>& stage, BaseSystemEvt& evt, Action next) {
-    if (!stage) return next();
-    stage->dispatchEvt(evt.dataType, evt, std::move(next));
+/// Where a record goes, in order.
+enum Stage { systems, scene, screens, stageCount };
+
+/// A stage that does not exist, as in a tool without screens, is passed over.
+BaseSystemEventControl* controlOf(int stage) {
+    switch (stage) {
+        case systems: return GameC::sys.get();
+        case scene: return GameC::scene.get();
+        default: return GameC::widget.get();
+    }
 }
 
 }  // namespace
@@ -21,22 +27,43 @@ void deliver(const Ref<BaseSystemEventControl>& stage, BaseSystemEvt& evt, Actio
 void BaseSystemEvt::dispatch(Action overCall) {
     if (overCall && asyncFinishCall) return Ctrl::errorLog("[BaseSystemEvt.dispatch] 事件完成回调已经存在");
     onStartDispatch();
+    _completion = overCall ? std::move(overCall) : std::exchange(asyncFinishCall, nullptr);
+    deliverFrom(systems);
+}
 
-    // The pool owns the record until `dispose`, so the continuations may hold its address.
-    const auto complete = [this, completion = overCall ? overCall : std::exchange(asyncFinishCall, nullptr)] {
-        widgetHandleOver();
-        onDispatchFinish();
-        contain("event completion", completion);
-        dispose();
+// Several records go out every frame, so a delivery that nobody holds open builds no continuation.
+void BaseSystemEvt::deliverFrom(int stage) {
+    for (; stage < stageCount; ++stage) {
+        if (BaseSystemEventControl* const control = controlOf(stage)) {
+            control->runListeners(dataType, *this);
+            if (asyncFinishCall) {
+                // The pool owns the record until `dispose`, so the continuation may hold its address.
+                asyncFinishCall = [this, stage, released = std::exchange(asyncFinishCall, nullptr)] {
+                    released();
+                    endStage(stage);
+                    deliverFrom(stage + 1);
+                };
+                return;
+            }
+        }
+        endStage(stage);
+    }
+}
+
+void BaseSystemEvt::endStage(int stage) {
+    // Most records have none of these, and calling an empty one still costs a copy of its handle.
+    const auto runIfSet = [](const Action& action) {
+        if (action) action();
     };
-    const auto toScreens = [this, complete] {
-        sceneHandleOver();
-        deliver(GameC::widget, *this, complete);
-    };
-    deliver(GameC::sys, *this, [this, toScreens] {
-        sysHandleOver();
-        deliver(GameC::scene, *this, toScreens);
-    });
+    switch (stage) {
+        case systems: return runIfSet(sysHandleOver);
+        case scene: return runIfSet(sceneHandleOver);
+        default:
+            runIfSet(widgetHandleOver);
+            onDispatchFinish();
+            if (_completion) contain("event completion", std::exchange(_completion, nullptr));
+            dispose();
+    }
 }
 
 void BaseSystemEvt::wait(Action finishCallFunc) {
@@ -51,7 +78,7 @@ void BaseSystemEvt::finish() {
 
 void BaseSystemEvt::onRecycle() {
     BaseDynamicData::onRecycle();
-    asyncFinishCall = sysHandleOver = sceneHandleOver = widgetHandleOver = nullptr;
+    asyncFinishCall = sysHandleOver = sceneHandleOver = widgetHandleOver = _completion = nullptr;
 }
 
 }  // namespace Vorna

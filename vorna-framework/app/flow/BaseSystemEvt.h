@@ -29,6 +29,15 @@ public:
 protected:
     virtual void onStartDispatch() {}
     virtual void onDispatchFinish() {}
+
+private:
+    /// Runs the stages from `stage` on; where a handler holds one open, its `finish` goes on from there.
+    void deliverFrom(int stage);
+    /// What follows a stage; the last gives the record back.
+    void endStage(int stage);
+
+    /// What `dispatch` was asked to run last.
+    Action _completion;
 };
 
 }  // namespace Vorna

@@ -24,6 +24,7 @@
 #include "vorna-framework/app/trigger/GuideControl.h"
 #include "vorna-framework/app/trigger/TriggerControl.h"
 #include "vorna-framework/app/view/InputControls.h"
+#include "vorna-framework/app/view/Joystick.h"
 #include "vorna-framework/app/view/WidgetControl.h"
 #include "vorna-framework/engine/core/BytesControl.h"
 
@@ -70,5 +71,7 @@ Ref<ViewControl> GameFactoryControl::createViewControl() { return make<ViewContr
 Ref<BaseLogic> GameFactoryControl::createBaseLogic() { return make<BaseLogic>(); }
 Ref<ContainerLogic> GameFactoryControl::createContainerLogic() { return make<BaseLogic>(); }
 Ref<IShowData> GameFactoryControl::createIShowData() { return make<IShowData>(); }
+
+Ref<UIElement_joystick> GameFactoryControl::createUIElement_joystick() { return make<UIElement_joystick>(); }
 
 }  // namespace Vorna

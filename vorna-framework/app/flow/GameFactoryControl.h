@@ -16,6 +16,7 @@ class NatureUIBase;
 class BaseLogic;
 class ContainerLogic;
 class ViewControl;
+class UIElement_joystick;
 struct IShowData;
 class SEventRegister;
 struct ClientVersionData;
@@ -80,6 +81,8 @@ public:
     virtual Ref<BaseLogic> createBaseLogic();
     virtual Ref<ContainerLogic> createContainerLogic();
     virtual Ref<IShowData> createIShowData();
+    /// The joystick's element, which nothing in the game builds.
+    virtual Ref<UIElement_joystick> createUIElement_joystick();
 };
 
 }  // namespace Vorna

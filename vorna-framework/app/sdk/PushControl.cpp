@@ -27,14 +27,14 @@ void PushControl::dispose() {
 
 void PushControl::requestAuthorization(const Callback<void(const ResultData&)>& overFunc) {
     if (CommonSetting::openPushNotification) Ctrl::log("[PushControl] 发起权限请求...");
-    overFunc(ResultData::OK);
+    overFunc({ResultData::OK});
 }
 
 void PushControl::registerNotification(const std::string& title, const std::string& body, int64_t deliveryTime,
                                        int notificationId) {
     if (!CommonSetting::openPushNotification) return;
     requestAuthorization(guarded(this, [=, this](const ResultData& permission) {
-        if (permission.code != 0) return Ctrl::log("未开启权限，注册推送失败");
+        if (permission.code != ResultData::OK) return Ctrl::log("未开启权限，注册推送失败");
         schedule(title, body, deliveryTime, notificationId);
     }));
 }

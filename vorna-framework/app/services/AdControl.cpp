@@ -61,7 +61,7 @@ void AdControl::showAd(int adPoint, const Action& sucessFunc, const ResultFunc& 
     switch (check.checkState) {
         case EnumCheckResult::fail: failFunc(check.result); break;
         case EnumCheckResult::jump:
-            onPlayOver(adPoint, {ResultData::OK, EnumCheckResult::jump});
+            onPlayOver(adPoint, {{ResultData::OK}, EnumCheckResult::jump});
             sucessFunc();
             break;
         case EnumCheckResult::pass:
@@ -97,7 +97,7 @@ void AdControl::_onHandleAdResultCall(int adPoint, const ADResultData& outcome, 
                                       const ResultFunc& failFunc) {
     ThreadControl::addMainFunc(guarded(this, [=, this] {
         onPlayOver(adPoint, outcome);
-        outcome.result.code == 0 ? sucessFunc() : failFunc(outcome.result);
+        outcome.result.code == ResultData::OK ? sucessFunc() : failFunc(outcome.result);
     }));
 }
 

@@ -30,7 +30,7 @@ void CloudSaveControl::bindAccount(Action overFunc, Error errFunc) {
     if (isBindAccount()) return errFunc("当前存档已经绑定其他账号");
 
     logInAnew(guarded(this, [=, this](const LoginResultData& login) {
-        if (login.result.code != 0) {
+        if (login.result.code != ResultData::OK) {
             return errFunc(fmt::format("code:{} message:{}", login.result.code, login.result.message));
         }
         const auto onRecord = [=, this](const Ref<UserSyncData>& record) {
@@ -59,7 +59,7 @@ void CloudSaveControl::switchAccount(Callback<void(Callback<void(bool)>)> notBin
     const auto goOn = [=](bool agreed) {
         if (!agreed) return;
         logInAnew([=](const LoginResultData& login) {
-            login.result.code == 0 ? onComponlate(login) : errorFunc("切换失败,请先登陆");
+            login.result.code == ResultData::OK ? onComponlate(login) : errorFunc("切换失败,请先登陆");
         });
     };
     isBindAccount() ? goOn(true) : notBindTipsFunc(goOn);
@@ -75,7 +75,7 @@ void CloudSaveControl::restoreCloudSave(const std::string& openid, SyncDataCheck
     const Action offerToQuit = [completaFunc] { completaFunc([] { VornaSetup::exit(); }); };
     const auto onRecord = [=, this](const Ref<UserSyncData>& record) {
         syncDataCheckFunc(record, guarded(this, [=, this](const ResultData& verdict) {
-                              if (verdict.code != 0) return errorFunc(verdict.message);
+                              if (verdict.code != ResultData::OK) return errorFunc(verdict.message);
                               download(openid, record, updateFunc, offerToQuit, errorFunc);
                           }));
     };

@@ -77,12 +77,12 @@ void RealNameControl::checkRealName(const Result& overFunc) {
 void RealNameControl::checkRealNameAgain(const Result& overFunc) {
     const bool askAgain =
         !MainC::save->getBool(LocalSaveType::RealName) && GameC::remoteConfig->needsRealNameOnEachDevice();
-    overFunc(askAgain ? needsVerifying() : ResultData::OK);
+    overFunc(askAgain ? needsVerifying() : ResultData{ResultData::OK});
 }
 
 void RealNameControl::checkAntiAddict(const Result& overFunc) {
     const Ref<PlayerBaseSaveData> save = GameC::player->getData();
-    if (save->realNameType == EnumRealNameType::ok) return overFunc(ResultData::OK);
+    if (save->realNameType == EnumRealNameType::ok) return overFunc({ResultData::OK});
     if (save->realNameType == EnumRealNameType::none) return overFunc(needsVerifying());
     if (save->cid.empty()) {
         Ctrl::errorLog("实名认证", "未成年状态，没有cid记录");
@@ -94,7 +94,7 @@ void RealNameControl::checkAntiAddict(const Result& overFunc) {
 void RealNameControl::doCheckAntiAddict(std::string_view cid, const Result& overFunc) {
     const auto onReply = [this, overFunc](const Ref<CLAntiAddictResponseData>& reply) {
         fixPlayerData(*reply);
-        if (reply->state == RealNameResponseState::ok) return overFunc(ResultData::OK);
+        if (reply->state == RealNameResponseState::ok) return overFunc({ResultData::OK});
         overFunc({EnumRealNameResultType::nonage, reply->desc});
         onAntiAddict(reply->desc);
     };

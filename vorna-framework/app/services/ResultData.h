@@ -5,17 +5,15 @@
 
 namespace Vorna {
 
-/// The outcome of a service or SDK call; code 0 is success.
+/// The outcome of a service or SDK call; code `OK` is success.
 struct ResultData {
-    int code = 0;
+    int code = OK;
     std::string message;
     BOOST_DESCRIBE_CLASS(ResultData, (), (code, message), (), ())
 
-    static const ResultData OK;
+    static constexpr int OK = 0;
 
     std::string toString() const { return "code:" + std::to_string(code) + " msg:" + message; }
 };
-
-inline const ResultData ResultData::OK{};
 
 }  // namespace Vorna

@@ -5,7 +5,8 @@
 namespace VornaEngine {
 
 /// A double-ended queue over a ring whose capacity doubles from 4. Reading an empty queue gives the default value.
-template <class V>
+/// A new queue holds `FirstCapacity` slots; the primitive queues start with none and take 4 at the first write.
+template <class V, int FirstCapacity = collections::minCapacity>
 class SQueue {
 public:
     using value_type = V;
@@ -21,10 +22,14 @@ public:
         bool operator==(std::default_sentinel_t) const { return index >= std::min(count, queue->size()); }
     };
 
-    SQueue() = default;
+    SQueue() : _values(FirstCapacity) {}
     explicit SQueue(int capacity) : _values(collections::countCapacity(capacity)) {}
     SQueue(const SQueue&) = default;
-    SQueue(SQueue&& other) noexcept { swap(other); }
+    SQueue(SQueue&& other) noexcept
+        : _values(std::move(other._values)),
+          _start(std::exchange(other._start, 0)),
+          _size(std::exchange(other._size, 0)),
+          _defaultValue(other._defaultValue) {}
     ~SQueue() = default;
 
     SQueue& operator=(SQueue other) noexcept {
@@ -102,10 +107,10 @@ public:
         _start = 0;
     }
 
-    /// Empties the queue and gives its storage back.
+    /// Empties the queue and gives back all but the storage of a new queue.
     void reset() {
         clear();
-        _values = std::vector<V>();
+        _values = std::vector<V>(FirstCapacity);
     }
 
     void ensureCapacity(int wanted) {
@@ -175,7 +180,7 @@ private:
     V _defaultValue{};
 };
 
-using IntQueue = SQueue<int>;
-using LongQueue = SQueue<int64_t>;
+using IntQueue = SQueue<int, 0>;
+using LongQueue = SQueue<int64_t, 0>;
 
 }  // namespace VornaEngine

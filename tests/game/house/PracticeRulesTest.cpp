@@ -1,0 +1,109 @@
+// What the house page does when taps come faster than its effects and boards, or the gold goes meanwhile.
+
+#include "tests/support/game/RunningGame.h"
+#include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/view/WidgetControl.h"
+#include "vorna-game/cultivation/kungfu/KungfuBoards.h"
+#include "vorna-game/house/LayerHouseLogic.h"
+#include "vorna-game/main/common/MessageBoxes.h"
+#include "vorna-game/main/teach/TopTeachLogic.h"
+#include "vorna-system/currency/CurrencySystem.h"
+#include "vorna-system/house/HouseSystem.h"
+#include "vorna-system/kungfu/MartialSystem.h"
+
+namespace Vorna {
+namespace {
+
+constexpr int Second = 60;
+
+struct Practice : RunningGame {
+    void SetUp() override {
+        RunningGame::SetUp();
+        runToMainScreen();
+        run(5);
+        TopTeachLogic::closeTeach();
+    }
+
+    static LayerHouse& page() { return LayerHouseLogic::instance.lock()->model(); }
+
+    template <class Logic>
+    static std::vector<Ref<Logic>> open() {
+        std::vector<Ref<Logic>> found;
+        for (const auto& view : GameC::widget->views()) {
+            if (auto logic = view.template as<Logic>()) found.push_back(logic);
+        }
+        return found;
+    }
+
+    static bool toastSays(std::string_view text) {
+        for (const auto& view : GameC::widget->views()) {
+            const auto toast = view.as<TipsTextLogic>();
+            if (toast && toast->showData().text == text) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Practice, AKungfuTappedTwiceIsPaidForAndLearntOnce) {
+    const auto kungfu = MartialSystemUtils::curKungfu();
+    ASSERT_FALSE(kungfu->isUnLock());
+    const BigInteger price = kungfu->unlockPrice();
+    CurrencySystemUtils::setCurrencyNum(kungfu->unlockPriceType(), price * 3);
+    run(5);
+    page().button7->fireClick();
+    page().button7->fireClick();
+    run(Second);
+    ASSERT_EQ(open<BoardUnlockKungfuLogic>().size(), 1);
+
+    open<BoardUnlockKungfuLogic>().front()->model().button1->fireClick();
+    run(Second);
+    EXPECT_TRUE(kungfu->isUnLock());
+    EXPECT_EQ(CurrencySystemUtils::getCurrencyNum(kungfu->unlockPriceType()), price * 2);
+    EXPECT_TRUE(open<BoardUnlockKungfuLogic>().empty());
+}
+
+TEST_F(Practice, ALevelWhoseGoldIsSpentDuringItsEffectIsNeitherPaidNorMade) {
+    MartialSystemUtils::unLockKungfu();
+    run(5);
+    const auto kungfu = MartialSystemUtils::curKungfu();
+    const int level = kungfu->level();
+    CurrencySystemUtils::setGold(kungfu->uplevelPrice());
+    run(5);
+    page().button5->fireClick();
+    run(5);
+    CurrencySystemUtils::setGold(0);
+    bool isTold = false;
+    for (int frame = 0; frame < 3 * Second; frame += 5) {
+        run(5);
+        isTold |= toastSays("金币不足");
+    }
+    EXPECT_TRUE(isTold);
+    EXPECT_EQ(kungfu->level(), level);
+    EXPECT_EQ(CurrencySystemUtils::gold(), 0);
+    EXPECT_FALSE(page().button5->enabled());
+
+    CurrencySystemUtils::setGold(kungfu->uplevelPrice());
+    run(5);
+    page().button5->fireClick();
+    run(3 * Second);
+    EXPECT_EQ(kungfu->level(), level + 1);
+    EXPECT_EQ(CurrencySystemUtils::gold(), 0);
+}
+
+TEST_F(Practice, ThePriceOfAPieceThatIsGoneWhenItWouldShowStaysHidden) {
+    const auto buyNext = [] { HouseSystemUtils::unLockFurniture(1, HouseSystemUtils::curFurnitureId()); };
+    while (HouseSystemUtils::unlockItemNum() < HouseSystemUtils::itemMax() - 2) buyNext();
+    run(2 * Second);
+    const Ref<ui::Widget> price = page().itemhouse->unlockBtn->unlockBtn;
+    EXPECT_TRUE(price->visible());
+
+    buyNext();
+    run(5);
+    buyNext();
+    run(2 * Second);
+    EXPECT_EQ(HouseSystemUtils::curFurnitureId(), -1);
+    EXPECT_FALSE(price->visible());
+}
+
+}  // namespace
+}  // namespace Vorna
