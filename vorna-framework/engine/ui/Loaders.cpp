@@ -26,39 +26,6 @@ void BaseLoader::onDestroyed() {
     if (_loadTool) _loadTool->clear();
 }
 
-void ImageLoader::init() {
-    if (_init) return;
-    _init = true;
-    _image = sceneObject()->getComponent<platform::gui::Image>();
-    makeTool();
-    BaseLoader::load(_source);
-}
-
-void ImageLoader::load(int id) {
-    init();
-    setLoading(true);
-    BaseLoader::load(id);
-}
-
-Ref<platform::Sprite> ImageLoader::sprite() const { return _init && _image ? _image->sprite : nullptr; }
-
-void ImageLoader::setSprite(const Ref<platform::Sprite>& sprite) {
-    if (!_init || !_image) return;
-    stopLoading();
-    _image->sprite = sprite;
-    _image->setEnabled(static_cast<bool>(sprite));
-}
-
-void ImageLoader::onDestroyed() {
-    if (!_init) return;
-    BaseLoader::onDestroyed();
-    _init = false;
-}
-
-void ImageLoader::setLoading(bool isLoading) {
-    if (_loadingType == LoadingShowType::Hide && _image) _image->setEnabled(!isLoading);
-}
-
 void ImageLoader::onLoadOver() {
     setLoading(false);
     const int id = _loadTool->getResourceID();
@@ -75,39 +42,6 @@ void ImageLoader::onLoadOver() {
         platform::gui::RectTransform::of(sceneObject())->setSizeDelta(sprite->rect.size() * r);
     }
     _overFunc();
-}
-
-void RawImageLoader::init() {
-    if (_init) return;
-    _init = true;
-    _image = sceneObject()->getComponent<platform::gui::RawImage>();
-    makeTool();
-    BaseLoader::load(_source);
-}
-
-void RawImageLoader::load(int id) {
-    init();
-    setLoading(true);
-    BaseLoader::load(id);
-}
-
-Ref<platform::Texture> RawImageLoader::texture() const { return _init && _image ? _image->texture : nullptr; }
-
-void RawImageLoader::setTexture(const Ref<platform::Texture>& texture) {
-    if (!_init || !_image) return;
-    stopLoading();
-    _image->texture = texture;
-    _image->setEnabled(static_cast<bool>(texture));
-}
-
-void RawImageLoader::onDestroyed() {
-    if (!_init) return;
-    BaseLoader::onDestroyed();
-    _init = false;
-}
-
-void RawImageLoader::setLoading(bool isLoading) {
-    if (_loadingType == LoadingShowType::Hide && _image) _image->setEnabled(!isLoading);
 }
 
 void RawImageLoader::onLoadOver() {
@@ -151,24 +85,6 @@ void SkeletonGraphicLoader::onLoadOver() {
         _skeletonGraphic->initialize(true);
     }
     _overFunc();
-}
-
-void UIImageLoader::init(const Ref<SceneObject>& obj) {
-    UIObject::init(obj);
-    _loader = obj->getComponent<ImageLoader>();
-    _loader->init();
-}
-
-void UIRawImageLoader::init(const Ref<SceneObject>& obj) {
-    UIObject::init(obj);
-    _loader = obj->getComponent<RawImageLoader>();
-    _loader->init();
-}
-
-void UISkeletonGraphicLoader::init(const Ref<SceneObject>& obj) {
-    UIObject::init(obj);
-    _loader = obj->getComponent<SkeletonGraphicLoader>();
-    _loader->init();
 }
 
 void UISkeletonGraphic::init(const Ref<SceneObject>& obj) {

@@ -41,21 +41,58 @@ protected:
     Action _overFunc;
 };
 
-/// A sprite into its object's image; the sprite can be fitted into a box of its own proportions.
-class ImageLoader final : public BaseLoader {
+/// A loader that fills one graphic of its object and hides it while it loads.
+template <class Graphic>
+class GraphicLoader : public BaseLoader {
 public:
     bool _autoNativeSize = false;
+
+    void init() override {
+        if (_init) return;
+        _init = true;
+        _image = sceneObject()->template getComponent<Graphic>();
+        makeTool();
+        BaseLoader::load(_source);
+    }
+    void load(int id) override {
+        init();
+        setLoading(true);
+        BaseLoader::load(id);
+    }
+    using BaseLoader::load;
+    const Ref<Graphic>& image() const { return _image; }
+
+protected:
+    void onDestroyed() override {
+        if (!_init) return;
+        BaseLoader::onDestroyed();
+        _init = false;
+    }
+    void setLoading(bool isLoading) override {
+        if (_loadingType == LoadingShowType::Hide && _image) _image->setEnabled(!isLoading);
+    }
+    /// Only after `init`: stops a load and shows what it is given, or nothing.
+    template <class Picture>
+    void show(Ref<Picture> Graphic::*slot, const Ref<Picture>& picture) {
+        if (!_init || !_image) return;
+        stopLoading();
+        (*_image).*slot = picture;
+        _image->setEnabled(static_cast<bool>(picture));
+    }
+
+    Ref<Graphic> _image;
+};
+
+/// A sprite into its object's image; the sprite can be fitted into a box of its own proportions.
+class ImageLoader final : public GraphicLoader<platform::gui::Image> {
+public:
     bool _isAutoNativeSpriteSize = false;
     float _spriteWidth = 0;
     float _spriteHeigh = 0;
 
-    void init() override;
-    void load(int id) override;
-    using BaseLoader::load;
     /// Empty before `init`.
-    Ref<platform::Sprite> sprite() const;
-    /// Only after `init`: stops a load and shows the sprite, or nothing.
-    void setSprite(const Ref<platform::Sprite>& sprite);
+    Ref<platform::Sprite> sprite() const { return _init && _image ? _image->sprite : nullptr; }
+    void setSprite(const Ref<platform::Sprite>& sprite) { show(&platform::gui::Image::sprite, sprite); }
     void setEmpty() { setSprite(nullptr); }
     void setAutoNativeSize(bool isAuto) { _autoNativeSize = isAuto; }
     void setAutoNativeSpriteSize(bool isAuto) { _isAutoNativeSpriteSize = isAuto; }
@@ -64,37 +101,20 @@ public:
     void setSpriteWidth(float value) { _spriteWidth = value; }
     float spriteHeigh() const { return _spriteHeigh; }
     void setSpriteHeigh(float value) { _spriteHeigh = value; }
-    const Ref<platform::gui::Image>& image() const { return _image; }
 
 protected:
-    void onDestroyed() override;
-    void setLoading(bool isLoading) override;
     void onLoadOver() override;
-
-private:
-    Ref<platform::gui::Image> _image;
 };
 
 /// A texture into its object's raw image.
-class RawImageLoader final : public BaseLoader {
+class RawImageLoader final : public GraphicLoader<platform::gui::RawImage> {
 public:
-    bool _autoNativeSize = false;
-
-    void init() override;
-    void load(int id) override;
-    using BaseLoader::load;
-    Ref<platform::Texture> texture() const;
-    void setTexture(const Ref<platform::Texture>& texture);
+    Ref<platform::Texture> texture() const { return _init && _image ? _image->texture : nullptr; }
+    void setTexture(const Ref<platform::Texture>& texture) { show(&platform::gui::RawImage::texture, texture); }
     void setEmpty() { setTexture(nullptr); }
-    const Ref<platform::gui::RawImage>& image() const { return _image; }
 
 protected:
-    void onDestroyed() override;
-    void setLoading(bool isLoading) override;
     void onLoadOver() override;
-
-private:
-    Ref<platform::gui::RawImage> _image;
 };
 
 /// A skeleton into its object's skeleton graphic, which it starts anew.
@@ -128,52 +148,47 @@ public:
     }
 };
 
-class UIImageLoader final : public UIObject {
+/// A widget over one loader, which it starts.
+template <class Loader, int Type>
+class UILoaderWidget : public UIObject {
 public:
-    UIImageLoader() { _type = UIElementType::ImageLoader; }
-    void init(const Ref<platform::SceneObject>& obj) override;
+    UILoaderWidget() { _type = Type; }
+    void init(const Ref<platform::SceneObject>& obj) override {
+        UIObject::init(obj);
+        _loader = obj->getComponent<Loader>();
+        _loader->init();
+    }
+    void load(int id) { _loader->load(id); }
+    void load(const std::string& path) { _loader->load(path); }
+    void setOverFunc(Action func) { _loader->setOverFunc(std::move(func)); }
+
+protected:
+    Ref<Loader> _loader;
+};
+
+class UIImageLoader final : public UILoaderWidget<ImageLoader, UIElementType::ImageLoader> {
+public:
     const Ref<ImageLoader>& imageLoader() const { return _loader; }
     const Ref<platform::gui::Image>& image() const { return _loader->image(); }
     Ref<platform::Sprite> sprite() const { return _loader->sprite(); }
     void setSprite(const Ref<platform::Sprite>& sprite) { _loader->setSprite(sprite); }
-    void load(int id) { _loader->load(id); }
-    void load(const std::string& path) { _loader->load(path); }
-    void setOverFunc(Action func) { _loader->setOverFunc(std::move(func)); }
     void setEmpty() { _loader->setEmpty(); }
-
-private:
-    Ref<ImageLoader> _loader;
 };
 
-class UIRawImageLoader final : public UIObject {
+class UIRawImageLoader final : public UILoaderWidget<RawImageLoader, UIElementType::RawImageLoader> {
 public:
-    UIRawImageLoader() { _type = UIElementType::RawImageLoader; }
-    void init(const Ref<platform::SceneObject>& obj) override;
     const Ref<RawImageLoader>& imageLoader() const { return _loader; }
     const Ref<platform::gui::RawImage>& image() const { return _loader->image(); }
     Ref<platform::Texture> sprite() const { return _loader->texture(); }
     void setSprite(const Ref<platform::Texture>& texture) { _loader->setTexture(texture); }
-    void load(int id) { _loader->load(id); }
-    void load(const std::string& path) { _loader->load(path); }
-    void setOverFunc(Action func) { _loader->setOverFunc(std::move(func)); }
     void setEmpty() { _loader->setEmpty(); }
-
-private:
-    Ref<RawImageLoader> _loader;
 };
 
-class UISkeletonGraphicLoader final : public UIObject {
+class UISkeletonGraphicLoader final
+    : public UILoaderWidget<SkeletonGraphicLoader, UIElementType::SkeletonGraphicLoader> {
 public:
-    UISkeletonGraphicLoader() { _type = UIElementType::SkeletonGraphicLoader; }
-    void init(const Ref<platform::SceneObject>& obj) override;
     const Ref<SkeletonGraphicLoader>& skeletonGraphicLoader() const { return _loader; }
     const Ref<platform::skeleton::SkeletonGraphic>& skeletonGraphic() const { return _loader->skeletonGraphic(); }
-    void load(int id) { _loader->load(id); }
-    void load(const std::string& path) { _loader->load(path); }
-    void setOverFunc(Action func) { _loader->setOverFunc(std::move(func)); }
-
-private:
-    Ref<SkeletonGraphicLoader> _loader;
 };
 
 /// The runtime's UI skeleton, started (without overwriting) when it has no animation state yet.
