@@ -6,21 +6,24 @@
 #include <cstdlib>
 
 #include "vorna-platform/render/Canvas.h"
+#include "vorna-platform/render/Font.h"
 
 namespace platform::gui {
 
 namespace {
 
-/// The tag that starts at `at`, if one does, and its length.
-size_t tagLength(std::u16string_view text, size_t at) {
-    if (text[at] != u'<') return 0;
-    const size_t close = text.find(u'>', at);
-    if (close == std::u16string_view::npos) return 0;
-    const std::u16string_view tag = text.substr(at + 1, close - at - 1);
-    for (const std::u16string_view name : {u"color", u"/color", u"size", u"/size", u"quad", u"b", u"/b", u"i", u"/i"}) {
-        if (tag.starts_with(name) &&
-            (tag.size() == name.size() || tag[name.size()] == u'=' || tag[name.size()] == u' '))
+/// The tag that starts at `at`, if one does, and its length; in UTF-8 or UTF-16, as tags are ASCII.
+template <class Char>
+size_t tagLength(std::basic_string_view<Char> text, size_t at) {
+    if (text[at] != Char('<')) return 0;
+    const size_t close = text.find(Char('>'), at);
+    if (close == std::basic_string_view<Char>::npos) return 0;
+    const std::basic_string_view<Char> tag = text.substr(at + 1, close - at - 1);
+    for (const std::string_view name : {"color", "/color", "size", "/size", "quad", "b", "/b", "i", "/i"}) {
+        if (tag.size() < name.size() || !std::equal(name.begin(), name.end(), tag.begin())) continue;
+        if (tag.size() == name.size() || tag[name.size()] == Char('=') || tag[name.size()] == Char(' ')) {
             return close - at + 1;
+        }
     }
     return 0;
 }
@@ -59,6 +62,33 @@ std::u16string toUnits(const std::string& text) {
 
 std::vector<TextVertex> Text::buildMesh() const { return buildMesh(text); }
 
+void Text::draw(Canvas& canvas) const {
+    const Ref<Font> font = Font::fallback();
+    const Ref<SceneObject> object = sceneObject();
+    const Ref<RectTransform> place = object ? object->getComponent<RectTransform>() : nullptr;
+    if (!font || !place || text.empty() || color.a <= 0) return;
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size();) {
+        if (const size_t length = tagLength(std::string_view(text), i)) {
+            i += length;
+        } else if (text[i] == '\n') {
+            lines.emplace_back();
+            ++i;
+        } else {
+            lines.back() += text[i++];
+        }
+    }
+    const Rect box = place->rect();
+    const float size = float(fontSize);
+    for (size_t row = 0; row < lines.size(); ++row) {
+        // The canvas writes with y down, while the built-in UI places with y up.
+        const Canvas::Scope scope(canvas);
+        canvas.translate({box.x, box.bottom() - size * (0.85F + 1.2F * float(row))});
+        canvas.scale({1, -1});
+        canvas.drawText(*font, lines[row], {0, 0}, size, color);
+    }
+}
+
 std::vector<TextVertex> Text::buildMesh(const std::string& markup) const {
     const Ref<SceneObject> object = sceneObject();
     const Rect box = object && object->getComponent<RectTransform>() ? object->getComponent<RectTransform>()->rect()
@@ -76,7 +106,7 @@ std::vector<TextVertex> Text::buildMesh(const std::string& markup) const {
         pen.x += width;
     };
     for (size_t i = 0; i < units.size();) {
-        if (const size_t length = tagLength(units, i)) {
+        if (const size_t length = tagLength(std::u16string_view(units), i)) {
             const std::u16string_view tag(units.data() + i, length);
             const bool isQuad = tag.starts_with(u"<quad");
             const float quadSize = tagNumber(tag, u"size=", size);

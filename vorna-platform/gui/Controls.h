@@ -26,6 +26,8 @@ public:
     /// The mesh of `text`, or of another text in the same settings.
     std::vector<TextVertex> buildMesh() const;
     std::vector<TextVertex> buildMesh(const std::string& markup) const;
+    /// The text without its tags, in the fallback face, line by line from the top left.
+    void draw(Canvas& canvas) const override;
     Ref<Component> clone() const override;
 };
 

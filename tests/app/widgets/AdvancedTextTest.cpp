@@ -94,7 +94,7 @@ TEST(AdvancedTexts, TakeOutTheirPicturesUnderlineTheirLinksAndClickThem) {
     }
     const Ref<ImageFont> font = object->addComponent<ImageFont>();
     font->setSymbolData(symbols);
-    label->setStoredFont(font);
+    label->s_ImageFont = font;
     platform::Scene::update();
     ASSERT_TRUE(label->pictureLayer());
     EXPECT_EQ(object->child(0)->name, "Images");
@@ -114,7 +114,7 @@ TEST(AdvancedTexts, TakeOutTheirPicturesUnderlineTheirLinksAndClickThem) {
     EXPECT_EQ(mesh[4 * label->spriteTags()[0].start_index].position, (platform::Vec2{})) << "the quad's glyph is gone";
 
     std::vector<std::string> clicked;
-    label->OnClick.add([&](const std::string& parameter) { clicked.push_back(parameter); });
+    label->OnClick().add([&](const std::string& parameter) { clicked.push_back(parameter); });
     for (const platform::Vec2 at : {platform::Vec2{30, 90}, platform::Vec2{70, 90}}) {
         platform::gui::EventSystem::pointerDown(0, at);
         platform::gui::EventSystem::pointerUp(0, at);

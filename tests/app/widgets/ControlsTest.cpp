@@ -61,7 +61,13 @@ TEST_F(Controls, ValuesTellTheirListenersAlsoWhenCodeSetsThem) {
     toggle->setIsOn(true);
     EventSystem::pointerDown(0, {50, 50});
     EventSystem::pointerUp(0, {50, 50});
-    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+    // The player's own pointer, with y down on the screen, takes the same way.
+    for (const auto type : {platform::InputEvent::Type::PointerDown, platform::InputEvent::Type::PointerUp}) {
+        platform::Input::post({.type = type, .position = {50, 1284}, .pointerId = 0});
+    }
+    platform::Input::beginFrame();
+    EventSystem::update();
+    EXPECT_THAT(heard, testing::ElementsAre(true, false, true));
     toggle->setText("开");
     EXPECT_EQ(toggle->text(), "") << "without a label";
 

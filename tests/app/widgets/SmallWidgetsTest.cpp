@@ -77,6 +77,7 @@ TEST_F(SmallWidgets, TouchesPassThroughTheGuidesHoleOnly) {
     guide->DoUpdate();
     EXPECT_EQ(guide->bands().size(), 4U);
     EXPECT_EQ(guide->bands()[0], (platform::Rect{0, 0, 75, 1334})) << "the hole's centre is its anchored point";
+    EXPECT_EQ(guide->mesh().size(), 24U);
     guide->DoUpdate();
     guide->bands();
     EXPECT_EQ(guide->rebuilds(), 1);

@@ -209,7 +209,7 @@ TEST_F(Widgets, AButtonInAListClicksOnATapAndNotOnADrag) {
     std::vector<int> clicked;
     int exits = 0;
     widget->gridForEach([&](const Ref<Cell>& cell) {
-        cell->button->setClick([&, cell] { clicked.push_back(widget->getGridDataIndexByGrid(cell)); });
+        cell->button->click([&, cell] { clicked.push_back(widget->getGridDataIndexByGrid(cell)); });
         cell->button->getPointer()->onExit = [&] { ++exits; };
     });
     EXPECT_EQ(widget->getGridIndex(widget->getGrid(0)->button), -1);
@@ -374,7 +374,7 @@ TEST_F(Widgets, AHeldButtonRepeatsUntilReleasedOrDisposed) {
     button->init(object);
     std::vector<int> times;
     int now = 0;
-    button->setLongPress([&] { times.push_back(now); });
+    button->longPress([&] { times.push_back(now); });
     const auto hold = [&](int ms) {
         for (int end = now + ms; now < end;) {
             now += 10;
@@ -402,11 +402,11 @@ TEST_F(Widgets, AHeldButtonRepeatsUntilReleasedOrDisposed) {
         times.clear();
         EventSystem::pointerDown(0, {50, 1284});
         hold(900);
-        dispose ? button->dispose() : button->setLongPress(nullptr);
+        dispose ? button->dispose() : button->longPress(nullptr);
         hold(1000);
         EXPECT_EQ(times.size(), 1U);
         EventSystem::pointerUp(0, {50, 1284});
-        button->setLongPress([&] { times.push_back(now); });
+        button->longPress([&] { times.push_back(now); });
     }
 }
 

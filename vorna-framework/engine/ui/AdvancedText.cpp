@@ -98,12 +98,12 @@ std::string DirtWordTool::ReplaceDirtWord(const std::string& str, const DirtWord
 
 void ImageFont::setSymbolData(std::vector<SymbolData> data) {
     _data = std::move(data);
-    _needRebuild = true;
+    needRebuild = true;
 }
 
 Ref<platform::Texture> ImageFont::texture() {
-    if (!_tex && !_data.empty() && _data.front().sprite) _tex = _data.front().sprite->texture;
-    return _tex;
+    if (!tex && !_data.empty() && _data.front().sprite) tex = _data.front().sprite->texture;
+    return tex;
 }
 
 std::array<platform::Vec2, 4> ImageFont::CalcUV(const platform::Sprite& sprite) {
@@ -114,13 +114,13 @@ std::array<platform::Vec2, 4> ImageFont::CalcUV(const platform::Sprite& sprite) 
 }
 
 ReplacementInfo ImageFont::ReplaceText(const std::string& text, int imgSize) {
-    if (_needRebuild || !_rootNode) {
-        _rootNode = std::make_unique<DirtWordNode>();
-        for (const SymbolData& symbol : _data) DirtWordTool::AddDirtWord(symbol.value, *_rootNode);
-        _needRebuild = false;
+    if (needRebuild || !rootNode) {
+        rootNode = std::make_unique<DirtWordNode>();
+        for (const SymbolData& symbol : _data) DirtWordTool::AddDirtWord(symbol.value, *rootNode);
+        needRebuild = false;
     }
     std::vector<DirtWordMatch> matches;
-    DirtWordTool::ReplaceDirtWord(text, *_rootNode, matches);
+    DirtWordTool::ReplaceDirtWord(text, *rootNode, matches);
 
     const std::u16string source = StringUtils::toUtf16(text);
     ReplacementInfo info;
@@ -156,10 +156,10 @@ ReplacementInfo ImageFont::ReplaceText(const std::string& text, int imgSize) {
 }
 
 void AdvancedText::setOriginalText(const std::string& value) {
-    if (value == _originText) return;
-    _sti.clear();
-    _hrefInfos.clear();
-    _originText = value;
+    if (value == m_OriginText) return;
+    sti.clear();
+    m_HrefInfos.clear();
+    m_OriginText = s_OriginText = value;
     if (value.empty()) {
         text.clear();
     } else {
@@ -168,19 +168,26 @@ void AdvancedText::setOriginalText(const std::string& value) {
 }
 
 void AdvancedText::setLinkDefautColor(platform::Color color) {
-    if (color == _linkColor) return;
-    _linkColor = color;
-    const std::string source = std::exchange(_originText, {});
+    if (color == m_LinkDefautColor) return;
+    m_LinkDefautColor = s_LinkDefautColor = color;
+    const std::string source = std::exchange(m_OriginText, {});
     setOriginalText(source);
 }
 
 void AdvancedText::setImageFont(const Ref<ImageFont>& font) {
-    if (!font || font == _imageFont) return;
-    _imageFont = _storedFont = font;
+    if (!font || font == m_ImageFont) return;
+    m_ImageFont = s_ImageFont = font;
     if (_im) _im->SetTexture(font->texture());
 }
 
-void AdvancedText::setUnderlineColor(platform::Color color) { _underlineColor = color; }
+void AdvancedText::setUnderlineColor(platform::Color color) { m_UnderlineColor = s_UnderlineColor = color; }
+
+void AdvancedText::refreshView() {
+    setOriginalText(s_OriginText);
+    if (s_ImageFont) setImageFont(s_ImageFont);
+    setUnderlineColor(s_UnderlineColor);
+    setLinkDefautColor(s_LinkDefautColor);
+}
 
 void Image2::draw(platform::Canvas& canvas) const {
     std::vector<platform::MeshVertex> triangles;
@@ -205,13 +212,13 @@ void AdvancedText::onStart() {
     place->setAnchoredPosition({0, 0});
     _im = layer->addComponent<Image2>();
     _im->raycastTarget = false;
-    if (_imageFont) _im->SetTexture(_imageFont->texture());
+    if (m_ImageFont) _im->SetTexture(m_ImageFont->texture());
 }
 
 std::vector<platform::gui::TextVertex> AdvancedText::populateMesh() {
-    if (!_imageFont && _storedFont) setImageFont(_storedFont);
+    if (!m_ImageFont && s_ImageFont) setImageFont(s_ImageFont);
     std::vector<platform::gui::TextVertex> mesh = buildMesh();
-    if (_imageFont) placePictures(mesh);
+    if (m_ImageFont) placePictures(mesh);
     boxLinks(mesh);
     underline(mesh);
     return mesh;
@@ -220,15 +227,15 @@ std::vector<platform::gui::TextVertex> AdvancedText::populateMesh() {
 void AdvancedText::placePictures(std::vector<platform::gui::TextVertex>& mesh) {
     Image2::Mesh pictures;
     const int count = static_cast<int>(mesh.size());
-    const auto& symbols = _imageFont->symbolData();
-    for (size_t i = 0; i < _sti.size(); ++i) {
-        const int s = _sti[i].start_index;
+    const auto& symbols = m_ImageFont->symbolData();
+    for (size_t i = 0; i < sti.size(); ++i) {
+        const int s = sti[i].start_index;
         if (4 * s + 3 >= count) {
             Ctrl::print("spritetag.endIndex >= toFill.currentVertCount");
             break;
         }
         for (const int corner : {0, 1, 2, 2, 3, 0}) pictures.triangles.push_back(4 * static_cast<int>(i) + corner);
-        int number = std::atoi(_sti[i].sprite_name.c_str());
+        int number = std::atoi(sti[i].sprite_name.c_str());
         if (number < 1 || number > static_cast<int>(symbols.size())) number = 1;
         const std::array<platform::Vec2, 4> uv = symbols.empty() || !symbols[number - 1].sprite
                                                      ? std::array<platform::Vec2, 4>{}
@@ -248,7 +255,7 @@ void AdvancedText::boxLinks(const std::vector<platform::gui::TextVertex>& mesh) 
         const platform::Vec2 a = mesh[bottomLeft].position, b = mesh[topRight].position;
         return platform::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
     };
-    for (HrefInfo& link : _hrefInfos) {
+    for (HrefInfo& link : m_HrefInfos) {
         link.boxes.clear();
         if (link.endIndex >= count) {
             Ctrl::print("hrefInfo.endIndex >= toFill.currentVertCount");
@@ -279,12 +286,12 @@ void AdvancedText::underline(std::vector<platform::gui::TextVertex>& mesh) {
     if (bar.size() < 4) return;
     platform::Vec2 uv{};
     for (int k = 0; k < 4; ++k) uv += bar[k].uv / 4;
-    const platform::Color ink = _underlineColor.withAlpha(1);
+    const platform::Color ink = m_UnderlineColor.withAlpha(1);
     const Ref<platform::gui::RectTransform> place =
         sceneObject() ? sceneObject()->getComponent<platform::gui::RectTransform>() : nullptr;
     const float floor = place ? place->rect().y : -1e9F;
     const float thickness = 0.07F * float(fontSize);
-    for (const HrefInfo& link : _hrefInfos) {
+    for (const HrefInfo& link : m_HrefInfos) {
         if (!link.bUnderline) continue;
         if (link.endIndex >= static_cast<int>(mesh.size())) break;
         for (const platform::Rect& box : link.boxes) {
@@ -301,12 +308,12 @@ void AdvancedText::OnPointerClick(platform::gui::PointerEventData& event) {
     if (event.button != 0) return;
     const Ref<platform::gui::RectTransform> place = sceneObject()->getComponent<platform::gui::RectTransform>();
     if (!place) return;
-    if (_hrefInfos.empty() || _hrefInfos.front().boxes.empty()) populateMesh();
+    if (m_HrefInfos.empty() || m_HrefInfos.front().boxes.empty()) populateMesh();
     const platform::Vec2 local = place->screenToLocal(event.position);
-    for (const HrefInfo& link : _hrefInfos) {
+    for (const HrefInfo& link : m_HrefInfos) {
         for (const platform::Rect& box : link.boxes) {
             if (local.x >= box.x && local.x <= box.right() && local.y >= box.y && local.y <= box.bottom()) {
-                return OnClick(link.parameter);
+                return m_OnClick(link.parameter);
             }
         }
     }
@@ -322,37 +329,37 @@ void AdvancedText::OnPointerUp(platform::gui::PointerEventData&) {
 
 void AdvancedText::parse() {
     ++_parses;
-    static const std::regex href(R"(\[/http(noline)?_(.*?)_(.*?)\])");
-    static const std::regex picture(R"(\[/\d\d\d\])");
+    static const std::regex s_HrefRegex(R"(\[/http(noline)?_(.*?)_(.*?)\])");
+    static const std::regex m_originTagRegex(R"(\[/\d\d\d\])");
 
     std::string linked;
-    auto from = _originText.cbegin();
-    for (std::sregex_iterator at(_originText.begin(), _originText.end(), href), end; at != end; ++at) {
+    auto from = m_OriginText.cbegin();
+    for (std::sregex_iterator at(m_OriginText.begin(), m_OriginText.end(), s_HrefRegex), end; at != end; ++at) {
         const std::smatch& m = *at;
         linked.append(from, m[0].first);
         from = m[0].second;
         if (m[2].length() == 0) continue;
-        linked +=
-            fmt::format("<color=#{:02x}{:02x}{:02x}>", byte(_linkColor.r), byte(_linkColor.g), byte(_linkColor.b));
+        linked += fmt::format("<color=#{:02x}{:02x}{:02x}>", byte(m_LinkDefautColor.r), byte(m_LinkDefautColor.g),
+                              byte(m_LinkDefautColor.b));
         const int begin = units(linked);
-        _hrefInfos.push_back(
+        m_HrefInfos.push_back(
             {begin, begin * 4, (begin + units(m[2].str())) * 4 - 1, m[1].str() != "noline", m[2].str(), m[3].str()});
         linked += m[2].str() + "</color>";
     }
-    linked.append(from, _originText.cend());
+    linked.append(from, m_OriginText.cend());
 
     std::string shown;
     from = linked.cbegin();
-    for (std::sregex_iterator at(linked.begin(), linked.end(), picture), end; at != end; ++at) {
+    for (std::sregex_iterator at(linked.begin(), linked.end(), m_originTagRegex), end; at != end; ++at) {
         const std::smatch& m = *at;
         shown.append(from, m[0].first);
         from = m[0].second;
         const std::string digits = m[0].str().substr(2, 3);
-        _sti.push_back({digits, units(shown), fontSize * fontSize});
+        sti.push_back({digits, units(shown), fontSize * fontSize});
         const std::string quad = fmt::format("<quad name={} size={} width=1 />", digits, fontSize);
         shown += quad;
         const int tagEnd = units(std::string(linked.cbegin(), m[0].second));
-        for (HrefInfo& link : _hrefInfos) {
+        for (HrefInfo& link : m_HrefInfos) {
             if (link.startpos_linkedtext < tagEnd) continue;
             link.startIndex += (units(quad) - 6) * 4;
             link.endIndex += (units(quad) - 6) * 4;

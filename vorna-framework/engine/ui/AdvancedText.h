@@ -80,13 +80,13 @@ public:
     static std::array<platform::Vec2, 4> CalcUV(const platform::Sprite& sprite);
 
 protected:
-    void onEnabled() override { _needRebuild = true; }
+    void onEnabled() override { needRebuild = true; }
 
 private:
     std::vector<SymbolData> _data;
-    bool _needRebuild = true;
-    std::unique_ptr<DirtWordNode> _rootNode;
-    Ref<platform::Texture> _tex;
+    bool needRebuild = true;
+    std::unique_ptr<DirtWordNode> rootNode;
+    Ref<platform::Texture> tex;
 };
 
 /// The picture layer of an `AdvancedText`: one mesh over one texture, the white texture when none is set.
@@ -132,27 +132,35 @@ public:
         std::vector<platform::Rect> boxes;
     };
 
-    Signal<std::string> OnClick;
+    /// Raised with the parameter of the link that a click hits.
+    using ClickEvent = Signal<std::string>;
+    ClickEvent m_OnClick;
+    ClickEvent& OnClick() { return m_OnClick; }
 
-    const std::string& OriginalText() const { return _originText; }
+    /// The settings as a scene stores them; `refreshView` applies them.
+    std::string s_OriginText;
+    Ref<ImageFont> s_ImageFont;
+    platform::Color s_UnderlineColor = platform::Color::rgb(0x3366CC);
+    platform::Color s_LinkDefautColor = platform::Color::rgb(0x3366CC);
+    void refreshView();
+
+    const std::string& OriginalText() const { return m_OriginText; }
     /// Parses the links and pictures into the shown markup.
     void setOriginalText(const std::string& value);
-    platform::Color LinkDefautColor() const { return _linkColor; }
+    platform::Color LinkDefautColor() const { return m_LinkDefautColor; }
     void setLinkDefautColor(platform::Color color);
-    const Ref<ImageFont>& imageFont() const { return _imageFont; }
+    const Ref<ImageFont>& imageFont() const { return m_ImageFont; }
     void setImageFont(const Ref<ImageFont>& font);
-    platform::Color UnderlineColor() const { return _underlineColor; }
+    platform::Color UnderlineColor() const { return m_UnderlineColor; }
     void setUnderlineColor(platform::Color color);
     /// Forgets the font that the label would take on its next mesh.
-    void generateClear() { _storedFont = nullptr; }
-    /// The font that the label takes when it builds its mesh without one.
-    void setStoredFont(Ref<ImageFont> font) { _storedFont = std::move(font); }
+    void generateClear() { s_ImageFont = nullptr; }
 
     /// The text's mesh with the pictures taken out to the picture layer, the links' boxes and their underlines.
     std::vector<platform::gui::TextVertex> populateMesh();
     const Ref<Image2>& pictureLayer() const { return _im; }
-    const std::vector<SpriteTagInfo>& spriteTags() const { return _sti; }
-    const std::vector<HrefInfo>& hrefInfos() const { return _hrefInfos; }
+    const std::vector<SpriteTagInfo>& spriteTags() const { return sti; }
+    const std::vector<HrefInfo>& hrefInfos() const { return m_HrefInfos; }
     int parses() const { return _parses; }
 
     void OnPointerClick(platform::gui::PointerEventData& event) override;
@@ -168,14 +176,13 @@ private:
     void boxLinks(const std::vector<platform::gui::TextVertex>& mesh);
     void underline(std::vector<platform::gui::TextVertex>& mesh);
 
-    std::string _originText;
-    platform::Color _linkColor = platform::Color::rgb(0x3366CC);
-    platform::Color _underlineColor = platform::Color::rgb(0x3366CC);
-    Ref<ImageFont> _imageFont;
-    Ref<ImageFont> _storedFont;
+    std::string m_OriginText;
+    platform::Color m_LinkDefautColor = platform::Color::rgb(0x3366CC);
+    platform::Color m_UnderlineColor = platform::Color::rgb(0x3366CC);
+    Ref<ImageFont> m_ImageFont;
     Ref<Image2> _im;
-    std::vector<SpriteTagInfo> _sti;
-    std::vector<HrefInfo> _hrefInfos;
+    std::vector<SpriteTagInfo> sti;
+    std::vector<HrefInfo> m_HrefInfos;
     int _parses = 0;
 };
 

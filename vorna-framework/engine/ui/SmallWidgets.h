@@ -5,6 +5,7 @@
 
 #include "vorna-framework/engine/ui/UIObject.h"
 #include "vorna-platform/gui/Controls.h"
+#include "vorna-platform/render/Canvas.h"
 
 namespace VornaEngine {
 
@@ -49,6 +50,8 @@ public:
     void DoUpdate();
     /// The four bands round the hole, in the mask's own space: left, top, right, bottom.
     const std::vector<platform::Rect>& bands();
+    /// Four vertices a band, in the mask's colour, and the triangles (a, b, c) and (c, d, a) of each.
+    std::vector<platform::MeshVertex> mesh();
     int rebuilds() const { return _rebuilds; }
 
     bool isRaycastLocationValid(platform::Vec2 screen) const override;

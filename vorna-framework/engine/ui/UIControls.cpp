@@ -75,6 +75,8 @@ void UIControl::init() {
     _uiContainer = platform::Scene::find(VornaSetting::uiContainerName);
     _uiRoot = platform::Scene::find(VornaSetting::uiRootName);
     _uiCamera = platform::Scene::find(VornaSetting::uiCameraName);
+    _uiCameraCom = _uiCamera ? _uiCamera->getComponent<platform::Camera>() : nullptr;
+    _screenRect = _uiCameraCom ? _uiCameraCom->viewport : platform::Rect{};
     _uiLayer = 1 << std::max(platform::Scene::layerByName("UI"), 0);
     _uiSceneEffectLayer = platform::Scene::find(VornaSetting::uiSceneEffectLayer);
     if (!_uiRoot) return;

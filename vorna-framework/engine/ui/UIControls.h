@@ -4,6 +4,7 @@
 
 #include "vorna-framework/engine/core/DataRecord.h"
 #include "vorna-framework/engine/ui/UIObject.h"
+#include "vorna-platform/engine/World.h"
 #include "vorna-platform/gui/Controls.h"
 
 namespace VornaEngine {
@@ -49,7 +50,7 @@ public:
     /// The empty text without a label, which setting leaves so.
     std::string text() const { return _label ? _label->text : std::string(); }
     void setText(const std::string& value);
-    void setClick(Action action) { getPointer()->onClick = std::move(action); }
+    void click(Action action) { getPointer()->onClick = std::move(action); }
 
 private:
     Ref<platform::gui::Toggle> _toggle;
@@ -146,6 +147,9 @@ struct UIControl {
     static const Ref<platform::SceneObject>& getUIContainer() { return _uiContainer; }
     static const Ref<platform::SceneObject>& getUIRoot() { return _uiRoot; }
     static const Ref<platform::SceneObject>& getUICamera() { return _uiCamera; }
+    static const Ref<platform::Camera>& getUICameraComponent() { return _uiCameraCom; }
+    /// The share of the screen that the UI camera covers.
+    static platform::Rect screenRect() { return _screenRect; }
     static const Ref<platform::SceneObject>& getUISceneEffectLayer() { return _uiSceneEffectLayer; }
     static int getUILayer() { return _uiLayer; }
     static const Ref<platform::SceneObject>& getUIMask() { return _uiMask; }
@@ -158,6 +162,8 @@ struct UIControl {
 private:
     static inline Ref<platform::SceneObject> _uiContainer, _uiRoot, _uiCamera, _uiSceneEffectLayer, _uiMask,
         _uiTouchMask;
+    static inline Ref<platform::Camera> _uiCameraCom;
+    static inline platform::Rect _screenRect{};
     static inline int _uiLayer = 0;
     static inline bool _touchEnabled = true;
 };

@@ -56,12 +56,12 @@ public:
             bits = 63;
         }
         removeClickObject(obj);
-        _clickObjects.push_back({obj, gridIndex, key << (63 - bits)});
+        _clickObjectMap.push_back({obj, gridIndex, key << (63 - bits)});
     }
     void removeClickObject(const Ref<UIObject>& obj) override {
-        std::erase_if(_clickObjects, [&](const ClickObject& entry) { return entry.obj == obj; });
+        std::erase_if(_clickObjectMap, [&](const ClickObject& entry) { return entry.obj == obj; });
     }
-    void clearClickObjects() override { _clickObjects.clear(); }
+    void clearClickObjects() override { _clickObjectMap.clear(); }
 
     void onTouchDown(const PointerEventData& event) {
         const ClickObject* winner = topmost(event, nullptr);
@@ -97,7 +97,7 @@ public:
 
     void onTouchCanceled(const PointerEventData& event) {
         _touchDownObj = nullptr;
-        const std::vector<ClickObject> all = _clickObjects;
+        const std::vector<ClickObject> all = _clickObjectMap;
         for (const ClickObject& entry : all) {
             PointerEventData copy = event;
             if (const auto button = engineButton(entry.obj)) {
@@ -141,7 +141,7 @@ private:
     /// Of the widgets under the pointer, and `also` wherever the pointer is, the one with the greatest depth key.
     const ClickObject* topmost(const PointerEventData& event, const Ref<UIObject>& also) const {
         const ClickObject* best = nullptr;
-        for (const ClickObject& entry : _clickObjects) {
+        for (const ClickObject& entry : _clickObjectMap) {
             const Ref<platform::SceneObject>& object = entry.obj->gameObject();
             const bool under =
                 object && object->activeInHierarchy() && entry.obj->transform()->containsScreenPoint(event.position);
@@ -152,7 +152,7 @@ private:
     }
 
     std::vector<Ref<T>> _gridList;
-    std::vector<ClickObject> _clickObjects;
+    std::vector<ClickObject> _clickObjectMap;
     Ref<UIObject> _touchDownObj;
 };
 

@@ -78,7 +78,7 @@ Ref<DragBehaviour> UIObject::getDrag() {
     return _drag;
 }
 
-void UIObject::setGridClick(Callback<void(int)> action) {
+void UIObject::gridClick(Callback<void(int)> action) {
     getPointer()->onGridClick = std::move(action);
     bindGrid();
 }
@@ -154,7 +154,7 @@ void UIButton::dispose() {
     _click = nullptr;
 }
 
-void UIButton::setClick(Action action) {
+void UIButton::click(Action action) {
     _click = std::move(action);
     getPointer()->onClick = bind(this, &UIButton::onClickHandler);
     bindGrid();
@@ -164,7 +164,7 @@ void UIButton::onClickHandler() {
     if (_button && _button->sceneObject() && _button->interactable) _click();
 }
 
-void UIButton::setLongPress(Action action) {
+void UIButton::longPress(Action action) {
     _longPress = std::move(action);
     const Ref<PointerBehaviour> pointer = getPointer();
     if (_longPress) {
@@ -199,7 +199,7 @@ void UIButton::stopLongPress() {
     _longPressInterval = _longPressTimeOut = -1;
 }
 
-const std::vector<Ref<platform::gui::Image>>& UIButton::buttonGraphics() {
+const std::vector<Ref<platform::gui::Image>>& UIButton::m_buttonGraphics() {
     if (!_buttonGraphics) _buttonGraphics = gameObject()->getComponentsInChildren<platform::gui::Image>(true);
     return *_buttonGraphics;
 }
@@ -222,6 +222,6 @@ void UIImage::setAlpha(float alpha) {
     if (_image) _image->color.a = alpha;
 }
 
-void UIImage::setClick(Action action) { getPointer()->onClick = std::move(action); }
+void UIImage::click(Action action) { getPointer()->onClick = std::move(action); }
 
 }  // namespace VornaEngine

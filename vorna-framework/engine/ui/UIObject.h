@@ -107,7 +107,7 @@ public:
     Ref<PointerBehaviour> getPointer();
     Ref<DragBehaviour> getDrag();
     /// Clicks of a grid slot, with its index.
-    void setGridClick(Callback<void(int)> action);
+    void gridClick(Callback<void(int)> action);
     /// Lets the grid widget above route its touches to this one.
     void bindGrid();
 
@@ -195,12 +195,12 @@ public:
     void setTextString(const std::string& value);
     std::string getText() const;
     /// Runs only while the button exists and is interactable.
-    void setClick(Action action);
+    void click(Action action);
     /// Runs at the press, again after `buttonLongPressFirstDelay` and then every `buttonLongPressInterval` until the
     /// release. Null ends it, a press in progress included.
-    void setLongPress(Action action);
+    void longPress(Action action);
     /// The images of the object and its descendants, inactive ones included.
-    const std::vector<Ref<platform::gui::Image>>& buttonGraphics();
+    const std::vector<Ref<platform::gui::Image>>& m_buttonGraphics();
 
 private:
     void onClickHandler();
@@ -227,7 +227,7 @@ public:
     void setSprite(const Ref<platform::Texture>& sprite);
     /// Keeps the colour.
     void setAlpha(float alpha);
-    void setClick(Action action);
+    void click(Action action);
 
 private:
     Ref<platform::gui::Image> _image;
