@@ -492,6 +492,18 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
     for (const auto& [feature, when] : featureOpened) {
         fmt::print("feature {:2} opened on day {} at {} s\n", feature, when.first, when.second);
     }
+    // Every gated feature opens by day 4, each at a moment of its own; a place that holds others opens with its first.
+    std::map<int, int> openedAt;
+    for (const auto& feature : GEventTypeConfig::getGDic()) {
+        if (feature->openOr == 1) continue;
+        const auto when = featureOpened.find(feature->id);
+        if (days >= 4) {
+            EXPECT_TRUE(when != featureOpened.end() && when->second.first <= 4) << "feature " << feature->id;
+        }
+        if (when == featureOpened.end() || !feature->contain.empty()) continue;
+        const auto [other, isFirst] = openedAt.emplace(when->second.second, feature->id);
+        EXPECT_TRUE(isFirst) << "features " << other->second << " and " << feature->id << " open together";
+    }
     if (days < 30) return;
 
     for (size_t i = 1; i < figures.size(); ++i) {
