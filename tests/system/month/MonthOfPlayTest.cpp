@@ -2,7 +2,7 @@
 // Three sittings of a quarter of an hour a day, quitting in between and claiming what was earned while away. Each run
 // writes its days to soak/month-SEED-VIDEOS.csv in the build folder, which tools/scripts/month_plot.py draws.
 //
-// Without VORNA_SOAK it plays the first day only, which is what the first-day figures need.
+// Without VORNA_SOAK it plays the first day only, which is what the first-day figures need, and writes no figures.
 
 #include <fmt/format.h>
 
@@ -85,7 +85,6 @@ protected:
             figures.push_back(today(day));
         }
         quit();
-        writeFigures();
     }
 
     DayFigures today(int day) const {
@@ -466,6 +465,7 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
     const char* soak = std::getenv("VORNA_SOAK");
     const int days = soak ? 30 : 1;
     play(days);
+    if (soak) writeFigures();
 
     EXPECT_TRUE(firstFight.value_or(false)) << "the first fight is won";
     EXPECT_GT(tutorialEnd, 0) << "the tutorial ends";
