@@ -34,8 +34,7 @@ void lateGame(PlayerData& save) {
 /// The game that the figures through the driver share, started once.
 Game& lateGameRunning() {
     static Game game;
-    static const bool started = (game.startWith(&lateGame), true);
-    (void)started;
+    [[maybe_unused]] static const bool started = (game.startWith(&lateGame), true);
     return game;
 }
 
@@ -80,11 +79,13 @@ void pageFrames(benchmark::State& state, const Page& page) {
     });
 }
 
+/// A button on a page, and the screen that it opens.
 struct Screen {
     const char* page;
     const char* button;
     const char* view;
 };
+/// Each page, from another one, and then what the buttons of the house and the town open.
 constexpr Screen Screens[] = {
     {"UIMain/button5", "UIMain/button1", "LayerHouse"},
     {"UIMain/button1", "UIMain/button2", "LayerLife"},
