@@ -1,6 +1,7 @@
 """What lies over a battle: stage badges, portraits' rims, banners, buff icons, and the loadout's marks."""
 
 from lib import *
+from Common._martial import EMBLEMS
 
 SUN = "#ffdd7a"
 
@@ -92,5 +93,8 @@ for name, words, colour, turn in (("counters", "克制", JADE, 0), ("countered",
 KINDS = list(zip("爪拳掌指气棍刀腿剑镖", (colour for colour, _ in BUFFS)))
 picture("counter_ring", 610, circle(0, 0, 178, "#f1e2bd", flat=True), ring(0, 0, 168, alpha(AMBER, 0.5), 2), ring(0, 0, 248, "#e2cfa2", 12),
         (arrow(GOLD).at(0, -248, 0.46, 90).turn(18 + 36 * i) for i in range(len(KINDS))),
-        (group(circle(0, 0, 48, gloss(colour), ink=4), ring(0, 0, 40, alpha(CREAM, 0.6), 2), text(0, 0, word, 48, WHITE, dark(colour, 0.45))).at(*polar(248, 36 * i))
+        (group(circle(0, 0, 50, gloss(light(colour, 0.72)), ink=4, edge=colour), ring(0, 0, 42, alpha(WHITE, 0.7), 2), emblem.fit(-33, -33, 66, 66)).at(*polar(248, 36 * i))
+         for i, ((_, colour), emblem) in enumerate(zip(KINDS, EMBLEMS.values()))),
+        # Each kind's name on a seal at the inner side of its picture, clear of the arrows.
+        (group(box(0, 0, 34, 34, gloss(colour), 8, ink=3), text(0, 0, word, 24, WHITE, dark(colour, 0.45))).at(*polar(196, 36 * i))
          for i, (word, colour) in enumerate(KINDS)), centred=True)
