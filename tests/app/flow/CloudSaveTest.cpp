@@ -68,6 +68,8 @@ struct CloudSave : TestApp {
 TEST_F(CloudSave, TheLatestUploadIsRestoredOnAnotherDevice) {
     const std::string uuid = save().saveUuid;
     ASSERT_EQ(bindAccount(), "done");
+    // Logged for an account that has no record yet, too.
+    EXPECT_THAT(log(), HasSubstr("直接上传"));
     EXPECT_EQ(bindAccount(), "当前存档已经绑定其他账号");
     save().counter->count = 42;
     GameC::cloudSave->upload([] { return JsonData("stage 42"); }, succeed, fail);
