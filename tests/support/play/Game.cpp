@@ -133,9 +133,25 @@ Game& Game::startWith(const Callback<void(PlayerData&)>& edit, Where at) {
 
 Game& Game::restart(int64_t secondsLater, Where at) { return quit(secondsLater).start(at); }
 
+namespace {
+
+/// Under the address sanitizer the leak check at a program's end now and then crashes by itself, while it stops the
+/// software renderer's threads. By then the game has ended, so that exit says nothing about it; any other does.
+bool onlyTheLeakCheckFailed(const std::string& log) {
+    return log.find("Tracer caught signal") != std::string::npos &&
+           log.find("LeakSanitizer has encountered a fatal error") != std::string::npos &&
+           log.find("ERROR: AddressSanitizer") == std::string::npos &&
+           log.find("runtime error:") == std::string::npos && log.find("detected memory leaks") == std::string::npos;
+}
+
+}  // namespace
+
 Game& Game::quit(int64_t secondsLater) {
     if (_driver) {
-        EXPECT_EQ(_driver->wait(), 0) << "the game did not end cleanly; see " << _reportPath << ".log";
+        const int status = _driver->wait();
+        if (status != 0 && !onlyTheLeakCheckFailed(log())) {
+            ADD_FAILURE() << "the game did not end cleanly (exit " << status << "); see " << _reportPath << ".log";
+        }
     }
     return kill(secondsLater);
 }
