@@ -4,6 +4,7 @@
 #include "vorna-data/config/Tables.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/flow/LogicSystemControl.h"
+#include "vorna-framework/app/save/GameOfflineControl.h"
 #include "vorna-framework/engine/core/VornaSetting.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-system/bag/BagSystem.h"
@@ -68,6 +69,14 @@ void frameOfAllSystems(benchmark::State& state) {
     state.counters["limit_ms"] = 0.03;
 }
 BENCHMARK(frameOfAllSystems)->Name("one frame of all systems, late in the game");
+
+/// What a save costs the main thread: the record turned into the file's bytes. The IO thread writes them.
+void saveOnTheMainThread(benchmark::State& state) {
+    startLateGame();
+    for (auto _ : state) benchmark::DoNotOptimize(GameOfflineControl::serialise());
+    state.counters["limit_ms"] = 1;
+}
+BENCHMARK(saveOnTheMainThread)->Name("a save on the main thread, late in the game")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Vorna

@@ -39,11 +39,15 @@ struct Shown {
     Ref<Component> page;
 };
 
+/// What a still page may take of the main thread in a frame.
+constexpr double StillPageLimitMs = 0.2;
+
 void UiStillPageOf500Widgets(benchmark::State& state) {
     const Shown shown("Page");
     for (auto _ : state) Application::runFrames(1);
+    state.counters["limit_ms"] = StillPageLimitMs;
 }
-BENCHMARK(UiStillPageOf500Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiStillPageOf500Widgets)->Name("UI: a still page of 500 widgets, a frame")->Unit(benchmark::kMicrosecond);
 
 void UiStillPageOf500WidgetsRecorded(benchmark::State& state) {
     const Shown shown("Page");
@@ -52,8 +56,11 @@ void UiStillPageOf500WidgetsRecorded(benchmark::State& state) {
         Application::runFrames(1);
         Application::draw(canvas);
     }
+    state.counters["limit_ms"] = StillPageLimitMs;
 }
-BENCHMARK(UiStillPageOf500WidgetsRecorded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiStillPageOf500WidgetsRecorded)
+    ->Name("UI: the same, with its drawing recorded")
+    ->Unit(benchmark::kMicrosecond);
 
 void UiBuildPageOf500Widgets(benchmark::State& state) {
     const Shown shown("Page");
@@ -62,15 +69,15 @@ void UiBuildPageOf500Widgets(benchmark::State& state) {
         Object::freeDisposed();
     }
 }
-BENCHMARK(UiBuildPageOf500Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiBuildPageOf500Widgets)->Name("UI: building a page of 500 widgets")->Unit(benchmark::kMicrosecond);
 
-/// Scrolls to and fro through the middle of the list.
-void UiScrollVirtualList(benchmark::State& state) {
+/// Scrolls to and fro through the middle of the list. A long list may cost little more than a short one.
+void UiScrollVirtualList(benchmark::State& state, int rows, double limit) {
     const Shown shown("Rows");
     const Ref<List> list = shown.page->getChild<List>("list");
     list->setVirtual();
     list->itemRenderer = [](int index, const Ref<Widget>& item) { item->setText(std::to_string(index % 10)); };
-    list->setNumItems(static_cast<int>(state.range(0)));
+    list->setNumItems(rows);
     list->scrollPane()->setPercY(0.5f);
     const float middle = list->scrollPane()->posY();
     Canvas canvas;
@@ -80,8 +87,14 @@ void UiScrollVirtualList(benchmark::State& state) {
         Application::runFrames(1);
         Application::draw(canvas);
     }
+    if (limit > 0) state.counters["limit"] = limit;
 }
-BENCHMARK(UiScrollVirtualList)->Arg(20)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UiScrollVirtualList, many, 10'000, 0)
+    ->Name("UI: scrolling a virtual list of 10,000 rows")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UiScrollVirtualList, few, 20, 1.25)
+    ->Name("UI: scrolling a virtual list of 10,000 rows vs 20 rows")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace platform::ui

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Prints the JSON output of vorna-bench as one table.
 
-usage: bench_table.py FILE
+usage: bench_table.py FILE...
 
 A benchmark named "WORK vs YARDSTICK" is a yardstick of the one named "WORK", and gets the ratio of our time to its own.
 A counter "limit" states the highest ratio that is acceptable; a counter "limit_ms" states the longest time.
+A counter "FIGURE" beside "FIGURE_most" or "FIGURE_least" is a measured figure with its highest or lowest acceptable
+value, and gets a row of its own in place of the time.
 """
 
 import json
@@ -19,21 +21,44 @@ def time_text(nanoseconds):
     return f"{nanoseconds / NANOSECONDS[unit]:.1f} {unit}"
 
 
-def load(path):
+def load(paths):
     """Gives each benchmark's last run by name, with "time" set to its median processor time in nanoseconds."""
-    with open(path, encoding="utf-8") as file:
-        runs = [run for run in json.load(file)["benchmarks"] if run["run_type"] == "iteration"]
-    runs.sort(key=lambda run: run["family_index"])
+    runs = []
+    for path in paths:
+        with open(path, encoding="utf-8") as file:
+            runs += sorted(
+                (run for run in json.load(file)["benchmarks"] if run["run_type"] == "iteration"),
+                key=lambda run: run["family_index"],
+            )
     times = {}
     for run in runs:
-        if run.get("error_occurred"):
-            sys.exit(f"{run['name']}: {run['error_message']}")
         times.setdefault(run["name"], []).append(run["cpu_time"] * NANOSECONDS[run["time_unit"]])
-    return {run["name"]: {**run, "time": statistics.median(times[run["name"]])} for run in runs}
+    return {
+        run["name"].removesuffix("/iterations:1"): {**run, "time": statistics.median(times[run["name"]])} for run in runs
+    }
 
 
 def verdict(value, limit, limit_text):
     return f"{'within' if value <= limit else 'OVER'} {limit_text}"
+
+
+# The unit of a figure, by a part of its name.
+UNITS = {"Us": "us", "Ms": "ms", "MB": "MB", "RealTime": "x real time"}
+
+
+def figure_rows(name, run):
+    """The rows of a run's figures, each beside its limit."""
+    rows = []
+    for key, value in run.items():
+        for kind, words, within in (("most", "at most", value.__le__), ("least", "at least", value.__ge__)):
+            limit = run.get(f"{key}_{kind}")
+            if limit is None:
+                continue
+            unit = next((text for part, text in UNITS.items() if part in key), "")
+            shown = f"{value:.0f}" if abs(value) >= 10 or value == int(value) else f"{value:.2f}"
+            target = f"{'within' if within(limit) else 'OVER'} {words} {limit:g}"
+            rows.append((f"{name}: {key}", f"{shown} {unit}".rstrip(), "", target))
+    return rows
 
 
 def row(name, run, results):
@@ -48,14 +73,26 @@ def row(name, run, results):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
-    results = load(sys.argv[1])
+    results = load(sys.argv[1:])
     rows = [("work, and its yardsticks", "time", "ours / theirs", "target")]
-    rows += [row(name, run, results) for name, run in results.items()]
+    # The first lines of each failure; the rest is the game's log, which names its own file.
+    failures = [
+        f"{name}: {' '.join(run['error_message'].split(chr(10))[:3])}"
+        for name, run in results.items()
+        if run.get("error_occurred")
+    ]
+    for name, run in results.items():
+        if run.get("error_occurred"):
+            rows.append((name, "", "", "FAILED"))
+        else:
+            rows += figure_rows(name, run) or [row(name, run, results)]
     widths = [max(len(cell) for cell in column) for column in zip(*rows)]
     for name, time, ratio, target in rows:
         print(f"{name:<{widths[0]}}  {time:>{widths[1]}}  {ratio:>{widths[2]}}  {target}".rstrip())
+    if failures:
+        sys.exit("\n".join(failures))
 
 
 if __name__ == "__main__":

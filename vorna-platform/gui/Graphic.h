@@ -21,10 +21,12 @@ protected:
     void copyTo(Graphic& twin) const;
 };
 
-/// A picture, or a plain colour without one, cut to `fillAmount` of its width from the left.
+/// A picture, a part of a texture as a sprite or a whole one, or a plain colour without either, cut to `fillAmount`
+/// of its width from the left.
 class Image : public Graphic {
 public:
     Ref<Texture> texture;
+    Ref<Sprite> sprite;
     float fillAmount = 1;
 
     /// The picture's own size.

@@ -77,6 +77,7 @@ TEST_F(SmallWidgets, TouchesPassThroughTheGuidesHoleOnly) {
     guide->DoUpdate();
     EXPECT_EQ(guide->bands().size(), 4U);
     EXPECT_EQ(guide->bands()[0], (platform::Rect{0, 0, 75, 1334})) << "the hole's centre is its anchored point";
+    EXPECT_EQ(guide->mesh().size(), 24U);
     guide->DoUpdate();
     guide->bands();
     EXPECT_EQ(guide->rebuilds(), 1);
@@ -84,6 +85,26 @@ TEST_F(SmallWidgets, TouchesPassThroughTheGuidesHoleOnly) {
     guide->DoUpdate();
     guide->bands();
     EXPECT_EQ(guide->rebuilds(), 2);
+}
+
+TEST_F(SmallWidgets, ALogoFollowsTheDevicesLanguage) {
+    setenv("LANG", "zh_CN.UTF-8", 1);
+    const auto own = picture(), chinese = picture();
+    for (const auto& [language, shown] : {std::pair{"Chinese", chinese}, std::pair{"Korean", own}}) {
+        const Ref<SceneObject> object = box("logo", {0, 0}, {10, 10});
+        const Ref<LogoBehaviour> logo = object->addComponent<LogoBehaviour>();
+        logo->image = object->addComponent<platform::gui::RawImage>();
+        logo->image->texture = own;
+        logo->logos = {{picture(), "English"}, {chinese, language}};
+        platform::Scene::update();
+        EXPECT_EQ(logo->image->texture, shown) << language;
+    }
+
+    const Ref<SceneObject> canvas = box("canvas", {0, 0}, {10, 10});
+    canvas->addComponent<platform::gui::CanvasScaler>();
+    EXPECT_EQ(ViewUtils::GetRootCanvasTransform(box("deep", {0, 0}, {1, 1}, box("mid", {0, 0}, {5, 5}, canvas))),
+              canvas);
+    EXPECT_FALSE(ViewUtils::GetRootCanvasTransform(box("alone", {0, 0}, {1, 1})));
 }
 
 TEST_F(SmallWidgets, AMissingLayerIsTheLastBit) {

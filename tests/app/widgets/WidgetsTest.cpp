@@ -209,7 +209,7 @@ TEST_F(Widgets, AButtonInAListClicksOnATapAndNotOnADrag) {
     std::vector<int> clicked;
     int exits = 0;
     widget->gridForEach([&](const Ref<Cell>& cell) {
-        cell->button->setClick([&, cell] { clicked.push_back(widget->getGridDataIndexByGrid(cell)); });
+        cell->button->click([&, cell] { clicked.push_back(widget->getGridDataIndexByGrid(cell)); });
         cell->button->getPointer()->onExit = [&] { ++exits; };
     });
     EXPECT_EQ(widget->getGridIndex(widget->getGrid(0)->button), -1);
@@ -232,6 +232,50 @@ TEST_F(Widgets, AButtonInAListClicksOnATapAndNotOnADrag) {
     widget->scrollView()->setScrollPos(-500, true);
     tap(inList(50, 50));
     EXPECT_THAT(clicked, ElementsAre(1, 5));
+}
+
+TEST_F(Widgets, ANearListFadesAtItsFarEdge) {
+    const Ref<SceneObject> list = listObject<SScrollView>();
+    list->getComponent<SScrollView>()->NeedChangeAlpha = true;
+    const auto widget = make<UISScrollView<Cell>>();
+    widget->init(list);
+    widget->setDataList(numbers(20));
+    widget->scrollView()->setScrollPos(-10, true);
+    std::map<float, float> alphaAt;
+    widget->gridForEach([&](const Ref<Cell>& cell) {
+        alphaAt[cell->transform()->anchoredPosition().y] =
+            cell->gameObject()->getComponent<platform::gui::CanvasGroup>()->alpha;
+    });
+    EXPECT_EQ(alphaAt, (std::map<float, float>{{-390, 0.5F}, {-290, 1}, {-190, 1}, {-90, 1}, {10, 1}}));
+}
+
+TEST_F(Widgets, AThreeDimensionalListShrinksItsSidesAndCentresTheNearestCell) {
+    const Ref<SceneObject> list = listObject<SScrollViewFake3D>({100, 100});
+    list->getComponent<SScrollViewFake3D>()->_scrollType = 2;
+    const auto widget = make<UISScrollViewFake3D<Cell>>();
+    int centred = 0;
+    widget->completeAction = [&] { ++centred; };
+    widget->init(list);
+    widget->setDataList(numbers(10));
+    SScrollViewFake3D& view = *list->getComponent<SScrollViewFake3D>();
+
+    EXPECT_EQ(widget->GetCurrentGridIndex(), 1);
+    EXPECT_FLOAT_EQ(widget->getGrid(1)->gameObject()->localScale.x, 1);
+    EXPECT_NEAR(widget->getGrid(0)->gameObject()->localScale.x, 1 - 0.2F * 2 / 3, 1e-5);
+    EXPECT_NEAR(widget->getGrid(0)->gameObject()->getComponent<platform::gui::Image>()->color.r, 1 - 0.5F * 2 / 3,
+                1e-5);
+
+    view.setScrollPos(30, true);
+    widget->SetScrollCallback();
+    frames(20);
+    EXPECT_FLOAT_EQ(view.getScrollPosion(), 0);
+    EXPECT_EQ(centred, 1);
+
+    // A fling ends with the nearest cell brought to the centre.
+    swipe(inList(280, 50), inList(100, 50), 30);
+    frames(200);
+    EXPECT_EQ(centred, 2);
+    EXPECT_EQ(std::fmod(view.getScrollPosion(), 100.0F), 0);
 }
 
 struct Pages : Widgets {
@@ -330,7 +374,7 @@ TEST_F(Widgets, AHeldButtonRepeatsUntilReleasedOrDisposed) {
     button->init(object);
     std::vector<int> times;
     int now = 0;
-    button->setLongPress([&] { times.push_back(now); });
+    button->longPress([&] { times.push_back(now); });
     const auto hold = [&](int ms) {
         for (int end = now + ms; now < end;) {
             now += 10;
@@ -358,11 +402,11 @@ TEST_F(Widgets, AHeldButtonRepeatsUntilReleasedOrDisposed) {
         times.clear();
         EventSystem::pointerDown(0, {50, 1284});
         hold(900);
-        dispose ? button->dispose() : button->setLongPress(nullptr);
+        dispose ? button->dispose() : button->longPress(nullptr);
         hold(1000);
         EXPECT_EQ(times.size(), 1U);
         EventSystem::pointerUp(0, {50, 1284});
-        button->setLongPress([&] { times.push_back(now); });
+        button->longPress([&] { times.push_back(now); });
     }
 }
 

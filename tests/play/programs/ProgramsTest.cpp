@@ -27,22 +27,6 @@ struct Programs : testing::Test {
     testing_support::TemporaryFolder folder;
 };
 
-/// Past the tutorial, with every feature open and money to spend.
-void everythingOpen(PlayerData& save) {
-    save.teach->teachIndex = 4;
-    for (int feature = 1; feature <= 46; ++feature) {
-        const auto gate = make<RedPositionData>();
-        gate->isUnlock = true;
-        save.redPosition->reds.put(std::to_string(feature), gate);
-    }
-    save.battle->index = 60;
-    save.tabattle->index = 30;
-    save.martial->curKungfu = 20;
-    for (int id = 1; id <= 20; ++id) save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 5}));
-    save.currency->currencys.put(1, "3460000000000");
-    save.currency->currencys.put(2, "12800");
-}
-
 MATCHER_P(IsOneLineWith, text, "") { return std::ranges::count(arg, '\n') == 1 && arg.find(text) != arg.npos; }
 
 TEST_F(Programs, SayInOneLineWhyTheGameCannotStart) {

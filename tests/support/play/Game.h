@@ -47,6 +47,9 @@ struct Stats {
     std::string music;
 };
 
+/// A save past the tutorial, with every feature open and money to spend.
+void everythingOpen(PlayerData& save);
+
 /// The whole game in a process of its own, played through `vorna-drive`. See docs/testing.md.
 ///
 /// It starts at the first command, on a new data folder. A command that fails, and any fault in the game, ends the test

@@ -9,6 +9,21 @@
 
 namespace play {
 
+void everythingOpen(PlayerData& save) {
+    save.teach->teachIndex = 4;
+    for (int feature = 1; feature <= 46; ++feature) {
+        const auto gate = make<RedPositionData>();
+        gate->isUnlock = true;
+        save.redPosition->reds.put(std::to_string(feature), gate);
+    }
+    save.battle->index = 60;
+    save.tabattle->index = 30;
+    save.martial->curKungfu = 20;
+    for (int id = 1; id <= 20; ++id) save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 5}));
+    save.currency->currencys.put(1, "3460000000000");
+    save.currency->currencys.put(2, "12800");
+}
+
 Ref<PlayerData> Game::player(Where at) { return JsonMapper::ToObject<PlayerData>(record(at).ToJson()); }
 
 std::string Game::saveFile() const {

@@ -32,6 +32,7 @@ public:
     void signal(int number) const;
     /// Ends the input and waits. Gives the exit code, or 128 plus the signal that ended the program.
     int wait();
+    pid_t id() const { return _id; }
 
 private:
     pid_t _id;

@@ -2,7 +2,7 @@
 // Three sittings of a quarter of an hour a day, quitting in between and claiming what was earned while away. Each run
 // writes its days to soak/month-SEED-VIDEOS.csv in the build folder, which tools/scripts/month_plot.py draws.
 //
-// Without VORNA_SOAK it plays the first day only, which is what the first-day figures need.
+// Without VORNA_SOAK it plays the first day only, which is what the first-day figures need, and writes no figures.
 
 #include <fmt/format.h>
 
@@ -85,7 +85,6 @@ protected:
             figures.push_back(today(day));
         }
         quit();
-        writeFigures();
     }
 
     DayFigures today(int day) const {
@@ -466,6 +465,7 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
     const char* soak = std::getenv("VORNA_SOAK");
     const int days = soak ? 30 : 1;
     play(days);
+    if (soak) writeFigures();
 
     EXPECT_TRUE(firstFight.value_or(false)) << "the first fight is won";
     EXPECT_GT(tutorialEnd, 0) << "the tutorial ends";
@@ -491,6 +491,18 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
     }
     for (const auto& [feature, when] : featureOpened) {
         fmt::print("feature {:2} opened on day {} at {} s\n", feature, when.first, when.second);
+    }
+    // Every gated feature opens by day 4, each at a moment of its own; a place that holds others opens with its first.
+    std::map<int, int> openedAt;
+    for (const auto& feature : GEventTypeConfig::getGDic()) {
+        if (feature->openOr == 1) continue;
+        const auto when = featureOpened.find(feature->id);
+        if (days >= 4) {
+            EXPECT_TRUE(when != featureOpened.end() && when->second.first <= 4) << "feature " << feature->id;
+        }
+        if (when == featureOpened.end() || !feature->contain.empty()) continue;
+        const auto [other, isFirst] = openedAt.emplace(when->second.second, feature->id);
+        EXPECT_TRUE(isFirst) << "features " << other->second << " and " << feature->id << " open together";
     }
     if (days < 30) return;
 

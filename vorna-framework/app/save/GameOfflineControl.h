@@ -50,6 +50,8 @@ public:
     /// Has the save deleted at the next start.
     bool cacheDeletePlayerFlag();
 
+    /// The save's bytes for the record as it is now: all that a save asks of the main thread.
+    static std::vector<uint8_t> serialise();
     std::string getBase64SaveData();
     static std::vector<uint8_t> getByteArrayFromBase64SaveData(std::string_view data);
     /// Throws for a damaged save.
@@ -66,7 +68,6 @@ private:
     static Found readSave(BytesReadStream& stream);
     static void initNewPlayer();
     static void levelUpData();
-    static std::vector<uint8_t> serialise();
 
     /// Empty unless the last load succeeded; nothing is written then.
     std::string _playerSavePath;

@@ -4,6 +4,7 @@
 #include "vorna-framework/engine/core/DIntData.h"
 #include "vorna-framework/engine/core/DateData.h"
 #include "vorna-framework/engine/core/TimePassData.h"
+#include "vorna-framework/engine/ui/UIControls.h"
 
 #include <fmt/format.h>
 
@@ -42,7 +43,9 @@ void releaseMessage(PooledMessage& message, DataPool& pool) {
 
 }  // namespace
 
-VornaDataMaker::VornaDataMaker() { add<DIntData, DateData, SecondPassData, TimePassData, BigNumberData>(); }
+VornaDataMaker::VornaDataMaker() {
+    add<DIntData, DateData, SecondPassData, TimePassData, BigNumberData, UIObjectData>();
+}
 
 Ref<BaseData> DataPool::createData(int type) {
     const auto pool = _dataDic.get(type);

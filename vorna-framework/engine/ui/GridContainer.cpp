@@ -193,7 +193,23 @@ void SScrollView::init() {
     initGrid();
     clearDataCache();
     computeLimits();
+    if (NeedChangeAlpha) {
+        _gridCanvasGroups.clear();
+        for (const auto& cell : _gridList) {
+            Ref<platform::gui::CanvasGroup> group = cell->sceneObject()->getComponent<platform::gui::CanvasGroup>();
+            _gridCanvasGroups.push_back(group ? group
+                                              : cell->sceneObject()->addComponent<platform::gui::CanvasGroup>());
+        }
+    }
     setScrollPos(0, true);
+}
+
+void SScrollView::setData(int index, int dataIndex) {
+    GridContainer::setData(index, dataIndex);
+    if (!NeedChangeAlpha || index >= static_cast<int>(_gridCanvasGroups.size())) return;
+    const Vec2 at = _gridList[index]->anchoredPosition();
+    const float edge = isVertical() ? _height + at.y : _width - at.x;
+    _gridCanvasGroups[index]->alpha = std::clamp(edge / float(std::max(ChangeAlphaLen, 1)), 0.0F, 1.0F);
 }
 
 void SScrollView::resize() {
@@ -203,12 +219,14 @@ void SScrollView::resize() {
 }
 
 void SScrollView::doPreInitGrid(bool isVirticle) {
+    // The first call comes from `resize`, before the template has given the pitch.
+    const auto lines = [](float length, float pitch) { return pitch > 0 ? toInt(std::ceil(length / pitch)) + 1 : 0; };
     if (isVirticle) {
         _column = _rowOrColumn;
-        _row = toInt(std::ceil(_height / _gridCoverHeight)) + 1;
+        _row = lines(_height, _gridCoverHeight);
     } else {
         _row = _rowOrColumn;
-        _column = toInt(std::ceil(_width / _gridCoverWidth)) + 1;
+        _column = lines(_width, _gridCoverWidth);
     }
 }
 
@@ -433,7 +451,6 @@ void SScrollView::scrollBack() {
         _hasScroll = false;
         return;
     }
-    killTween();
     float target = _scrollPos;
     int time = 0;
     const auto outward = [&](float bound, float distance) {
@@ -447,6 +464,7 @@ void SScrollView::scrollBack() {
     } else if (_scrollPos < _minRealPos) {
         outward(_minRealPos, _minRealPos - _scrollPos);
     } else {
+        // Within bounds and unaligned nothing moves, so a snap that the end of a fling started goes on.
         if (!AlignGrid) {
             _hasScroll = false;
             return;
@@ -456,14 +474,82 @@ void SScrollView::scrollBack() {
         target = std::clamp(isVertical() ? -whole : whole, _minRealPos, _maxRealPos);
         time = toInt(std::abs(_scrollPos - target) * float(AlignTime) / along);
     }
+    killTween();
+    scrollTo(target, time, nullptr);
+    _hasScroll = false;
+}
+
+void SScrollView::scrollTo(float target, int time, Action completeAction) {
     if (time < 1 || VornaSetting::isEditor) {
         setScrollPos(target, true);
-    } else {
-        _tweenIndex = Tween::normal.create(_scrollPos, target, time,
-                                           guarded(this, [this](float value) { setScrollPos(value, true); }),
-                                           guarded(this, [this] { _tweenIndex = -1; }));
+        return completeAction();
     }
-    _hasScroll = false;
+    _tweenIndex = Tween::normal.create(_scrollPos, target, time,
+                                       guarded(this, [this](float value) { setScrollPos(value, true); }),
+                                       guarded(this, [this, completeAction] {
+                                           _tweenIndex = -1;
+                                           completeAction();
+                                       }));
+}
+
+void SScrollViewElement3D::onCreated() {
+    m_maskables = sceneObject()->getComponentsInChildren<platform::gui::Graphic>(true);
+    m_colors.clear();
+    for (const auto& graphic : m_maskables) m_colors.push_back(graphic->color);
+}
+
+void SScrollViewElement3D::tick(float factor) {
+    for (size_t i = 0; i < m_maskables.size(); ++i) {
+        const platform::Color c = m_colors[i];
+        m_maskables[i]->color = {c.r * factor, c.g * factor, c.b * factor, c.a * factor};
+    }
+}
+
+void SScrollViewFake3D::doInitGrid(const Ref<SceneObject>& modelGrid, bool isVirticle) {
+    SScrollView::doInitGrid(modelGrid, isVirticle);
+    element3Ds.clear();
+    for (const auto& cell : _gridList) element3Ds.push_back(cell->sceneObject()->addComponent<SScrollViewElement3D>());
+    _slotX.assign(_gridList.size(), 0);
+}
+
+float SScrollViewFake3D::slotX(int index) const {
+    return index < static_cast<int>(_slotX.size()) ? _slotX[index] : _gridList[index]->anchoredPosition().x;
+}
+
+void SScrollViewFake3D::setData(int index, int dataIndex) {
+    SScrollView::setData(index, dataIndex);
+    if (isVertical()) return;
+    const Ref<RectTransform>& cell = _gridList[index];
+    Vec2 at = cell->anchoredPosition();
+    if (index < static_cast<int>(_slotX.size())) _slotX[index] = at.x;
+    const float centre = width() / 2;
+    const float t = std::clamp(std::abs(at.x + cell->size().x / 2 - centre) / centre, 0.0F, 1.0F);
+    const platform::Vec3 scale = platform::Vec3{1, 1, 1} + (minScale - platform::Vec3{1, 1, 1}) * t;
+    cell->sceneObject()->localScale = scale;
+    at.x += (1 - scale.x) * _gridCoverWidth / 2;
+    cell->setAnchoredPosition(at);
+    if (index < static_cast<int>(element3Ds.size())) element3Ds[index]->tick(platform::mix(1.0F, minBrightness, t));
+}
+
+int SScrollViewFake3D::GetCurrentGridIndex() const {
+    for (int i = 0; i < static_cast<int>(_gridList.size()); ++i) {
+        if (getGridDataIndex(i) < 0) continue;
+        if (std::abs(width() / 2 - (slotX(i) + _gridCoverWidth / 2)) <= _gridCoverWidth / 2) return i;
+    }
+    return -1;
+}
+
+void SScrollViewFake3D::SetScrollBack(Action completeAction) {
+    const int index = GetCurrentGridIndex();
+    if (index < 0) return;
+    SetScrollProgress(width() / 2 - (slotX(index) + _gridCoverWidth / 2), std::move(completeAction));
+}
+
+void SScrollViewFake3D::SetScrollProgress(float spaceX, Action completeAction) {
+    const int time = std::min(toInt(std::abs(spaceX) * 400 / (_gridCoverWidth / 2)), 400);
+    if (_tweenIndex != -1) Tween::normal.kill(_tweenIndex);
+    _tweenIndex = -1;
+    scrollTo(getScrollPosion() - spaceX, time, std::move(completeAction));
 }
 
 }  // namespace VornaEngine

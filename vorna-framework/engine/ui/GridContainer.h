@@ -3,7 +3,7 @@
 #include <any>
 
 #include "vorna-framework/engine/core/Prelude.h"
-#include "vorna-platform/gui/EventSystem.h"
+#include "vorna-platform/gui/Controls.h"
 
 namespace VornaEngine {
 
@@ -125,6 +125,9 @@ public:
     int BackTime = 400;
     bool AlignGrid = false;
     int AlignTime = 100;
+    /// Fades the cells over the last `ChangeAlphaLen` pixels before the far edge.
+    bool NeedChangeAlpha = false;
+    int ChangeAlphaLen = 20;
 
     ~SScrollView() override;
 
@@ -160,12 +163,18 @@ public:
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
 
+    void setData(int index, int dataIndex) override;
+
 protected:
     void onCreated() override;
     void onDestroyed() override;
     void resize() override;
     void doPreInitGrid(bool isVirticle) override;
     void doSetDataList() override;
+    void scrollTo(float target, int time, Action completeAction);
+    float width() const { return _width; }
+
+    int _tweenIndex = -1;
 
 private:
     void computeLimits();
@@ -194,7 +203,6 @@ private:
     float _dataViewDistance = 0;
     float _touchD = 0;
     int _frameControlIndex = -1;
-    int _tweenIndex = -1;
     bool _hasScroll = false;
     bool _isTouching = false;
     bool _lockScroll = false;
@@ -207,6 +215,43 @@ private:
     Callback<void(float, float)> _progressChangeAction;
     Callback<void(float)> _scrollChangeAction;
     Action _endAction;
+    std::vector<Ref<platform::gui::CanvasGroup>> _gridCanvasGroups;
+};
+
+/// Darkens the graphics of a cell by a factor of their colours when it woke.
+class SScrollViewElement3D final : public platform::Component {
+public:
+    void tick(float factor);
+
+protected:
+    void onCreated() override;
+
+private:
+    std::vector<Ref<platform::gui::Graphic>> m_maskables;
+    std::vector<platform::Color> m_colors;
+};
+
+/// A horizontal list whose cells shrink and darken with their distance from the centre, and which can bring the
+/// nearest cell to the centre.
+class SScrollViewFake3D final : public SScrollView {
+public:
+    platform::Vec3 minScale{0.8F, 0.8F, 0.8F};
+    float minBrightness = 0.5F;
+
+    void setData(int index, int dataIndex) override;
+    /// The first cell with data whose centre lies within half a pitch of the view's centre; -1 for none.
+    int GetCurrentGridIndex() const;
+    void SetScrollBack(Action completeAction);
+    void SetScrollProgress(float spaceX, Action completeAction);
+
+protected:
+    void doInitGrid(const Ref<platform::SceneObject>& modelGrid, bool isVirticle) override;
+
+private:
+    float slotX(int index) const;
+
+    std::vector<Ref<SScrollViewElement3D>> element3Ds;
+    std::vector<float> _slotX;
 };
 
 }  // namespace VornaEngine

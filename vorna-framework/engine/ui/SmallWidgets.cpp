@@ -1,6 +1,7 @@
 #include "vorna-framework/engine/ui/SmallWidgets.h"
 
 #include "vorna-framework/engine/core/MathUtils.h"
+#include "vorna-platform/engine/Application.h"
 #include "vorna-platform/render/Canvas.h"
 
 namespace VornaEngine {
@@ -48,15 +49,34 @@ const std::vector<Rect>& GuideMask::bands() {
 
 bool GuideMask::isRaycastLocationValid(Vec2 screen) const { return !hollow || !hollow->containsScreenPoint(screen); }
 
-void GuideMask::draw(platform::Canvas& canvas) const {
-    for (const Rect& band : const_cast<GuideMask*>(this)->bands()) {
-        if (!band.empty()) canvas.fillRect(band, color);
+std::vector<platform::MeshVertex> GuideMask::mesh() {
+    std::vector<platform::MeshVertex> triangles;
+    for (const Rect& band : bands()) {
+        const Vec2 corners[] = {
+            {band.x, band.y}, {band.x, band.bottom()}, {band.right(), band.bottom()}, {band.right(), band.y}};
+        for (const int k : {0, 1, 2, 2, 3, 0}) triangles.push_back({corners[k], {}, color});
     }
+    return triangles;
+}
+
+void GuideMask::draw(platform::Canvas& canvas) const {
+    const std::vector<platform::MeshVertex> triangles = const_cast<GuideMask*>(this)->mesh();
+    canvas.drawTriangles(nullptr, triangles);
 }
 
 void UIGuideMask::init(const Ref<platform::SceneObject>& obj) {
     UIObject::init(obj);
     _guideMask = obj->getComponent<GuideMask>();
+}
+
+void LogoBehaviour::onStart() {
+    if (logos.empty() || !image) return;
+    const std::string language = platform::Application::systemLanguage();
+    for (const AdapterLogo& logo : logos) {
+        if (logo.language != language) continue;
+        image->texture = logo.texture;
+        return;
+    }
 }
 
 const LayerType& LayerType::get() {

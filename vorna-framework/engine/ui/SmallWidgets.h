@@ -4,6 +4,8 @@
 // through, touch-transparent and touch-catching marks, and the table of named layers.
 
 #include "vorna-framework/engine/ui/UIObject.h"
+#include "vorna-platform/gui/Controls.h"
+#include "vorna-platform/render/Canvas.h"
 
 namespace VornaEngine {
 
@@ -48,6 +50,8 @@ public:
     void DoUpdate();
     /// The four bands round the hole, in the mask's own space: left, top, right, bottom.
     const std::vector<platform::Rect>& bands();
+    /// Four vertices a band, in the mask's colour, and the triangles (a, b, c) and (c, d, a) of each.
+    std::vector<platform::MeshVertex> mesh();
     int rebuilds() const { return _rebuilds; }
 
     bool isRaycastLocationValid(platform::Vec2 screen) const override;
@@ -83,6 +87,22 @@ public:
 class EmptyRaycast final : public platform::gui::Graphic {
 public:
     void draw(platform::Canvas&) const override {}
+};
+
+/// One logo for one language, a value of `Application::systemLanguage`.
+struct AdapterLogo {
+    Ref<platform::Texture> texture;
+    std::string language;
+};
+
+/// Picks its raw image's texture by the device's language when it starts; without a match the image keeps its own.
+class LogoBehaviour final : public platform::Component {
+public:
+    Ref<platform::gui::RawImage> image;
+    std::vector<AdapterLogo> logos;
+
+protected:
+    void onStart() override;
 };
 
 /// A collider's outline beside an animation; it has no behaviour.

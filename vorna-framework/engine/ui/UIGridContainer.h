@@ -56,12 +56,12 @@ public:
             bits = 63;
         }
         removeClickObject(obj);
-        _clickObjects.push_back({obj, gridIndex, key << (63 - bits)});
+        _clickObjectMap.push_back({obj, gridIndex, key << (63 - bits)});
     }
     void removeClickObject(const Ref<UIObject>& obj) override {
-        std::erase_if(_clickObjects, [&](const ClickObject& entry) { return entry.obj == obj; });
+        std::erase_if(_clickObjectMap, [&](const ClickObject& entry) { return entry.obj == obj; });
     }
-    void clearClickObjects() override { _clickObjects.clear(); }
+    void clearClickObjects() override { _clickObjectMap.clear(); }
 
     void onTouchDown(const PointerEventData& event) {
         const ClickObject* winner = topmost(event, nullptr);
@@ -97,7 +97,7 @@ public:
 
     void onTouchCanceled(const PointerEventData& event) {
         _touchDownObj = nullptr;
-        const std::vector<ClickObject> all = _clickObjects;
+        const std::vector<ClickObject> all = _clickObjectMap;
         for (const ClickObject& entry : all) {
             PointerEventData copy = event;
             if (const auto button = engineButton(entry.obj)) {
@@ -141,7 +141,7 @@ private:
     /// Of the widgets under the pointer, and `also` wherever the pointer is, the one with the greatest depth key.
     const ClickObject* topmost(const PointerEventData& event, const Ref<UIObject>& also) const {
         const ClickObject* best = nullptr;
-        for (const ClickObject& entry : _clickObjects) {
+        for (const ClickObject& entry : _clickObjectMap) {
             const Ref<platform::SceneObject>& object = entry.obj->gameObject();
             const bool under =
                 object && object->activeInHierarchy() && entry.obj->transform()->containsScreenPoint(event.position);
@@ -152,7 +152,7 @@ private:
     }
 
     std::vector<Ref<T>> _gridList;
-    std::vector<ClickObject> _clickObjects;
+    std::vector<ClickObject> _clickObjectMap;
     Ref<UIObject> _touchDownObj;
 };
 
@@ -222,6 +222,27 @@ private:
     Callback<void(int, int)> _setDataIndexAction;
     Callback<void(const Ref<T>&, const std::any&)> _setDataAction;
     Callback<void(const Ref<T>&, int)> _setDataActionWithIndex;
+};
+
+/// A horizontal list whose nearest cell comes to the centre when a fling ends.
+template <class T>
+class UISScrollViewFake3D final : public UISScrollView<T> {
+public:
+    UISScrollViewFake3D() { this->_type = UIElementType::SScrollViewFake3D; }
+
+    /// Runs when a snap to the centre is over.
+    Action completeAction;
+
+    void init(const Ref<platform::SceneObject>& obj) override {
+        UISScrollView<T>::init(obj);
+        _fake3D = obj->getComponent<SScrollViewFake3D>();
+        _fake3D->setEndAction(guarded(this, [this] { SetScrollCallback(); }));
+    }
+    void SetScrollCallback() { _fake3D->SetScrollBack(completeAction); }
+    int GetCurrentGridIndex() const { return _fake3D->GetCurrentGridIndex(); }
+
+private:
+    Ref<SScrollViewFake3D> _fake3D;
 };
 
 /// A page view of widgets of class T.

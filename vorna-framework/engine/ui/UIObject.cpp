@@ -78,7 +78,7 @@ Ref<DragBehaviour> UIObject::getDrag() {
     return _drag;
 }
 
-void UIObject::setGridClick(Callback<void(int)> action) {
+void UIObject::gridClick(Callback<void(int)> action) {
     getPointer()->onGridClick = std::move(action);
     bindGrid();
 }
@@ -102,6 +102,13 @@ Ref<UIObject> UIContainer::getChild(const std::string& name) const { return _chi
 void UIContainer::dispose() {
     if (!markDisposed()) return;
     _childrenDic.forEach([](const std::string&, const Ref<UIObject>& child) { child->doDispose(); });
+}
+
+Ref<SceneObject> ViewUtils::GetRootCanvasTransform(const Ref<SceneObject>& transform) {
+    for (Ref<SceneObject> at = transform; at; at = at->parent()) {
+        if (at->getComponent<platform::gui::CanvasScaler>()) return at;
+    }
+    return nullptr;
 }
 
 Ref<UIObject> ViewUtils::getRootByType(const Ref<UIObject>& obj, std::initializer_list<int> types) {
@@ -129,17 +136,25 @@ void ViewUtils::doActionToChildren(const Ref<SceneObject>& tf, const Callback<vo
 void UIButton::init(const Ref<SceneObject>& obj) {
     UIObject::init(obj);
     _button = obj->getComponent<platform::gui::Button>();
+    if (const Ref<SceneObject> label = obj->find("Text")) _text = label->getComponent<platform::gui::Text>();
 }
+
+void UIButton::setTextString(const std::string& value) {
+    if (_text) _text->text = value;
+}
+
+std::string UIButton::getText() const { return _text ? _text->text : std::string(); }
 
 void UIButton::dispose() {
     if (!markDisposed()) return;
     stopLongPress();
     _button = nullptr;
+    _text = nullptr;
     _longPress = nullptr;
     _click = nullptr;
 }
 
-void UIButton::setClick(Action action) {
+void UIButton::click(Action action) {
     _click = std::move(action);
     getPointer()->onClick = bind(this, &UIButton::onClickHandler);
     bindGrid();
@@ -149,7 +164,7 @@ void UIButton::onClickHandler() {
     if (_button && _button->sceneObject() && _button->interactable) _click();
 }
 
-void UIButton::setLongPress(Action action) {
+void UIButton::longPress(Action action) {
     _longPress = std::move(action);
     const Ref<PointerBehaviour> pointer = getPointer();
     if (_longPress) {
@@ -184,7 +199,7 @@ void UIButton::stopLongPress() {
     _longPressInterval = _longPressTimeOut = -1;
 }
 
-const std::vector<Ref<platform::gui::Image>>& UIButton::buttonGraphics() {
+const std::vector<Ref<platform::gui::Image>>& UIButton::m_buttonGraphics() {
     if (!_buttonGraphics) _buttonGraphics = gameObject()->getComponentsInChildren<platform::gui::Image>(true);
     return *_buttonGraphics;
 }
@@ -207,6 +222,6 @@ void UIImage::setAlpha(float alpha) {
     if (_image) _image->color.a = alpha;
 }
 
-void UIImage::setClick(Action action) { getPointer()->onClick = std::move(action); }
+void UIImage::click(Action action) { getPointer()->onClick = std::move(action); }
 
 }  // namespace VornaEngine

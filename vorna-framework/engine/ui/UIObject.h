@@ -7,7 +7,7 @@
 
 #include "vorna-framework/engine/collections/SMap.h"
 #include "vorna-framework/engine/core/Prelude.h"
-#include "vorna-platform/gui/Graphic.h"
+#include "vorna-platform/gui/Controls.h"
 
 namespace VornaEngine {
 
@@ -107,7 +107,7 @@ public:
     Ref<PointerBehaviour> getPointer();
     Ref<DragBehaviour> getDrag();
     /// Clicks of a grid slot, with its index.
-    void setGridClick(Callback<void(int)> action);
+    void gridClick(Callback<void(int)> action);
     /// Lets the grid widget above route its touches to this one.
     void bindGrid();
 
@@ -167,7 +167,12 @@ public:
     std::vector<ElementInfo> exports;
 };
 
+/// Marks a container object; nothing reads it.
+class SContainer final : public platform::Component {};
+
 struct ViewUtils {
+    /// The object itself or its nearest ancestor with a canvas scaler; empty when none has one.
+    static Ref<platform::SceneObject> GetRootCanvasTransform(const Ref<platform::SceneObject>& transform);
     /// The nearest proper ancestor whose type is one of `types`.
     static Ref<UIObject> getRootByType(const Ref<UIObject>& obj, std::initializer_list<int> types);
     /// The object itself or its nearest ancestor that is a grid slot.
@@ -186,13 +191,16 @@ public:
     void dispose() override;
 
     const Ref<platform::gui::Button>& button() const { return _button; }
+    /// Of the label in the child "Text"; nothing without one.
+    void setTextString(const std::string& value);
+    std::string getText() const;
     /// Runs only while the button exists and is interactable.
-    void setClick(Action action);
+    void click(Action action);
     /// Runs at the press, again after `buttonLongPressFirstDelay` and then every `buttonLongPressInterval` until the
     /// release. Null ends it, a press in progress included.
-    void setLongPress(Action action);
+    void longPress(Action action);
     /// The images of the object and its descendants, inactive ones included.
-    const std::vector<Ref<platform::gui::Image>>& buttonGraphics();
+    const std::vector<Ref<platform::gui::Image>>& m_buttonGraphics();
 
 private:
     void onClickHandler();
@@ -201,6 +209,7 @@ private:
     void stopLongPress();
 
     Ref<platform::gui::Button> _button;
+    Ref<platform::gui::Text> _text;
     Action _click;
     Action _longPress;
     int _longPressTimeOut = -1;
@@ -218,7 +227,7 @@ public:
     void setSprite(const Ref<platform::Texture>& sprite);
     /// Keeps the colour.
     void setAlpha(float alpha);
-    void setClick(Action action);
+    void click(Action action);
 
 private:
     Ref<platform::gui::Image> _image;

@@ -1,0 +1,223 @@
+// The whole game on a late-game save, as a player's machine runs it: each figure beside its limit.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "tests/support/play/Game.h"
+#include "tests/support/scene/VirtualDisplay.h"
+#include "vorna-platform/engine/Folders.h"
+#include "vorna-platform/io/Bytes.h"
+
+namespace play {
+namespace {
+
+using testing_support::Process;
+using Stopwatch = std::chrono::steady_clock;
+
+double msSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// Far into the game: every feature open, high in the tower, many arts learnt at a high level, money for anything.
+void lateGame(PlayerData& save) {
+    everythingOpen(save);
+    save.tabattle->index = 75;
+    save.martial->curKungfu = 38;
+    for (int id = 1; id <= 38; ++id) save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 10}));
+}
+
+/// The game that the figures through the driver share, started once.
+Game& lateGameRunning() {
+    static Game game;
+    [[maybe_unused]] static const bool started = (game.startWith(&lateGame), true);
+    return game;
+}
+
+/// Records a figure and its limit, for the table: "NAME_most" is the highest acceptable value, "NAME_least" the lowest.
+void report(benchmark::State& state, const std::string& name, double value, const std::string& limitKind,
+            double limit) {
+    state.counters[name] = value;
+    state.counters[name + "_" + limitKind] = limit;
+}
+
+/// Runs one measurement, and turns a failure of the game into an error of the benchmark.
+template <class Measure>
+void once(benchmark::State& state, Measure measure) {
+    for (auto _ : state) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+
+struct Page {
+    const char* name;
+    const char* button;
+    const char* view;
+};
+constexpr Page Pages[] = {{"house", "UIMain/button1", "LayerHouse"},
+                          {"town", "UIMain/button2", "LayerLife"},
+                          {"battle", "UIMain/button3", "LayerBattle"},
+                          {"tower", "UIMain/button4", "LayerTaBattle"},
+                          {"bag", "UIMain/button5", "LayerBag"}};
+
+/// Five seconds on the page, after it has settled.
+void pageFrames(benchmark::State& state, const Page& page) {
+    once(state, [&] {
+        Game& game = lateGameRunning();
+        game.tap(page.button).until(page.view).wait(1000).stats();
+        const Stats stats = game.wait(5000).stats();
+        report(state, "frameUsP99", static_cast<double>(stats.frameUsP99), "most", 1000);
+        report(state, "drawCalls", static_cast<double>(stats.drawCalls), "most", 30);
+    });
+}
+
+/// A button on a page, and the screen that it opens.
+struct Screen {
+    const char* page;
+    const char* button;
+    const char* view;
+};
+/// Each page, from another one, and then what the buttons of the house and the town open.
+constexpr Screen Screens[] = {
+    {"UIMain/button5", "UIMain/button1", "LayerHouse"},
+    {"UIMain/button1", "UIMain/button2", "LayerLife"},
+    {"UIMain/button1", "UIMain/button3", "LayerBattle"},
+    {"UIMain/button1", "UIMain/button4", "LayerTaBattle"},
+    {"UIMain/button1", "UIMain/button5", "LayerBag"},
+    {"UIMain/button1", "UIMain/house/leftBtns/0", "BoardShop"},
+    {"UIMain/button1", "UIMain/house/leftBtns/1", "UIQuest"},
+    {"UIMain/button1", "UIMain/house/leftBtns/2", "BoardSign"},
+    {"UIMain/button1", "LayerHouse/topBtns/0", "UISetting"},
+    {"UIMain/button1", "LayerHouse/topBtns/1", "BoardManual"},
+    {"UIMain/button1", "LayerHouse/rightBtns/1", "LayerRole"},
+    {"UIMain/button1", "LayerHouse/rightBtns/2", "BoardLove"},
+    {"UIMain/button1", "LayerHouse/rightBtns/3", "UIJinjie"},
+    {"UIMain/button1", "LayerHouse/rightBtns/4", "UIShenqi"},
+    {"UIMain/button2", "LayerLife/qian/abtn", "BoardPetpark"},
+    {"UIMain/button2", "LayerLife/qian/wudaogebtn", "UIWudaoge"},
+};
+
+/// Taps the screen's own way out, or else the back key, once it has finished coming in.
+void close(Game& game, const std::string& view) {
+    game.wait(1000);
+    constexpr std::string_view Exits[] = {"/button1", "/closebtn", "/pan0/closebtn", "/bg/closebtn", "/backbtn"};
+    const std::vector<Seen> objects = game.objects();
+    const auto isExit = [&](const Seen& seen) {
+        return seen.tappable &&
+               std::ranges::any_of(Exits, [&](std::string_view exit) { return seen.path == view + std::string(exit); });
+    };
+    const auto exit = std::ranges::find_if(objects, isExit);
+    exit == objects.end() ? game.back() : game.tap(exit->path);
+    game.untilGone(view);
+}
+
+/// From the tap to the first frame that shows the screen, on the main thread and with its loading: the first opening,
+/// with nothing of it loaded yet.
+void screenOpening(benchmark::State& state, const Screen& screen) {
+    once(state, [&] {
+        Game& game = lateGameRunning();
+        game.tap(screen.page).until(screen.button);
+        const Stopwatch::time_point start = Stopwatch::now();
+        game.tapNow(screen.button).until(screen.view);
+        report(state, "openMs", msSince(start), "most", 50);
+        if (!std::string_view(screen.button).starts_with("UIMain/button")) close(game, screen.view);
+    });
+}
+
+/// Twenty seconds of play on the house page, run as fast as the driver can: the best of five, as other programs on the
+/// machine only ever slow it down.
+void driverSpeed(benchmark::State& state) {
+    once(state, [&] {
+        Game& game = lateGameRunning();
+        game.tap("UIMain/button1");
+        double best = 0;
+        for (int run = 0; run < 5; ++run) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            game.wait(20'000);
+            best = std::max(best, 20'000 / msSince(start));
+        }
+        report(state, "timesRealTime", best, "least", 100);
+    });
+}
+
+std::string textOf(const std::string& path) {
+    return std::string(platform::asText(platform::readFile(path).value_or(platform::Bytes())));
+}
+
+/// The most memory that the process has held, in megabytes.
+double peakMegabytes(const Process& process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process.id()));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("no peak memory in /proc");
+}
+
+/// Waits until the log says so; false after `patienceMs`.
+bool awaitLog(const std::string& log, std::string_view words, int patienceMs) {
+    const Stopwatch::time_point start = Stopwatch::now();
+    while (textOf(log).find(words) == std::string::npos) {
+        if (msSince(start) > patienceMs) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+/// The game itself in a window, on a late-game save: when its loading screen shows, and what memory it takes once it
+/// has run for a while on the main screen, against an empty window's.
+void realWindow(benchmark::State& state) {
+    once(state, [&] {
+        Game saved;
+        saved.startWith(&lateGame).quit();
+        const testing_support::VirtualDisplay display(750, 1334);
+        const testing_support::TemporaryFolder folder;
+
+        Process::Options options = display.options();
+        options.errorFile = folder / "empty.log";
+        double emptyMegabytes = 0;
+        {
+            Process empty({platform::Folders::data() + "/vorna-empty-window"}, options);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            emptyMegabytes = peakMegabytes(empty);
+            empty.signal(SIGTERM);
+            empty.wait();
+        }
+
+        options.errorFile = folder / "game.log";
+        const Stopwatch::time_point start = Stopwatch::now();
+        Process game({platform::Folders::data() + "/vorna", "--data-dir", saved.dataFolder()}, options);
+        if (!awaitLog(options.errorFile, "显示:UILoadingLogic", 10'000)) throw std::runtime_error("no loading screen");
+        report(state, "loadingScreenMs", msSince(start), "most", 700);
+        if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        report(state, "peakMBOverEmptyWindow", peakMegabytes(game) - emptyMegabytes, "most", 150);
+        state.counters["emptyWindowMB"] = emptyMegabytes;
+        game.signal(SIGTERM);
+        if (game.wait() != 0) throw std::runtime_error("the game did not quit cleanly:\n" + textOf(options.errorFile));
+    });
+}
+
+const bool registered = [] {
+    for (const Page& page : Pages) {
+        benchmark::RegisterBenchmark(fmt::format("{} page, late in the game", page.name).c_str(), pageFrames, page)
+            ->Iterations(1);
+    }
+    for (const Screen& screen : Screens) {
+        benchmark::RegisterBenchmark(fmt::format("opening {}", screen.view).c_str(), screenOpening, screen)
+            ->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("the driver against real time", driverSpeed)->Iterations(1);
+    benchmark::RegisterBenchmark("the game in a window", realWindow)->Iterations(1)->Unit(benchmark::kSecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,103 @@
+#include "tests/engine/load/Package.h"
+#include "tests/support/framework/FrameworkTest.h"
+#include "vorna-framework/engine/load/LoadControl.h"
+#include "vorna-framework/engine/load/ResourceInfoControl.h"
+#include "vorna-framework/engine/ui/Loaders.h"
+#include "vorna-platform/render/Texture.h"
+
+using namespace VornaEngine;
+using namespace testing_support;
+
+namespace {
+
+using platform::SceneObject;
+
+constexpr int Picture = 11, Words = 21;
+
+/// The built-in UI's loaders over a package with one picture of 200 by 100 and one text.
+class Loaders : public FrameworkTest {
+protected:
+    void SetUp() override {
+        Package package(folder / "package", 1);
+        package.addBundle(Picture - 1, "picture");
+        package.writeBundle("picture", "", platform::AssetKind::Texture);
+        package.addBundle(Words - 1, "words");
+        package.finish();
+        platform::Assets::setDecoder(platform::AssetKind::Texture, [] { return make<platform::Texture>(200, 100); });
+        VornaSetting::localLoadWithOutBundle = false;
+        boot();
+        bool ready = false;
+        ResourceInfoControl::loadVersion([&] { ResourceInfoControl::loadBundleInfo([&] { ready = true; }); }, nullptr);
+        ASSERT_TRUE(runUntil([&] { return ready; }));
+    }
+
+    template <class Loader, class Graphic>
+    static Ref<Loader> place(std::string source = {}) {
+        const Ref<SceneObject> object = SceneObject::create("loaded");
+        object->setActive(false);
+        object->addComponent<Graphic>();
+        const Ref<Loader> loader = object->addComponent<Loader>();
+        loader->_source = std::move(source);
+        return loader;
+    }
+};
+
+TEST_F(Loaders, ASpriteIsFittedIntoItsBoxAndAnEmptySourceShowsNothing) {
+    const Ref<ImageLoader> loader = place<ImageLoader, platform::gui::Image>();
+    int overs = 0;
+    loader->setOverFunc([&] { ++overs; });
+    loader->setSprite(make<platform::Sprite>(platform::Texture::blank()));
+    EXPECT_FALSE(loader->sprite()) << "nothing is set before the loader starts";
+    loader->sceneObject()->setActive(true);
+    frames(5);
+    EXPECT_FALSE(loader->sprite());
+    EXPECT_EQ(overs, 0) << "an empty source is no load";
+
+    loader->_isAutoNativeSpriteSize = true;
+    loader->_spriteWidth = loader->_spriteHeigh = 100;
+    const auto widget = make<UIImageLoader>();
+    widget->init(loader->sceneObject());
+    widget->load(Picture);
+    EXPECT_FALSE(loader->image()->enabled()) << "hidden while it loads";
+    ASSERT_TRUE(runUntil([&] { return overs == 1; }));
+    EXPECT_TRUE(loader->image()->enabled());
+    EXPECT_EQ(widget->sprite()->rect.size(), (platform::Vec2{200, 100}));
+    EXPECT_EQ(platform::gui::RectTransform::of(loader->sceneObject())->sizeDelta(), (platform::Vec2{100, 50}));
+    widget->setEmpty();
+    EXPECT_FALSE(loader->image()->enabled());
+}
+
+TEST_F(Loaders, ARawImageTakesOnlyTexturesAndAlwaysReports) {
+    const Ref<RawImageLoader> loader = place<RawImageLoader, platform::gui::RawImage>();
+    int overs = 0;
+    loader->setOverFunc([&] { ++overs; });
+    loader->_autoNativeSize = true;
+    loader->sceneObject()->setActive(true);
+    frames(5);
+    EXPECT_EQ(overs, 1) << "an empty source still reports";
+
+    const auto widget = make<UIRawImageLoader>();
+    widget->init(loader->sceneObject());
+    widget->load(Words);
+    ASSERT_TRUE(runUntil([&] { return overs == 2; }));
+    EXPECT_EQ(logged("不支持的图片格式:"), 1);
+    widget->load(Picture);
+    ASSERT_TRUE(runUntil([&] { return overs == 3; }));
+    EXPECT_EQ(widget->sprite()->width(), 200);
+    EXPECT_EQ(platform::gui::RectTransform::of(loader->sceneObject())->sizeDelta(), (platform::Vec2{200, 100}));
+}
+
+TEST_F(Loaders, ASkeletonGraphicStaysHiddenUntilASkeletonComes) {
+    const Ref<SkeletonGraphicLoader> loader = place<SkeletonGraphicLoader, platform::skeleton::SkeletonGraphic>();
+    loader->sceneObject()->setActive(true);
+    const auto widget = make<UISkeletonGraphicLoader>();
+    widget->init(loader->sceneObject());
+    EXPECT_FALSE(widget->skeletonGraphic()->enabled());
+    int overs = 0;
+    widget->setOverFunc([&] { ++overs; });
+    widget->load(Words);
+    ASSERT_TRUE(runUntil([&] { return overs == 1; }));
+    EXPECT_FALSE(widget->skeletonGraphic()->enabled()) << "the text is no skeleton";
+}
+
+}  // namespace
