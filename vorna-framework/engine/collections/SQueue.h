@@ -5,7 +5,8 @@
 namespace VornaEngine {
 
 /// A double-ended queue over a ring whose capacity doubles from 4. Reading an empty queue gives the default value.
-/// A new queue holds `FirstCapacity` slots; the primitive queues start with none and take 4 at the first write.
+/// A new queue has `FirstCapacity` slots, which it allocates at its first write; the primitive queues start with none
+/// and take 4 at the first write.
 template <class V, int FirstCapacity = collections::minCapacity>
 class SQueue {
 public:
@@ -22,11 +23,13 @@ public:
         bool operator==(std::default_sentinel_t) const { return index >= std::min(count, queue->size()); }
     };
 
-    SQueue() : _values(FirstCapacity) {}
-    explicit SQueue(int capacity) : _values(collections::countCapacity(capacity)) {}
+    SQueue() = default;
+    explicit SQueue(int capacity)
+        : _values(collections::countCapacity(capacity)), _capacity(collections::countCapacity(capacity)) {}
     SQueue(const SQueue&) = default;
     SQueue(SQueue&& other) noexcept
         : _values(std::move(other._values)),
+          _capacity(std::exchange(other._capacity, FirstCapacity)),
           _start(std::exchange(other._start, 0)),
           _size(std::exchange(other._size, 0)),
           _defaultValue(other._defaultValue) {}
@@ -41,11 +44,12 @@ public:
     int length() const { return _size; }
     int Count() const { return _size; }
     bool isEmpty() const { return _size == 0; }
-    int capacity() const { return static_cast<int>(_values.size()); }
+    int capacity() const { return _capacity; }
 
     int getMark() const { return capacity() - 1; }
     int getStart() const { return _start; }
     int getEnd() const { return slotOf(_size); }
+    /// The ring; empty until the first write.
     const std::vector<V>& getValues() const { return _values; }
 
     /// What `poll` gives for an empty queue.
@@ -53,7 +57,7 @@ public:
     void setDefaultValue(V value) { _defaultValue = std::move(value); }
 
     bool offer(V value) {
-        ensureCapacity(_size + 1);
+        makeRoom();
         _values[slotOf(_size++)] = std::move(value);
         return true;
     }
@@ -61,7 +65,7 @@ public:
     void add(V value) { offer(std::move(value)); }
 
     bool unshift(V value) {
-        ensureCapacity(_size + 1);
+        makeRoom();
         _start = slotOf(-1);
         _values[_start] = std::move(value);
         ++_size;
@@ -107,10 +111,11 @@ public:
         _start = 0;
     }
 
-    /// Empties the queue and gives back all but the storage of a new queue.
+    /// Empties the queue and gives its storage back.
     void reset() {
         clear();
-        _values = std::vector<V>(FirstCapacity);
+        _values = std::vector<V>();
+        _capacity = FirstCapacity;
     }
 
     void ensureCapacity(int wanted) {
@@ -144,6 +149,15 @@ public:
 private:
     int slotOf(int index) const { return (_start + index) & getMark(); }
 
+    /// Room for one more item: the storage of a new queue, or a ring twice as large when this one is full.
+    void makeRoom() {
+        if (_size == capacity()) {
+            remake(collections::countCapacity(_size + 1));
+        } else if (_values.empty()) {
+            _values.resize(capacity());
+        }
+    }
+
     V take(int slot) {
         V value = std::move(_values[slot]);
         _values[slot] = V{};
@@ -164,17 +178,20 @@ private:
             values[i] = take(slotOf(i));
         }
         _values = std::move(values);
+        _capacity = capacity;
         _start = 0;
     }
 
     void swap(SQueue& other) noexcept {
         std::swap(_values, other._values);
+        std::swap(_capacity, other._capacity);
         std::swap(_start, other._start);
         std::swap(_size, other._size);
         std::swap(_defaultValue, other._defaultValue);
     }
 
     std::vector<V> _values;
+    int _capacity = FirstCapacity;
     int _start = 0;
     int _size = 0;
     V _defaultValue{};
