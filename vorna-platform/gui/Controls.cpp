@@ -1,16 +1,23 @@
 #include "vorna-platform/gui/Controls.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "vorna-platform/render/Canvas.h"
 #include "vorna-platform/render/Font.h"
+#include "vorna-platform/render/Utf8.h"
 
 namespace platform::gui {
 
+using namespace std::string_view_literals;
+
 namespace {
+
+/// As in the UI toolkit's markup.
+constexpr float LargestSize = 400;
 
 /// The tag that starts at `at`, if one does, and its length; in UTF-8 or UTF-16, as tags are ASCII.
 template <class Char>
@@ -29,13 +36,14 @@ size_t tagLength(std::basic_string_view<Char> text, size_t at) {
 }
 
 /// The number after `key=` in a tag, or `fallback`.
-float tagNumber(std::u16string_view tag, std::u16string_view key, float fallback) {
+template <class Char>
+float tagNumber(std::basic_string_view<Char> tag, std::basic_string_view<Char> key, float fallback) {
     const size_t at = tag.find(key);
-    if (at == std::u16string_view::npos) return fallback;
+    if (at == std::basic_string_view<Char>::npos) return fallback;
+    // Not by the C library's classes, which take no character beyond a byte.
+    const auto numeral = [](Char c) { return (c >= Char('0') && c <= Char('9')) || c == Char('.'); };
     std::string digits;
-    for (size_t i = at + key.size(); i < tag.size() && (std::isdigit(tag[i]) || tag[i] == u'.'); ++i) {
-        digits += static_cast<char>(tag[i]);
-    }
+    for (size_t i = at + key.size(); i < tag.size() && numeral(tag[i]); ++i) digits += static_cast<char>(tag[i]);
     return digits.empty() ? fallback : std::strtof(digits.c_str(), nullptr);
 }
 
@@ -67,26 +75,69 @@ void Text::draw(Canvas& canvas) const {
     const Ref<SceneObject> object = sceneObject();
     const Ref<RectTransform> place = object ? object->getComponent<RectTransform>() : nullptr;
     if (!font || !place || text.empty() || color.a <= 0) return;
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < text.size();) {
-        if (const size_t length = tagLength(std::string_view(text), i)) {
-            i += length;
-        } else if (text[i] == '\n') {
-            lines.emplace_back();
-            ++i;
-        } else {
-            lines.back() += text[i++];
+
+    // The tags are those that the mesh leaves empty. One whose value cannot be read keeps the run as it was, and a
+    // closing tag without its opening one changes nothing.
+    std::vector<Color> colors{color};
+    std::vector<float> sizes{float(fontSize)};
+    const auto close = [](auto& stack) {
+        if (stack.size() > 1) stack.pop_back();
+    };
+    struct Line {
+        size_t firstGlyph = 0;
+        /// The largest size on the line.
+        float size = 0;
+    };
+    std::vector<Line> lines(1);
+    std::vector<PlacedGlyph> glyphs;
+    float x = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        if (const size_t length = tagLength(rest, 0)) {
+            const std::string_view tag = rest.substr(1, length - 2);
+            if (tag.starts_with("color=")) {
+                const std::optional<Color> chosen = Color::parse(tag.substr(6));
+                colors.push_back(chosen ? chosen->withAlpha(chosen->a * color.a) : colors.back());
+            } else if (tag.starts_with("color")) {
+                colors.push_back(colors.back());
+            } else if (tag.starts_with("/color")) {
+                close(colors);
+            } else if (tag.starts_with("size")) {
+                const float size = tagNumber(tag, "size="sv, 0);
+                sizes.push_back(size > 0 ? std::min(size, LargestSize) : sizes.back());
+            } else if (tag.starts_with("/size")) {
+                close(sizes);
+            } else if (tag.starts_with("quad")) {
+                // Room for the picture that is laid over the text.
+                x += tagNumber(tag, "size="sv, sizes.back()) * tagNumber(tag, "width="sv, 1);
+            }
+            rest.remove_prefix(length);
+            continue;
         }
+        const char32_t character = takeCharacter(rest);
+        lines.back().size = std::max(lines.back().size, sizes.back());
+        if (character == U'\n') {
+            lines.push_back({glyphs.size(), 0});
+            x = 0;
+            continue;
+        }
+        glyphs.push_back({character, {x, 0}, sizes.back(), colors.back()});
+        x += font->advance(character, sizes.back());
     }
-    const Rect box = place->rect();
-    const float size = float(fontSize);
+
+    // Lines run down from the rectangle's top left, each as tall as its largest characters.
+    float top = 0;
     for (size_t row = 0; row < lines.size(); ++row) {
-        // The canvas writes with y down, while the built-in UI places with y up.
-        const Canvas::Scope scope(canvas);
-        canvas.translate({box.x, box.bottom() - size * (0.85F + 1.2F * float(row))});
-        canvas.scale({1, -1});
-        canvas.drawText(*font, lines[row], {0, 0}, size, color);
+        const float size = lines[row].size;
+        const size_t end = row + 1 < lines.size() ? lines[row + 1].firstGlyph : glyphs.size();
+        for (size_t i = lines[row].firstGlyph; i < end; ++i) glyphs[i].pen.y = top + 0.85F * size;
+        top += 1.2F * size;
     }
+    // The canvas writes with y down, while the built-in UI places with y up.
+    const Rect box = place->rect();
+    const Canvas::Scope scope(canvas);
+    canvas.translate({box.x, box.bottom()});
+    canvas.scale({1, -1});
+    canvas.drawGlyphs(*font, glyphs);
 }
 
 std::vector<TextVertex> Text::buildMesh(const std::string& markup) const {
@@ -109,8 +160,8 @@ std::vector<TextVertex> Text::buildMesh(const std::string& markup) const {
         if (const size_t length = tagLength(std::u16string_view(units), i)) {
             const std::u16string_view tag(units.data() + i, length);
             const bool isQuad = tag.starts_with(u"<quad");
-            const float quadSize = tagNumber(tag, u"size=", size);
-            quad(isQuad ? quadSize * tagNumber(tag, u"width=", 1) : 0, isQuad ? quadSize : 0);
+            const float quadSize = tagNumber(tag, u"size="sv, size);
+            quad(isQuad ? quadSize * tagNumber(tag, u"width="sv, 1) : 0, isQuad ? quadSize : 0);
             for (size_t k = 1; k < length; ++k) quad(0, 0);
             i += length;
             continue;

@@ -26,7 +26,9 @@ public:
     /// The mesh of `text`, or of another text in the same settings.
     std::vector<TextVertex> buildMesh() const;
     std::vector<TextVertex> buildMesh(const std::string& markup) const;
-    /// The text without its tags, in the fallback face, line by line from the top left.
+    /// The text in the fallback face, line by line from the top left, each line as tall as its largest characters.
+    /// `<color=#rrggbb>` (or `#rrggbbaa`) and `<size=N>` apply up to their closing tags, a `<quad>` leaves room for
+    /// its picture, and `<b>` and `<i>` show nothing; what is no tag of the mesh shows as it stands.
     void draw(Canvas& canvas) const override;
     Ref<Component> clone() const override;
 };
