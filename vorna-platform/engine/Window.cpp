@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,8 @@ constexpr int SmallestHeight = 400;
 constexpr int RoomForTitleBar = 48;
 constexpr int IdleWaitMs = 100;
 constexpr Color BarColor = Color::rgb(0x1c1410);
+/// Blocks from this size on are mapped on their own, and go back to the system when freed.
+constexpr int LargeBlock = 1 << 20;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
@@ -92,6 +95,17 @@ private:
     std::chrono::steady_clock::time_point _due = std::chrono::steady_clock::now();
 };
 
+/// Pictures pass through buffers of megabytes, decoded on other threads. After the first such buffer is freed, the C
+/// library would take later ones from its pools instead of mapping each, and keep what they freed there for good:
+/// measured, a hundred megabytes once the main screen had loaded. The room kept at the top of the heap spares a frame
+/// from giving memory back and taking it again.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 32 * LargeBlock);
+#endif
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<Vec2> size) {
@@ -109,6 +123,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
     SDL_StopTextInput();
     fitScreen();
     AudioDevice::instance().open();
+    returnLargeBlocks();
     TextureStore::decodeAhead = true;
 }
 

@@ -104,17 +104,28 @@ GLuint buildProgram(int samplers, bool matrix, bool mask) {
     return program;
 }
 
-void uploadPicture(const Texture& texture) {
+/// Levels down to the coarsest that is used, or to a single pixel if that comes first.
+int mipLevels(int width, int height) {
     constexpr int CoarsestLevel = 2;
+    int levels = 1;
+    while (levels <= CoarsestLevel && std::max(width, height) >> levels > 0) ++levels;
+    return levels;
+}
+
+void uploadPicture(const Texture& texture) {
     Bytes pixels;
     contain("decoding the texture " + texture.name, [&] {
         if (texture.store().pixels.valid()) pixels = texture.store().pixels.get();
     });
     // What could not be decoded stays transparent.
     pixels.resize(size_t{4} * texture.width() * texture.height());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, CoarsestLevel);
+    // The storage of every level at once: storage that grows by the smaller levels is allocated a second time.
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels(texture.width(), texture.height()), GL_RGBA8, texture.width(),
+                   texture.height());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    // Gone before the smaller levels are made.
+    pixels = Bytes();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -31,8 +31,10 @@ std::vector<unsigned>& TextureStore::orphans() {
 Ref<Texture> Texture::fromEncoded(Bytes encoded) {
     const auto [width, height] = Image::measure(encoded);
     auto texture = make<Texture>(width, height);
-    texture->_store->pixels = std::async(TextureStore::decodeAhead ? std::launch::async : std::launch::deferred,
-                                         [bytes = std::move(encoded)] { return premultiplied(Image::decode(bytes)); });
+    // The encoded bytes go as soon as they are decoded, not with the texture.
+    texture->_store->pixels = std::async(
+        TextureStore::decodeAhead ? std::launch::async : std::launch::deferred,
+        [bytes = std::move(encoded)]() mutable { return premultiplied(Image::decode(Bytes(std::move(bytes)))); });
     return texture;
 }
 

@@ -76,6 +76,12 @@ TEST_F(Drawing, AColourMatrixWorksOnStraightAlpha) {
     expectPixel(50, 50, {0, 0.5f, 0.5f});
 }
 
+TEST_F(Drawing, APictureOfOnePixelHasTooFewPixelsForSmallerLevels) {
+    const auto dot = Texture::fromImage(Image(1, 1, Red));
+    canvas.drawImage(*dot, dot->bounds(), Whole);
+    expectPixel(50, 50, Red);
+}
+
 TEST_F(Drawing, AClipCutsAPictureWithoutSqueezingIt) {
     Image halves(100, 1, Red);
     for (int x = 50; x < 100; ++x) halves.set(x, 0, Green);
