@@ -332,6 +332,10 @@ TEST_F(BattleTest, ALoftRunCarriesHitPointsAndBuffsToTheTop) {
     skip(day);
     loft.addCount(first);
     EXPECT_EQ(std::pair(loft.getCount(), save().battleLou->level), std::pair(1, 1));
+    EXPECT_TRUE(loft.battleing());
+    loft.addAllJiangli(1);
+    EXPECT_EQ(held(ItemId::advanceStone), 12);
+    EXPECT_FALSE(loft.battleing()) << "a swept difficulty is not also open floor by floor";
 }
 
 TEST_F(BattleTest, TheFactoryPaysForEachFifthTaken) {
