@@ -6,7 +6,19 @@
 #include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/user/UserSystem.h"
 
+#include <utility>
+
 namespace Vorna {
+
+namespace {
+
+/// A reward id of the server's reply; 0 for text that is not a whole number of the int range.
+int rewardId(const std::string& text) {
+    const int64_t id = BigInteger::tryParse(text).value_or(0).toLong();
+    return std::in_range<int>(id) ? static_cast<int>(id) : 0;
+}
+
+}  // namespace
 
 RewardList CdkSystem::draw(const std::string& code, int& errcode) {
     const auto row = GCdkConfig::getG(code);
@@ -18,7 +30,7 @@ void CdkSystem::drawOL(const std::string& code, Callback<void(const RewardList&,
     const auto onReply = [calbak](const Ref<CLReceivePackResponseDataData>& reply) {
         RewardList rewards;
         for (const ReceivePackData& row : reply->receivePackDatas) {
-            rewards.emplace_back(BigInteger::tryParse(row.configId).value_or(0).toInt(), row.count, row.resType);
+            rewards.emplace_back(rewardId(row.configId), row.count, row.resType);
         }
         calbak(rewards, "");
     };

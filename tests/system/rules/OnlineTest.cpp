@@ -115,8 +115,9 @@ TEST_F(OnlineTest, AGiftCodeOfTheTableWorksOnceAndOthersGoToTheServer) {
         return result;
     };
     using testing::Pair;
-    EXPECT_THAT(online(sealed(R"([{"resType":1,"configId":"1101","count":2},{"resType":1,"configId":"x","count":1}])")),
-                Pair(ElementsAre(item(1101, 2), item(0, 1)), ""));
+    EXPECT_THAT(online(sealed(R"([{"resType":1,"configId":"1101","count":2},{"resType":1,"configId":"x","count":1},)"
+                              R"({"resType":1,"configId":"99999999999","count":3}])")),
+                Pair(ElementsAre(item(1101, 2), item(0, 1), item(0, 3)), ""));
     EXPECT_THAT(online({.body = R"({"code":1,"message":"used"})"}), Pair(IsEmpty(), "used"));
     EXPECT_THAT(online({.body = ""}), Pair(IsEmpty(), networkError));
 }
