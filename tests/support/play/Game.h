@@ -45,6 +45,8 @@ struct Stats {
     int64_t faults, liveObjects, textureBytes, drawCalls, frames, frameUsP50, frameUsP99;
     /// The resource of the music that is playing; empty in silence.
     std::string music;
+    /// The game's memory in use, as the system counts it.
+    int64_t residentBytes = 0;
 };
 
 /// The whole game in a process of its own, played through `vorna-drive`. See docs/testing.md.
