@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "vorna-platform/engine/Console.h"
 #include "vorna-platform/io/Bytes.h"
 
 namespace fuzzing {
@@ -52,6 +53,8 @@ public:
         fmt::print("{}: seed {}\n", arguments[0], seed);
         std::fflush(stdout);
         for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGALRM}) std::signal(signal, &onSignal);
+        // Refused inputs are logged by the code under test, millions of times.
+        platform::Console::setQuiet(true);
 
         long runs = 0;
         long accepted = 0;

@@ -53,6 +53,27 @@ TEST(Battle, WatchedFightsLeaveNothingBehind) {
     EXPECT_LE(objectsAfterWatching(90), settled + 80);
 }
 
+// Fights that are lost and fought again on one map, so that nothing new is met after the first hour. Without
+// VORNA_SOAK, ten minutes after the first ten.
+TEST(Battle, SoakADayOfFightsEndsWithTheObjectsAndMemoryOfTheFirstHour) {
+    const bool isSoak = std::getenv("VORNA_SOAK") != nullptr;
+    Game game;
+    game.startWith(Veteran{.kungfus = 40, .stage = 560, .floors = 60}).tap(BattlePage);
+    const auto fightFor = [&](int64_t minutes) {
+        for (int64_t minute = 0; minute < minutes; ++minute) game.wait(Minute * 1000);
+        return game.stats();
+    };
+    const Stats first = fightFor(isSoak ? 60 : 10);
+    const Stats last = fightFor(isSoak ? 23 * 60 : 10);
+    fmt::print("{} -> {} objects, {} -> {} MB resident, {} -> {} MB of textures\n", first.liveObjects, last.liveObjects,
+               first.residentBytes >> 20, last.residentBytes >> 20, first.textureBytes >> 20, last.textureBytes >> 20);
+    EXPECT_EQ(last.faults, 0);
+    EXPECT_LE(last.liveObjects, first.liveObjects + 50);
+    // Room for a rare blow's effect, met late.
+    EXPECT_LE(last.textureBytes, first.textureBytes + (4 << 20));
+    EXPECT_LE(last.residentBytes, first.residentBytes + (32 << 20));
+}
+
 class EveryMap : public testing::TestWithParam<int> {};
 
 TEST_P(EveryMap, IsFoughtOnInFewDrawCalls) {

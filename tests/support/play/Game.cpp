@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
+
+#include <unistd.h>
 
 #include "vorna-platform/engine/Folders.h"
 #include "vorna-platform/io/Bytes.h"
@@ -251,8 +254,11 @@ std::string Game::log() const { return readText(_reportPath + ".log"); }
 Stats Game::stats(Where at) {
     const JsonData answer = run("stats", at);
     const auto number = [&](std::string_view name) { return static_cast<int64_t>(answer[name]); };
-    return {number("faults"), number("liveObjects"), number("textureBytes"), number("drawCalls"),
-            number("frames"), number("frameUsP50"),  number("frameUsP99"),   answer["music"].ToString()};
+    int64_t residentPages = 0;
+    std::ifstream(fmt::format("/proc/{}/statm", _driver->id())) >> residentPages >> residentPages;
+    return {number("faults"),     number("liveObjects"),      number("textureBytes"),
+            number("drawCalls"),  number("frames"),           number("frameUsP50"),
+            number("frameUsP99"), answer["music"].ToString(), residentPages * sysconf(_SC_PAGESIZE)};
 }
 
 }  // namespace play

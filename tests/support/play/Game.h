@@ -45,10 +45,14 @@ struct Stats {
     int64_t faults, liveObjects, textureBytes, drawCalls, frames, frameUsP50, frameUsP99;
     /// The resource of the music that is playing; empty in silence.
     std::string music;
+    /// The game's memory in use, as the system counts it.
+    int64_t residentBytes = 0;
 };
 
 /// A save past the tutorial, with every feature open and money to spend.
 void everythingOpen(PlayerData& save);
+/// A few days in: half the features, a third of the stages.
+void midGame(PlayerData& save);
 
 /// The whole game in a process of its own, played through `vorna-drive`. See docs/testing.md.
 ///

@@ -9,20 +9,30 @@
 
 namespace play {
 
-void everythingOpen(PlayerData& save) {
+namespace {
+
+/// Past the tutorial, with the first `features` gates open, this far in the stages, the tower and the kungfu, and
+/// money.
+void progressed(PlayerData& save, int features, int stage, int floors, int kungfus, const char* gold) {
     save.teach->teachIndex = 4;
-    for (int feature = 1; feature <= 46; ++feature) {
+    for (int feature = 1; feature <= features; ++feature) {
         const auto gate = make<RedPositionData>();
         gate->isUnlock = true;
         save.redPosition->reds.put(std::to_string(feature), gate);
     }
-    save.battle->index = 60;
-    save.tabattle->index = 30;
-    save.martial->curKungfu = 20;
-    for (int id = 1; id <= 20; ++id) save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 5}));
-    save.currency->currencys.put(1, "3460000000000");
+    save.battle->index = stage;
+    save.tabattle->index = floors;
+    save.martial->curKungfu = kungfus;
+    for (int id = 1; id <= kungfus; ++id) save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 5}));
+    save.currency->currencys.put(1, gold);
     save.currency->currencys.put(2, "12800");
 }
+
+}  // namespace
+
+void everythingOpen(PlayerData& save) { progressed(save, 46, 60, 30, 20, "3460000000000"); }
+
+void midGame(PlayerData& save) { progressed(save, 20, 20, 8, 6, "2400000"); }
 
 Ref<PlayerData> Game::player(Where at) { return JsonMapper::ToObject<PlayerData>(record(at).ToJson()); }
 

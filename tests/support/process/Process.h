@@ -30,9 +30,9 @@ public:
     /// None at the end of the output. Raises when the program stays silent for ten minutes.
     std::optional<std::string> readLine();
     void signal(int number) const;
+    pid_t id() const { return _id; }
     /// Ends the input and waits. Gives the exit code, or 128 plus the signal that ended the program.
     int wait();
-    pid_t id() const { return _id; }
 
 private:
     pid_t _id;
