@@ -11,6 +11,7 @@
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/common/MessageBoxes.h"
 #include "vorna-game/main/loading/UILoadingLogic.h"
+#include "vorna-game/main/settings/UISettingLogic.h"
 #include "vorna-platform/engine/Input.h"
 #include "vorna-platform/engine/Screen.h"
 
@@ -124,6 +125,18 @@ TEST_F(Views, TheMaskFollowsTheTopBoardAndTheBackKeyClosesFromTheTop) {
     pressBack();
     EXPECT_THAT(layer(EnumViewType::Board), ElementsAre());
     EXPECT_THAT(layer(EnumViewType::UI), ElementsAre("UIMainLogic"));
+}
+
+TEST_F(Views, StackedSettingsAndGiftCodeDimTheSceneOnceUnderTheTopOne) {
+    UISettingLogic::show();
+    run(30);
+    UIDuihuanLogic::show();
+    run(30);
+    EXPECT_THAT(layer(EnumViewType::UI), ElementsAre("UIMainLogic", "UISettingLogic", "_mask", "UIDuihuanLogic"));
+    GameC::widget->addView(board("rewards"));
+    run(30);
+    EXPECT_THAT(layer(EnumViewType::UI), ElementsAre("UIMainLogic", "UISettingLogic", "UIDuihuanLogic"));
+    EXPECT_THAT(layer(EnumViewType::Board), ElementsAre("_mask", "rewards"));
 }
 
 TEST_F(Views, QueuedBoardsOpenOneAtATimeLowestLayerFirst) {

@@ -71,6 +71,8 @@ void UISettingLogic::bindEvents(EventBinder& events) {
 }
 
 void UISettingLogic::onShow() {
+    // The framework's mask dims the scene, and it follows whichever board is on top.
+    config.isHaveMask = true;
     showProfile();
     wireButtons();
     refreshMailDot();
@@ -115,6 +117,7 @@ void UISettingLogic::showPlayerGroup() {
 void UISettingLogic::refreshMailDot() { Utils::setRedPoint(model().yujianbtn, redDot(RedDot::mail).isRed()); }
 
 void UIDuihuanLogic::onShow() {
+    config.isHaveMask = true;
     ui::TextInput& input = *model().inputid;
     model().pan0->closebtn->onClick.add(bind(this, &UIDuihuanLogic::close));
     input.onChanged.add(bind(this, &UIDuihuanLogic::refreshPlaceholder));
