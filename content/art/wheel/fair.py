@@ -16,7 +16,7 @@ backdrop("fair", down("#1f2650", "#3a4480", "#7a6aa0", "#e9a07c"), 760, stars(62
          fence(770, 60, RED).at(375, 1336), bush(LEAF, PINK).at(70, 1360).both(375))
 picture("fireworks", (750, 300), firework(78, 170, 66, ROSE), firework(676, 150, 58, GOLD), firework(716, 250, 30, ICE))
 
-CABINS = (RED, JADE, ORANGE, BLUE, PURPLE)
+CABINS = dict(red=RED, jade=JADE, orange=ORANGE, blue=BLUE, purple=PURPLE)
 
 
 def cabin(colour):
@@ -25,7 +25,10 @@ def cabin(colour):
 
 picture("ferris_wheel", 620, stick("M0 0v-268", WOOD, 8, 2.5).around(10), line("M0-84L88-122", GOLD, 3).both().around(10), ring(0, 0, 268, RED, 12, ink=3.5),
         ring(0, 0, 148, GOLD, 8, ink=3), ring(0, 0, 84, RED, 7, ink=2.5), (glow(0, -148, 14) + circle(0, -148, 4, CREAM, flat=True)).around(30),
-        (glow(0, -270, 26) + circle(0, -270, 8, LIT)).around(10), (cabin(CABINS[i % 5]).at(0, -222).turn(18 + 36 * i) for i in range(10)), centred=True)
+        (glow(0, -270, 26) + circle(0, -270, 8, LIT)).around(10), centred=True)
+# The cabins hang from the rim and stay upright while it turns.
+for name, colour in CABINS.items():
+    picture(f"ferris_cabin_{name}", 180, cabin(colour).at(0, -2), centred=True)
 picture("ferris_stand", (480, 410), group(shadow(0, 0, 230, 16), stick("M-120-110h240M-74-230h148M-120-110L74-230M120-110L-74-230", BARK, 10), stick("M0-360L156-30", WINE, 24, 4).both(),
                                           steps(400, 2).at(0, -36)).at(240, 388))
 picture("ferris_hub", (140, 220), group(sym("M0-144l26 46H12V0H0", GOLD), shine("M-3-128l-10 20", 3), blossom(RED, GOLD).scale(1.4), circle(0, 0, 6, CREAM)).at(70, 150))

@@ -14,6 +14,16 @@ int lastWheelSlot(Game& game) {
     return history.get(history.size() - 1) - FirstWheelReward;
 }
 
+/// Each cabin's name sits straight below its middle, as it does only when the cabin hangs upright.
+void expectCabinsUpright(Game& game) {
+    for (int i = 0; i < 10; ++i) {
+        const platform::Rect cabin = game.find(fmt::format("UIWheel/pan/items/{}", i)).rect;
+        const platform::Rect name = game.find(fmt::format("UIWheel/pan/items/{}/title", i)).rect;
+        EXPECT_NEAR(name.x + name.width / 2, cabin.x + cabin.width / 2, 2) << "cabin " << i;
+        EXPECT_GT(name.y, cabin.y + cabin.height / 2) << "cabin " << i;
+    }
+}
+
 /// Its button appears when the server has told the season.
 Game& openTurntable(Game& game) { return game.tap("LayerHouse/leftBtns/3").expect("UIWheel2"); }
 
@@ -24,6 +34,7 @@ TEST(FerrisWheel, StopsOnThePrizeThatItPays) {
         game.tap(Spin).tap(Spin).until("BoardGetprops");
         EXPECT_EQ(game.player()->wheel->count, spin);
         EXPECT_EQ(slotAtTop(game, "UIWheel", 10), lastWheelSlot(game));
+        expectCabinsUpright(game);
         closeRewards(game).expect(fmt::format("第{}次探宝", spin)).wait(2500);
     }
     game.gallery("UIWheel").startWith([](PlayerData& save) { save.currency->currencys.put(2, "49"); });
