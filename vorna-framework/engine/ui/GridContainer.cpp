@@ -175,6 +175,12 @@ float rubberBand(float d, float position, float min, float max, float out) {
     return k > 0 ? (1 - k) * d : d;
 }
 
+float GridContainer::landingPos(float pos, bool loop, float min, float max, float outside) {
+    if (!loop) return std::clamp(pos, min - outside, max + outside);
+    const float range = max - min;
+    return range == 0 ? 0 : min + MathUtils::absMode(pos - min, range);
+}
+
 SScrollView::~SScrollView() = default;
 
 void SScrollView::onCreated() {
@@ -265,13 +271,7 @@ void SScrollView::setLockScroll(bool value) {
 }
 
 void SScrollView::setScrollPos(float pos, bool needCallback) {
-    if (_loop) {
-        const float range = _maxRealPos - _minRealPos;
-        pos = range == 0 ? 0 : _minRealPos + MathUtils::absMode(pos - _minRealPos, range);
-    } else {
-        pos = std::clamp(pos, _minRealPos - _maxOutDistance, _maxRealPos + _maxOutDistance);
-    }
-    _scrollPos = pos;
+    _scrollPos = landingPos(pos, _loop, _minRealPos, _maxRealPos, _maxOutDistance);
     if (!_loop) refreshPage(true);
     placeCells();
     if (needCallback) reportProgress();

@@ -67,6 +67,10 @@ public:
     bool checkTouchGrid(int index, const PointerEventData& event) const;
 
 protected:
+    /// Where a scroll to `pos` lands: wrapped into [min, max] when the container loops, otherwise held within
+    /// `outside` beyond either end.
+    static float landingPos(float pos, bool loop, float min, float max, float outside);
+
     virtual void initContainer();
     virtual void resize();
     virtual void initGrid();

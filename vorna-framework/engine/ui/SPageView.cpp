@@ -63,13 +63,7 @@ void SPageView::computeLimits() {
 }
 
 void SPageView::setScrollPos(float pos) {
-    if (_loop) {
-        const float range = _maxRealPos - _minRealPos;
-        pos = range == 0 ? 0 : _minRealPos + MathUtils::absMode(pos - _minRealPos, range);
-    } else {
-        pos = std::clamp(pos, _minRealPos - _maxOutDistance, _maxRealPos + _maxOutDistance);
-    }
-    _scrollPos = pos;
+    _scrollPos = landingPos(pos, _loop, _minRealPos, _maxRealPos, _maxOutDistance);
     placeCells();
 }
 
