@@ -3,7 +3,8 @@
 // every treasure at its last star, every artifact group at its last level, the pet at its last level, every girl at
 // her last love stage and married, and the tower climbed. The game's own code works out the attributes and the combat
 // power, which must be what the rows add up to in wide arithmetic (so that nothing wrapped round or was cut off), and
-// the power must stay exact in a float. The record must come back whole from the save.
+// the power must stay exact in a float. The record, and balances far beyond 64 bits, must come back whole from
+// the save.
 
 #include <regex>
 
@@ -34,6 +35,7 @@ namespace {
 constexpr double exactInFloat = 16'777'216;  // 2^24
 constexpr int mostCounters = 5;              // a loadout holds five kungfu, each of which may counter
 constexpr int farStage = 9'999;              // main stages won after many months
+constexpr std::string_view yearsOfGold = "123456789012345678901234567890123456789";
 
 /// base + increase x steps of the first row of that attribute, in 64 bits.
 int64_t grown(const std::vector<std::vector<int>>& rows, int attribute, int64_t steps) {
@@ -184,6 +186,8 @@ TEST_F(EverythingAtItsMaximum, CombatPowerStaysExactInAFloatAndNothingWrapsRound
     ASSERT_TRUE(runUntil([&] { return save().tabattle->isNextIndexWin; }, 120)) << "the last floor is not won";
     save().tabattle->isNextIndexWin = false;
     climbTo(floors() - 1);
+    save().currency->currencys.put(static_cast<int>(ECurrencyType::gold), std::string(yearsOfGold));
+    save().currency->currencys.put(static_cast<int>(ECurrencyType::diamond), std::to_string(int64_t{1} << 40));
     const std::vector<std::string> grownRecords = growthRecords();
     restart();
 
@@ -210,6 +214,8 @@ TEST_F(EverythingAtItsMaximum, CombatPowerStaysExactInAFloatAndNothingWrapsRound
     }
     EXPECT_EQ(EquipSystemUtils::getEquipLevel(1), EquipSystemUtils::getEquip(1).levelmax());
     EXPECT_EQ(save().tabattle->index, floors() - 1);
+    EXPECT_EQ(CurrencySystemUtils::gold(), BigInteger::parse(yearsOfGold));
+    EXPECT_EQ(CurrencySystemUtils::diamond(), BigInteger(int64_t{1} << 40));
 
     // Far along the main stages, a long absence earns what that stage pays, for as long as it may.
     save().battle->index = farStage;
