@@ -1,10 +1,10 @@
 // A player who has everything that the shipped tables offer, at its highest: every kungfu at its last level and every
 // kind at its last advance, all furniture of every house, every slot at the last piece of its line and its last level,
-// every treasure at its last star, every artifact group at its last level, the pet at its last level, every girl at
-// her last love stage and married, and the tower climbed. The game's own code works out the attributes and the combat
-// power, which must be what the rows add up to in wide arithmetic (so that nothing wrapped round or was cut off), and
-// the power must stay exact in a float. The record, and balances far beyond 64 bits, must come back whole from
-// the save.
+// every treasure at its last star, every artifact group at its last level, the pet at its last level, every girl at her
+// last love stage and married, and the tower climbed, the tutorial long behind. The game's own code works out the
+// attributes and the combat power, which must be what the rows add up to in wide arithmetic (so that nothing wrapped
+// round or was cut off), and the power must stay exact in a float. The record, and balances far beyond 64 bits, must
+// come back whole from the save.
 
 #include <regex>
 
@@ -74,6 +74,7 @@ protected:
 
     /// Everything but the tower, which `climbTo` reaches.
     static void growEverything() {
+        save().teach->teachIndex = GQydConfig::getGDic().size() + 1;
         for (const auto& row : GEventConfig::getGDic()) UnlockSystemUtils::unlockEvent(row->id);
 
         SDMartialData& martial = *save().martial;
@@ -225,6 +226,13 @@ TEST_F(EverythingAtItsMaximum, CombatPowerStaysExactInAFloatAndNothingWrapsRound
     EXPECT_EQ(OfflineSystemUtils::getAward(),
               OfflineSystemUtils::getAward(OfflineSystemUtils::offlineTimeMax(), false));
     EXPECT_GT(OfflineSystemUtils::getAward(), BigInteger(stageGold));
+
+    // And the fights there go on, with an enemy whose attributes still fit.
+    int fights = 0;
+    listen<EventBattlecompData>([&](EventBattlecompData& event) { fights += event.id == BattleSystemUtils::bd->id; });
+    run(30'000);
+    EXPECT_GE(fights, 1);
+    EXPECT_GE(save().battle->index, farStage - 1);
 }
 
 }  // namespace
