@@ -83,6 +83,35 @@ TEST_F(Views, EveryElementBindsAndLeavesNothingBehind) {
     }
 }
 
+/// The top bar lives inside the main screen, and nothing opens the adventure layer: each is drawn on its own. The
+/// button layer holds only a text that no code writes, so its picture is the main screen that it lies over.
+TEST_F(Views, HostedAndDormantViewsHaveTheirPictures) {
+    const Ref<ui::Component> uiLayer = ui::Root::instance()->getChildAt<ui::Component>(EnumViewType::UI - 1);
+    const Ref<ui::Component> main = uiLayer->getChildAt<ui::Component>(0);
+    ASSERT_EQ(main.as<BaseModel>()->boundLogic()->name, "UIMainLogic");
+    ASSERT_TRUE(main->getChild("ui"));
+    gallery("LayerUI");
+    const std::vector<Ref<ui::Widget>> parts = main->getChildren();
+    const Ref<ui::Widget> topBar = main->getChild("topitem");
+    for (const Ref<ui::Widget>& part : parts) part->setVisible(part == topBar);
+    run(2);
+    gallery("TipsTopBar");
+    for (const Ref<ui::Widget>& part : parts) part->setVisible(true);
+
+    WidgetResLoader::loadPackageRes("adventure", nullptr);
+    run(30);
+    const std::vector<const ElementInfo*> elements = allElements();
+    const auto adventure = std::ranges::find(elements, "LayerAdventure", &ElementInfo::name);
+    ASSERT_NE(adventure, elements.end());
+    const Ref<ui::Widget> layer = (*adventure)->create("none");
+    EXPECT_FALSE(layer.as<IModel>());
+    uiLayer->addChild(layer);
+    layer->setSize(main->width(), main->height());
+    run(2);
+    gallery("LayerAdventure");
+    layer->dispose();
+}
+
 TEST_F(Views, ABoardGoesThroughItsPhasesAndGivesItsPackageBack) {
     TracedBoard::show();
     run(60);
