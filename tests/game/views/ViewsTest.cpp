@@ -74,7 +74,9 @@ TEST_F(Views, EveryElementBindsAndLeavesNothingBehind) {
     for (const ElementInfo* element : allElements()) packages.insert(element->package);
     for (const std::string_view package : packages) WidgetResLoader::loadPackageRes(std::string(package), nullptr);
     run(120);
+    std::set<std::string_view> addresses;
     for (const ElementInfo* element : allElements()) {
+        EXPECT_TRUE(addresses.insert(element->address).second) << element->name << " shares its address";
         const Ref<ui::Widget> built = element->create("none");
         ASSERT_TRUE(built) << element->name;
         EXPECT_EQ(static_cast<bool>(built.as<IModel>()), element->name != "LayerAdventure") << element->name;
