@@ -50,7 +50,8 @@ public:
     void setMargin(const Insets& margin) { arrangeWith(_margin, margin); }
     /// Whether hidden children leave no gap.
     void setFoldInvisibleItems(bool fold) { arrangeWith(_folds, fold); }
-    /// Whether a column that holds more lines than it shows widens its gaps, so that its view ends on a whole line.
+    /// Whether a column or grid that holds more lines than it shows widens its gaps, so that its view ends on a whole
+    /// line.
     void setSpreadLines(bool spread) { arrangeWith(_spreads, spread); }
 
     void apply(Property property, const Value& value) override;

@@ -51,6 +51,12 @@ TEST_F(Lists, ASpreadColumnEndsOnAWholeLineWhenItOverflows) {
     EXPECT_THAT(places(), ElementsAre(Vec2{0, 5}, Vec2{0, 80}, Vec2{0, 155}));
 }
 
+TEST_F(Lists, ASpreadGridWidensTheGapsBetweenItsRows) {
+    showList("flow='grid' columns='2' size='200,210' gap='0,10' padding='0,5' spread='true' count='8'");
+    EXPECT_THAT(places(), ElementsAre(Vec2{0, 5}, Vec2{100, 5}, Vec2{0, 80}, Vec2{100, 80}, Vec2{0, 155},
+                                      Vec2{100, 155}, Vec2{0, 230}, Vec2{100, 230}));
+}
+
 TEST_F(Lists, PooledItemsComeBackInOrderAndTheListKeepsItsPlace) {
     showList("size='100,200'");
     list->setNumItems(10);
