@@ -184,7 +184,7 @@ void List::arrangeChildren() {
 }
 
 float List::spreadGap(float lineHeight, std::ptrdiff_t lines) const {
-    if (!_spreads || _flow == Flow::Row || lineHeight <= 0) return _gap.y;
+    if (!_spreads || _flow == Flow::Row || lineHeight <= 0 || lineHeight + _gap.y <= 0) return _gap.y;
     const auto shown = static_cast<std::ptrdiff_t>((room().y + _gap.y + Slack) / (lineHeight + _gap.y));
     if (shown < 2 || lines <= shown) return _gap.y;
     return (room().y - static_cast<float>(shown) * lineHeight) / static_cast<float>(shown - 1);
