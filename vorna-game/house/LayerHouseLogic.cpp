@@ -199,6 +199,7 @@ void LayerHouseLogic::initUnlockPrice() {
 void LayerHouseLogic::initUnlockText() {
     const int floor = trained()->unLockRenown();
     model().text8->setText(isFloorAhead(floor) ? clearFloorText(floor) + "解锁" : "");
+    model().towerLock->setVisible(isFloorAhead(floor));
 }
 
 void LayerHouseLogic::onButton5() {
