@@ -36,6 +36,8 @@ TEST(Furniture, ThePriceOfTheMatUnderTheHeroWaitsBesideHim) {
     game.startWith(Household{}).until(PriceButton);
     // The hero practises at the middle of the scene, on the spot where the mat will lie.
     EXPECT_GT(game.find(PriceButton).rect.x, 375 + 60);
+    // Only the button opens the board: the sky and the yard are no price.
+    game.tap({375, 250}).tap({120, 820}).absent("BoardBuyFurniture");
     game.tap(PriceButton).expect("草蒲团");
 }
 
