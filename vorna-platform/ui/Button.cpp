@@ -45,6 +45,8 @@ void Button::pressed(Event& event) {
     Component::pressed(event);
     _held = !std::exchange(event.answered, true) && _sinks;
     if (_held) _depth = 1;
+    // The page will most likely show when the finger lifts: its pictures decode meanwhile.
+    if (_related && _related->selectedIndex() != _relatedPage) _related->prepareToShow(_relatedPage);
 }
 
 void Button::OnUpdate() {

@@ -37,6 +37,13 @@ void Controller::showOn(const Ref<Widget>& widget, std::vector<int> pages) {
     showPage();
 }
 
+void Controller::prepareToShow(int page) const {
+    for (const Showing& showing : _showing) {
+        if (!showing.hides || std::ranges::find(showing.pages, page) == showing.pages.end()) continue;
+        if (const Ref<Widget> widget = showing.widget.lock()) widget->prepareDrawing();
+    }
+}
+
 void Controller::showPage() {
     std::vector<Ref<Widget>> leaving, coming;
     for (Showing& showing : _showing) {

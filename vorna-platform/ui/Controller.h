@@ -19,6 +19,8 @@ public:
 
     /// From now on the widget is on the stage only on these pages.
     void showOn(const Ref<Widget>& widget, std::vector<int> pages);
+    /// The widgets that only this page shows get ready to be drawn, before it is selected.
+    void prepareToShow(int page) const;
     /// From now on the widget has the value of the selected page.
     void drive(const Ref<Widget>& widget, Property property, std::vector<Value> byPage);
     /// For buttons and lists that mirror it: told before `onChanged`, whatever is set there.

@@ -6,6 +6,7 @@
 
 #include "vorna-platform/base/Fault.h"
 #include "vorna-platform/engine/Clock.h"
+#include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/render/Canvas.h"
 #include "vorna-platform/ui/Stage.h"
 
@@ -235,6 +236,16 @@ Rect Widget::visibleRect() const {
 
 void Widget::draw(Canvas& canvas) const {
     if (isShown() && !_isMask) drawPlaced(canvas, false);
+}
+
+void Widget::prepareDrawing() const {
+    // A drawing that no frame shows. Its pictures are asked for at the size that they would have on the screen.
+    Canvas unseen;
+    unseen.begin(Screen::width(), Screen::height());
+    const float scale = Root::instance()->contentScaleFactor();
+    unseen.scale({scale, scale});
+    if (_holder) unseen.transform(_holder->transformToRoot() * Affine::translation(_holder->partsOffset()));
+    drawPlaced(unseen, false);
 }
 
 void Widget::drawPlaced(Canvas& canvas, bool asShape) const {

@@ -179,6 +179,8 @@ public:
 
     /// Draws it into its parent's space.
     void draw(Canvas& canvas) const;
+    /// For a widget about to show, shown or not: the pictures that it would draw in its place start to decode.
+    void prepareDrawing() const;
     /// The innermost widget that takes a tap at a point of its parent's space.
     Widget* hitTest(Vec2 point);
 

@@ -1,4 +1,7 @@
 #include "tests/platform/ui/UiFixture.h"
+#include "vorna-platform/render/Image.h"
+#include "vorna-platform/render/Texture.h"
+#include "vorna-platform/render/TextureStore.h"
 
 namespace platform::ui {
 namespace {
@@ -112,6 +115,23 @@ TEST_F(Taps, ButtonsChangeBeforeTheirClickAndFollowTheirPage) {
     EXPECT_EQ(find<Button>("tab2")->relatedPageId(), "2");
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0]->file, "click.mp3");
+}
+
+TEST_F(Taps, PressingAPageButtonStartsDecodingWhatThatPageShows) {
+    show(R"(<controller name="c1" pages="2"/>
+            <button name="tab" size="100" page="c1=1"/>
+            <loader name="art" at="0,200" size="100" on="c1=1"/>)");
+    TextureStore::decodeAhead = true;
+    const Ref<Texture> texture = Texture::fromEncoded(platform::Image(4, 4, Color::white()).encodePng());
+    TextureStore::decodeAhead = false;
+    find<Loader>("art")->onExternalLoadSuccess(texture);
+    frames(2);
+    EXPECT_FALSE(texture->store().encoded.empty());
+    press({50, 50});
+    EXPECT_TRUE(texture->store().encoded.empty());
+    EXPECT_TRUE(texture->store().pixels.valid());
+    lift({50, 50});
+    EXPECT_EQ(page->getController("c1")->selectedIndex(), 1);
 }
 
 TEST_F(Taps, AButtonSinksWhileItIsHeld) {
