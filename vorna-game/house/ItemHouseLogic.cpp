@@ -20,8 +20,9 @@ constexpr int NoFurniture = -1;
 constexpr int RevealDelayMs = 1500;
 constexpr std::string_view Arriving = "chuchang_01";
 constexpr std::string_view Placed = "chuchang_02";
-/// Half the width of the practising role, from its foot: a price button closer than this would hide its legs.
+/// The practising role's reach about its foot, through which a price button would hide it.
 constexpr float RoleHalfWidth = 110;
+constexpr float RoleHeight = 260;
 
 }  // namespace
 
@@ -87,8 +88,10 @@ void ItemHouseLogic::revealUnlockBtn() {
     // The button floats over its piece, but a mat or rug under the role would put it over the role's legs: that
     // one waits beside the role.
     platform::Vec2 place = next->second.widget->position();
-    const float roleX = model().loader1->x();
-    if (std::abs(place.x + button.width() / 2 - roleX) < RoleHalfWidth) place.x = roleX + RoleHalfWidth;
+    const platform::Vec2 foot = model().loader1->position();
+    const bool isOverRole = std::abs(place.x + button.width() / 2 - foot.x) < RoleHalfWidth &&
+                            place.y < foot.y + button.height() && place.y + button.height() > foot.y - RoleHeight;
+    if (isOverRole) place.x = foot.x + RoleHalfWidth;
     button.setPosition(place);
 }
 

@@ -39,6 +39,12 @@ TEST(Furniture, ThePriceOfTheMatUnderTheHeroWaitsBesideHim) {
     // Only the button opens the board: the sky and the yard are no price.
     game.tap({375, 250}).tap({120, 820}).absent("BoardBuyFurniture");
     game.tap(PriceButton).expect("草蒲团");
+
+    // A piece high on the wall above him keeps its price over it.
+    game.startWith(Household{.house = 4, .kungfu = 24, .floors = 44}).until(PriceButton);
+    const platform::Rect price = game.find(PriceButton).rect;
+    EXPECT_NEAR(price.x + price.width / 2, 375, 10);
+    EXPECT_LT(price.y, 600);
 }
 
 class FullHouse : public testing::TestWithParam<int> {};
