@@ -28,5 +28,5 @@ void feed(const Bytes& input) {
 int main(int argc, char** argv) {
     CommonSetting::configNeedCompress = false;
     const std::vector<Bytes> seeds{tables::Tables::load(tables::Tables::projectFolder()).toFile()};
-    return fuzzing::Fuzzer(seeds, feed, {"\x7f\xff\xff\xff", "\x00\x00", "\xff\xff"}).run(argc, argv);
+    return fuzzing::Fuzzer(seeds, feed, {"\x7f\xff\xff\xff", std::string(2, '\0'), "\xff\xff"}).run(argc, argv);
 }

@@ -82,5 +82,5 @@ int main(int argc, char** argv) {
     const std::vector<Bytes> seeds{tagged(VersionInfo, record.toFileBytes()),
                                    tagged(BundleInfo, manifest.toFileBytes()),
                                    tagged(ClientVersion, announcement.getByteArray())};
-    return fuzzing::Fuzzer(seeds, feed, {"../", "/", "\x7f\xff\xff\xff", "\x00\x00\x00\x00"}).run(argc, argv);
+    return fuzzing::Fuzzer(seeds, feed, {"../", "/", "\x7f\xff\xff\xff", std::string(4, '\0')}).run(argc, argv);
 }

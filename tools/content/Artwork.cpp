@@ -116,7 +116,7 @@ Bytes exportScript(const Workshop& workshop, const Path& script) {
 }
 
 platform::Ref<skeleton::Animation> readAnimation(const pugi::xml_node& node) {
-    const auto animation = platform::make<skeleton::Animation>();
+    auto animation = platform::make<skeleton::Animation>();
     animation->name = node.attribute("name").value();
     animation->duration = node.attribute("duration").as_float();
     for (const float time : numbersIn(node.attribute("events").value())) animation->events.push_back({time, "hit"});

@@ -4,7 +4,7 @@
 
 #include "tools/content/Builder.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a mistake ends the tool with its message
     content::BuildOptions options = content::BuildOptions::ofProject();
     bool draft = false;
     bool list = false;

@@ -73,7 +73,7 @@ Rect windowFor(const Ref<skeleton::SkeletonData>& data, const skeleton::Animatio
 
 template <class T>
 Ref<T> Studio::load(const std::string& resource) const {
-    const Ref<T> asset = assetCast<T>(Shipment::load(_options.folder, resource));
+    Ref<T> asset = assetCast<T>(Shipment::load(_options.folder, resource));
     if (!asset) throw std::runtime_error("there is no " + resource);
     return asset;
 }

@@ -18,7 +18,7 @@ std::string fileFor(std::string target, const content::Path& built) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a mistake ends the tool with its message
     const content::BuildOptions project = content::BuildOptions::ofProject();
     content::StudioOptions options{project.output};
     std::vector<std::string> targets;

@@ -9,7 +9,7 @@
 #include "vorna-framework/app/services/LocalService.h"
 #include "vorna-platform/engine/Folders.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a mistake ends the tool with its message
     constexpr const char* Host = "127.0.0.1";
     constexpr size_t MaxBodySize = 16 << 20;
 

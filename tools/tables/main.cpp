@@ -4,7 +4,7 @@
 
 #include "tools/tables/Tables.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a mistake ends the tool with its message
     std::string folder = tables::Tables::projectFolder();
     std::vector<std::string> shown;
     std::vector<std::string> formulas;

@@ -90,7 +90,7 @@ void FlyUtils::createMove_1(Point pos, Point endPos, std::string_view pkgName, s
 
 FlyUtils::Icon FlyUtils::createMove_2(Point pos, Point endPos, std::string_view pkgName, std::string_view resName,
                                       Action callback) {
-    const Icon icon = launch(pkgName, resName, pos);
+    Icon icon = launch(pkgName, resName, pos);
     const float reach = MathUtils::randomInt(100) <= 50 ? -150 : 150;
     const Point share{static_cast<float>(MathUtils::randomInt(100)), static_cast<float>(MathUtils::randomInt(100))};
     icon->tweenMove(pos + share * reach / 100, 0.5f);
@@ -106,7 +106,7 @@ FlyUtils::Icon FlyUtils::createMove_2(Point pos, Point endPos, std::string_view 
 
 FlyUtils::Icon FlyUtils::createMove_3(Point pos, Point endPos, std::string_view pkgName, std::string_view resName,
                                       Action callback, float timer) {
-    const Icon icon = launch(pkgName, resName, pos);
+    Icon icon = launch(pkgName, resName, pos);
     icon->tweenScale({0.8f, 0.8f}, 0.15f)->setRepeat(3, true)->onComplete([=] {
         _bezierMove(icon, _getPathPoints(pos, endPos, CurvePoints, true), 0, callback, timer);
     });
@@ -115,7 +115,7 @@ FlyUtils::Icon FlyUtils::createMove_3(Point pos, Point endPos, std::string_view 
 
 FlyUtils::Icon FlyUtils::createMove_4(Point pos, Point endPos, std::string_view pkgName, std::string_view resName,
                                       Action callback, float timer) {
-    const Icon icon = launch(pkgName, resName, pos);
+    Icon icon = launch(pkgName, resName, pos);
     _bezierMove(icon, _getPathPoints(pos, endPos, CurvePoints, true), 0, callback, timer);
     return icon;
 }

@@ -191,7 +191,7 @@ Ref<ui::Graph> Utils::playLoopingEffect(std::string_view name, const Ref<ui::Wid
 
 Ref<ui::Graph> Utils::_playEffect(std::string_view name, const Ref<ui::Widget>& parent, platform::Vec2 pos, float scale,
                                   bool loop, Action callback) {
-    const auto graph = make<ui::Graph>();
+    auto graph = make<ui::Graph>();
     graph->name = name;
     graph->setTouchable(false);
     GameObjectLoader::instantiate(name, {scale, scale, 0.01f}, [=](const Ref<platform::SceneObject>& effect) {

@@ -37,7 +37,7 @@ Ref<SceneObject> findActive(const std::vector<Ref<SceneObject>>& objects, std::s
     for (const Ref<SceneObject>& object : objects) {
         if (!object->activeSelf()) continue;
         if (object->name == path.substr(0, slash)) {
-            const Ref<SceneObject> found = slash == path.npos ? object : object->find(path.substr(slash + 1));
+            Ref<SceneObject> found = slash == path.npos ? object : object->find(path.substr(slash + 1));
             if (found && found->activeInHierarchy()) return found;
         }
         if (Ref<SceneObject> found = findActive(object->children(), path)) return found;

@@ -124,7 +124,7 @@ struct EventSystem {
     /// Sends the event to the nearest handler from `from` up, and says which object took it.
     template <class Handler, class Call>
     static Ref<SceneObject> executeHierarchy(const Ref<SceneObject>& from, Call call) {
-        const Ref<SceneObject> target = handlerOf<Handler>(from);
+        Ref<SceneObject> target = handlerOf<Handler>(from);
         execute<Handler>(target, call);
         return target;
     }

@@ -71,7 +71,7 @@ float Timeline::valueAt(float time) const {
 }
 
 Ref<SkeletonData> SkeletonData::decode(ByteSpan payload) {
-    const Ref<SkeletonData> data = make<SkeletonData>();
+    Ref<SkeletonData> data = make<SkeletonData>();
     ArchiveReader reader{payload};
     try {
         std::string signature;

@@ -24,7 +24,7 @@ public:
     /// From now on the widget has the value of the selected page.
     void drive(const Ref<Widget>& widget, Property property, std::vector<Value> byPage);
     /// For buttons and lists that mirror it: told before `onChanged`, whatever is set there.
-    void link(Action mirror) { _mirrors.add(std::move(mirror)); }
+    void link(const Action& mirror) { _mirrors.add(mirror); }
     void dispose() override;
 
     const std::string name;

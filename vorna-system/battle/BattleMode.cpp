@@ -13,7 +13,7 @@ void BattleMode::prepare(int mapRow, const std::vector<int>& attribute, const st
 }
 
 RewardList BattleMode::grant(int rewardId, bool showUI) {
-    const RewardList rewards = UserSystemUtils::getRewards(rewardId);
+    RewardList rewards = UserSystemUtils::getRewards(rewardId);
     UserSystemUtils::receiveReward(rewards);
     if (!showUI) return rewards;
     announce<EventBattleRewardData>([&](auto& event) {

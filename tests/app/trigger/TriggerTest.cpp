@@ -64,7 +64,7 @@ private:
     }
     bool take(char sign) { return _text.starts_with(sign) && (_text.remove_prefix(1), true); }
     std::string until(std::string_view ends) {
-        const std::string word(_text.substr(0, _text.find_first_of(ends)));
+        std::string word(_text.substr(0, _text.find_first_of(ends)));
         _text.remove_prefix(word.size());
         return word;
     }

@@ -19,7 +19,7 @@ struct Controls : testing::Test {
     }
 
     static Ref<SceneObject> object(const std::string& name, const Ref<SceneObject>& parent = nullptr) {
-        const Ref<SceneObject> made = SceneObject::create(name, parent);
+        Ref<SceneObject> made = SceneObject::create(name, parent);
         const Ref<RectTransform> place = RectTransform::of(made);
         place->setAnchors({0, 0}, {0, 0});
         place->setPivot({0, 0});

@@ -24,7 +24,7 @@ struct SmallWidgets : testing::Test {
 
     /// Bottom-left at `at` on the screen.
     static Ref<SceneObject> box(const std::string& name, Vec2 at, Vec2 size, const Ref<SceneObject>& parent = nullptr) {
-        const Ref<SceneObject> object = SceneObject::create(name, parent);
+        Ref<SceneObject> object = SceneObject::create(name, parent);
         const Ref<RectTransform> place = RectTransform::of(object);
         place->setAnchors({0, 0}, {0, 0});
         place->setPivot({0, 0});

@@ -51,7 +51,7 @@ struct Widgets : testing::Test {
     /// An object at `at` from its parent's top-left corner, or bottom-left with `pivot` (0, 0).
     static Ref<SceneObject> box(const std::string& name, const Ref<SceneObject>& parent, Vec2 at, Vec2 size,
                                 Vec2 pivot = {0, 1}, bool touchable = true) {
-        const Ref<SceneObject> object = SceneObject::create(name, parent);
+        Ref<SceneObject> object = SceneObject::create(name, parent);
         const Ref<RectTransform> place = RectTransform::of(object);
         place->setAnchors(pivot, pivot);
         place->setPivot(pivot);
@@ -64,7 +64,7 @@ struct Widgets : testing::Test {
     /// A list of 300 by 400 at (100, 100) from the top-left, whose cells are rows of 100 with a button of 100 by 60.
     template <class Component>
     Ref<SceneObject> listObject(Vec2 cell = {300, 100}) {
-        const Ref<SceneObject> list = box("list", root, {100, -100}, {300, 400});
+        Ref<SceneObject> list = box("list", root, {100, -100}, {300, 400});
         const Ref<SceneObject> model = box("g0", list, {0, 0}, cell);
         box("button", model, {10, -20}, {100, 60})->addComponent<platform::gui::Button>();
         list->addComponent<Component>();

@@ -94,7 +94,7 @@ TEST_F(Config, LoadsTheShippedTablesFromThePackageAndWritesTheSameBytesBack) {
     EXPECT_EQ(GGlobal::values().ownPlayerNum, 1);
     EXPECT_EQ(GAdvertTypeConfig::getGDic().size(), 23U);
     EXPECT_FALSE(GAdvertTypeConfig::getG(0) || GAdvertTypeConfig::getG(-1) || GAdvertTypeConfig::getG(23));
-    EXPECT_THROW(GSignConfig::getG(99)->reward, platform::EmptyReference);
+    EXPECT_THROW((void)GSignConfig::getG(99)->reward, platform::EmptyReference);
 
     BytesReadStream stream(BytesUtils::uncompressByteArr(file));
     EXPECT_THAT(stream.readByteArr(9), ElementsAre(0, 0, 0, 1, 0x14, 0x46, 0x04, 0x03, 0x80 + 78));

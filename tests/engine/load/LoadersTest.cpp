@@ -36,7 +36,7 @@ protected:
         const Ref<SceneObject> object = SceneObject::create("loaded");
         object->setActive(false);
         object->addComponent<Graphic>();
-        const Ref<Loader> loader = object->addComponent<Loader>();
+        Ref<Loader> loader = object->addComponent<Loader>();
         loader->_source = std::move(source);
         return loader;
     }

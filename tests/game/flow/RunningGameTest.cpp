@@ -15,6 +15,7 @@
 #include "vorna-framework/engine/core/VornaSetting.h"
 #include "vorna-framework/engine/core/VornaSetup.h"
 #include "vorna-framework/engine/load/LoadControl.h"
+#include "vorna-game/app/BattleSound.h"
 #include "vorna-platform/audio/AudioSource.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Clock.h"
@@ -147,6 +148,31 @@ TEST_F(Audio, ASoundIsNotDoubledWithinFifteenMilliseconds) {
     platform::Clock::advanceMs(20);
     audio->playSound(piece);
     EXPECT_EQ(playingSounds(), before);
+}
+
+TEST_F(Audio, ABattleSoundRemovesItsObjectWhenItsClipHasPlayed) {
+    LoadControl::loadOne(piece, [] {});
+    run(30);
+    const auto clip = LoadControl::getEngineObjectByType<platform::AudioClip>(piece);
+    ASSERT_TRUE(clip);
+    const auto object = [] {
+        const auto made = platform::SceneObject::create("battleSound");
+        made->addComponent<platform::AudioSource>();
+        made->addComponent<BattleSound>();
+        return made;
+    };
+
+    const auto silent = object();
+    silent->getComponent<BattleSound>()->PlayOneShot(nullptr, 1);
+    EXPECT_FALSE(silent->exists());
+
+    const auto sounding = object();
+    sounding->getComponent<BattleSound>()->PlayOneShot(clip, 0.5f);
+    run(2);
+    EXPECT_TRUE(sounding->exists());
+    platform::Clock::advanceMs(static_cast<int>(clip->length() * 1000) + 20);
+    run(2);
+    EXPECT_FALSE(sounding->exists());
 }
 
 }  // namespace

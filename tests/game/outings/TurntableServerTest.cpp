@@ -20,9 +20,9 @@ constexpr int Second = 60;
 
 template <class Model>
 Ref<Model> findIn(const Ref<ui::Widget>& widget) {
-    if (const auto model = widget.as<Model>()) return model;
+    if (auto model = widget.as<Model>()) return model;
     for (const Ref<ui::Widget>& part : widget->parts()) {
-        if (const auto model = findIn<Model>(part)) return model;
+        if (auto model = findIn<Model>(part)) return model;
     }
     return nullptr;
 }

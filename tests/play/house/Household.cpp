@@ -4,7 +4,7 @@ namespace play {
 namespace {
 
 Ref<SDHouseLevelData> furnished(int house, int pieces) {
-    const auto record = make<SDHouseLevelData>();
+    auto record = make<SDHouseLevelData>();
     for (int id = 901 + house * 100; id % 100 <= (house == 1 ? 9 : 12) && record->locks.size() < pieces; ++id) {
         if (id != 1005) record->locks.put(id, true);
     }

@@ -15,7 +15,7 @@ std::string answer(Game& game, bool isRight) {
     static const auto rows = tables::Tables::load(tables::Tables::projectFolder());
     const std::string topic = game.text("UIDati/titf");
     for (int i = 0; i < 3; ++i) {
-        const std::string button = fmt::format("UIDati/alist/{}/btn", i);
+        std::string button = fmt::format("UIDati/alist/{}/btn", i);
         const std::string matches = rows.evaluate(fmt::format(
             R"(size([q for q in BoatRose if q.topic == "{}" and q.answer1 == "{}"]))", topic, game.text(button)));
         if ((matches == "1") == isRight) return button;

@@ -42,7 +42,7 @@ struct Driving : testing::Test {
 
     template <class T>
     static Ref<T> add(const Ref<ui::Component>& parent, std::string name, const Rect& place) {
-        const auto widget = make<T>();
+        auto widget = make<T>();
         widget->name = std::move(name);
         if constexpr (std::is_base_of_v<ui::TextField, T>) widget->setAutoSize(ui::Axes::None);
         widget->setPosition(place.position());

@@ -29,7 +29,7 @@ constexpr float VolumeScale = 1000;
 Ref<AudioSource> makeSource(std::string name, float volume, bool loop) {
     const auto object = platform::SceneObject::create(std::move(name));
     object->keepAcrossScenes = true;
-    const auto source = object->addComponent<AudioSource>();
+    auto source = object->addComponent<AudioSource>();
     source->setVolume(volume);
     source->setLoop(loop);
     return source;

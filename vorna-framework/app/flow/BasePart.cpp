@@ -12,7 +12,7 @@ void BasePart::newInitData() {
 
 Ref<BaseData> BasePart::makePartData() {
     beforeMakeData();
-    const Ref<BaseData> copy = createPartData();
+    Ref<BaseData> copy = createPartData();
     if (_data) {
         copy->copy(*_data);
     } else {

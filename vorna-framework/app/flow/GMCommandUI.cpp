@@ -39,7 +39,7 @@ void NatureUIBase::initAndShow() {
 
 Ref<platform::SceneObject> GMCommandUI::findGameObject() {
     const auto container = platform::Scene::find(VornaSetting::uiContainerName);
-    const auto panel = container ? container->find("gmCommandUI") : nullptr;
+    auto panel = container ? container->find("gmCommandUI") : nullptr;
     if (!panel) Ctrl::throwError("找不到:gmCommandUI");
     return panel;
 }

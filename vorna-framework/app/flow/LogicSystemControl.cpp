@@ -25,7 +25,7 @@ template <class... Args>
 void callEach(const std::vector<Ref<IBSystem>>& systems, void (IBSystem::*hook)(Args...), Args... args) {
     // By index, because a system may end the game, which empties the list.
     for (size_t i = 0; i < systems.size(); ++i) {
-        const Ref<IBSystem> system = systems[i];
+        const Ref<IBSystem> system = systems[i];  // NOLINT(performance-unnecessary-copy-initialization): kept alive
         contain(system->name(), [&] { ((*system).*hook)(args...); });
     }
 }

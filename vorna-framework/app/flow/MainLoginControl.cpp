@@ -37,7 +37,7 @@ void setLogoActive(bool active) {
 Ref<ClientVersionData> parseVersion(BytesReadStream stream) {
     try {
         if (!stream.checkVersion(VornaGlobal::versionInfoVersion)) return nullptr;
-        const auto data = make<ClientVersionData>();
+        auto data = make<ClientVersionData>();
         data->readBytesFull(stream);
         return data;
     } catch (const std::exception& e) {

@@ -24,7 +24,7 @@ struct EnumRealNameType {
 
 /// Base of the save's root: its identity and its online state.
 struct PlayerBaseSaveData : BaseSaveData {
-    virtual ~PlayerBaseSaveData() = default;
+    ~PlayerBaseSaveData() override = default;
 
     /// The device on which the save was made.
     std::string saveDid;

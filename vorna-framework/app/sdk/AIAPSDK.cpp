@@ -5,7 +5,7 @@
 namespace Vorna {
 
 void AIAPSDK::addProductFinishCallBack(TransactionFunc callback) {
-    _onBuyProductFinishCallBack.add(std::move(callback));
+    _onBuyProductFinishCallBack.add(callback);
     for (const TransactionSucessData& transaction : std::exchange(_cacheTransactionSucessDateDict, {})) {
         deliver(transaction);
     }
@@ -17,7 +17,7 @@ void AIAPSDK::removeProductFinishCallBack(const TransactionFunc& callback) {
 
 void AIAPSDK::addUpdateProductInfoCallBack(ProductsFunc callback) {
     callback(IAPPruductsData());
-    _onUpdateProductInfoCallBack.add(std::move(callback));
+    _onUpdateProductInfoCallBack.add(callback);
 }
 
 void AIAPSDK::removeUpdateProductInfoCallBack(const ProductsFunc& callback) {

@@ -46,7 +46,7 @@ public:
     /// `adPoint` is the id of a `GAdvertTypeConfig` row.
     void showAd(int adPoint, const Action& sucessFunc, const ResultFunc& failFunc);
     bool isShowing() const { return _isShowing; }
-    void addPlayOverEvent(Callback<void(int adPoint, const ResultData&)> over) { _playOverAction.add(std::move(over)); }
+    void addPlayOverEvent(Callback<void(int adPoint, const ResultData&)> over) { _playOverAction.add(over); }
 
     virtual bool haveTimes(int /*adPoint*/) { return false; }
 

@@ -118,6 +118,7 @@ void JoystickLogic::OnPointerDown(const PointerEventData& event) {
     Ctrl::print("OnPointerDown", _touchID);
     _touchID = event.pointerId;
     showAlpha();
+    if (!_isFreePosition) return;
     Vec2 centre = event.position - _rootPos;
     MathUtils::makePosInRect(centre, _chassisRange);
     _chassisPos = centre;

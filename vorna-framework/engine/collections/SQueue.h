@@ -32,7 +32,7 @@ public:
           _capacity(std::exchange(other._capacity, FirstCapacity)),
           _start(std::exchange(other._start, 0)),
           _size(std::exchange(other._size, 0)),
-          _defaultValue(other._defaultValue) {}
+          _defaultValue(other._defaultValue) {}  // NOLINT(performance-move-constructor-init): both keep it
     ~SQueue() = default;
 
     SQueue& operator=(SQueue other) noexcept {

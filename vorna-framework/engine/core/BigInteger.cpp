@@ -48,7 +48,7 @@ BigInteger::BigInteger(const BigInteger& other) : BigInteger() { *this = other; 
 BigInteger::BigInteger(BigInteger&& other) noexcept : BigInteger() { *this = std::move(other); }
 
 BigInteger& BigInteger::operator=(const BigInteger& other) {
-    mpz_set(number()->z, other.number()->z);
+    if (this != &other) mpz_set(number()->z, other.number()->z);
     return *this;
 }
 

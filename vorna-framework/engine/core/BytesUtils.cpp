@@ -23,7 +23,7 @@ ByteSpan BytesUtils::range(ByteSpan bytes, int off, int length) {
 int BytesUtils::getHashCheck(ByteSpan bytes) {
     int h = 0;
     for (const uint8_t byte : bytes) {
-        const int b = static_cast<int8_t>(byte);
+        const int b = static_cast<int8_t>(byte);  // NOLINT(bugprone-signed-char-misuse): the hash reads bytes signed
         h = wrapMul(h, 16) ^ (h >> 3) ^ (b * 2) ^ (b >> 2);
     }
     return h;

@@ -17,7 +17,7 @@ namespace {
 struct Field {
     int min;
     int max;
-    std::string_view names = "";
+    std::string_view names;
 };
 
 constexpr Field SecondOrMinute{0, 59};

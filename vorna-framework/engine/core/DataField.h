@@ -194,8 +194,8 @@ struct Reader {
     static Ref<Target> narrow(const Ref<BaseData>& data) {
         Ref<Target> result = data.template as<Target>();
         if (data && !result) {
-            if (!isOfBaseClass<Target>(*data)) {
-                BytesReadStream::throwTypeReadError(typeid(Target), typeid(*data.get()));
+            if (const BaseData& record = *data; !isOfBaseClass<Target>(record)) {
+                BytesReadStream::throwTypeReadError(typeid(Target), typeid(record));
             }
             result = make<Target>();
             result->shadowCopy(*data);

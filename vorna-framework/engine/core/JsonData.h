@@ -20,13 +20,14 @@ enum class JsonType { None, Object, Array, String, Int, Long, Double, Boolean };
 class JsonData {
 public:
     JsonData() = default;
-    JsonData(bool value) : _value(value) {}
-    JsonData(int value) : _value(value) {}
-    JsonData(int64_t value) : _value(value) {}
-    JsonData(double value) : _value(value) {}
-    JsonData(std::string text) : _value(std::move(text)) {}
-    JsonData(std::string_view text) : _value(std::string(text)) {}
-    JsonData(const char* text) : _value(std::string(text)) {}
+    // Defined below `Member`: building the variant needs every kind it can hold.
+    JsonData(bool value);
+    JsonData(int value);
+    JsonData(int64_t value);
+    JsonData(double value);
+    JsonData(std::string text);
+    JsonData(std::string_view text);
+    JsonData(const char* text);
 
     /// The tree of a text; of the kind `None` for a blank one.
     static JsonData parse(std::string_view json);
@@ -88,5 +89,13 @@ struct JsonData::Member {
     std::string name;
     JsonData value;
 };
+
+inline JsonData::JsonData(bool value) : _value(value) {}
+inline JsonData::JsonData(int value) : _value(value) {}
+inline JsonData::JsonData(int64_t value) : _value(value) {}
+inline JsonData::JsonData(double value) : _value(value) {}
+inline JsonData::JsonData(std::string text) : _value(std::move(text)) {}
+inline JsonData::JsonData(std::string_view text) : _value(std::string(text)) {}
+inline JsonData::JsonData(const char* text) : _value(std::string(text)) {}
 
 }  // namespace VornaEngine

@@ -154,7 +154,7 @@ public:
         if (const auto current = getCurStateObject()) current->onUpdate(dt);
     }
 
-    void addStateEvent(Listener action) override { _stateChangeEvent.add(std::move(action)); }
+    void addStateEvent(Listener action) override { _stateChangeEvent.add(action); }
     void removeStateEvent(const Listener& action) override { _stateChangeEvent.remove(action); }
 
     void dispose() override {
@@ -237,7 +237,7 @@ public:
     /// How many words of 32 states are held.
     int stateMaxSize() const { return static_cast<int>(_stateData.size()) / WordBits; }
 
-    void addStateEvent(Listener listener) override { _callBack.add(std::move(listener)); }
+    void addStateEvent(Listener listener) override { _callBack.add(listener); }
     void removeStateEvent(const Listener& listener) override { _callBack.remove(listener); }
 
     void dispose() override {

@@ -130,7 +130,7 @@ void GridContainer::doInitGrid(const Ref<SceneObject>& modelGrid, bool isVirticl
 Ref<RectTransform> GridContainer::initOneGrid(const Ref<SceneObject>& modelGrid, const Ref<SceneObject>& rooTransform,
                                               const std::string& name, Vec2 pos) {
     const Ref<SceneObject> cell = modelGrid->instantiate(rooTransform);
-    const Ref<RectTransform> place = RectTransform::of(cell);
+    Ref<RectTransform> place = RectTransform::of(cell);
     place->setAnchors(gridAnchorMin, gridAnchorMax);
     place->setPivot(gridPivot);
     place->setAnchoredPosition(pos);

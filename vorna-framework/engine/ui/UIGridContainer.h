@@ -18,7 +18,7 @@ protected:
         if (!_createFunc) return make<T>();
         const Ref<UIObject> made = _createFunc();
         if (!made) return nullptr;
-        const Ref<T> typed = made.template as<T>();
+        Ref<T> typed = made.template as<T>();
         if (!typed) throw std::bad_cast();
         return typed;
     }

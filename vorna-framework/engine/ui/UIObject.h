@@ -135,7 +135,7 @@ public:
     Ref<T> getChild(const std::string& name) const {
         const Ref<UIObject> child = getChild(name);
         if (!child) return nullptr;
-        const Ref<T> typed = child.template as<T>();
+        Ref<T> typed = child.template as<T>();
         if (!typed) throw std::bad_cast();
         return typed;
     }
