@@ -10,18 +10,29 @@
 #include <ranges>
 
 #include "tests/system/rules/RulesTest.h"
+#include "vorna-platform/engine/Random.h"
+#include "vorna-system/artifact/ShenqiSystem.h"
 #include "vorna-system/battle/BattleSystem.h"
+#include "vorna-system/boardwalk/BusSystem.h"
+#include "vorna-system/boat/ChuanSystem.h"
 #include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/equip/EquipSystem.h"
 #include "vorna-system/factory/FeiQiGongChangSystem.h"
 #include "vorna-system/house/HouseSystem.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/loft/BattleLouSystem.h"
+#include "vorna-system/love/LoveSystem.h"
 #include "vorna-system/offline/OfflineSystem.h"
 #include "vorna-system/pavilion/WudaogeSystem.h"
+#include "vorna-system/pet/PetSystem.h"
+#include "vorna-system/reward/RewardLookup.h"
+#include "vorna-system/shop/ShopSystem.h"
 #include "vorna-system/sign/SignSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
 #include "vorna-system/tower/TabattleSystem.h"
+#include "vorna-system/treasure/TreasureSystem.h"
+#include "vorna-system/visitor/VideoRewardSystem.h"
+#include "vorna-system/wheel/WheelSystem.h"
 
 namespace Vorna {
 namespace {
@@ -126,6 +137,7 @@ protected:
             minStage = std::min(minStage, save().battle->index);
             if (const char* name = tap()) {
                 taps.push_back(_played);
+                ++tapped[name];
                 if (_played <= 600) firstTaps += fmt::format(" {}:{}", _played, name);
             }
             noteFeatures(day);
@@ -149,6 +161,16 @@ protected:
             {"double", &MonthOfPlay::doubleIncome},
             {"equipment", &MonthOfPlay::equipment},
             {"advancement", &MonthOfPlay::advancement},
+            {"treasure", &MonthOfPlay::treasure},
+            {"artifact", &MonthOfPlay::artifact},
+            {"pet", &MonthOfPlay::pet},
+            {"park", &MonthOfPlay::petPark},
+            {"girl", &MonthOfPlay::girl},
+            {"visitor", &MonthOfPlay::visitor},
+            {"shop", &MonthOfPlay::shop},
+            {"walk", &MonthOfPlay::boardWalk},
+            {"boat", &MonthOfPlay::boat},
+            {"wheel", &MonthOfPlay::wheel},
             {"side", &MonthOfPlay::sideBattles},
         };
         for (const auto& [name, choice] : choices) {
@@ -351,6 +373,208 @@ protected:
         return false;
     }
 
+    // As the treasure's page: a star for the relics that it asks.
+    bool treasure() {
+        if (!redDot(RedDot::treasures).isUnlock()) return false;
+        for (int id : TreasureSystemUtils::getTreasureIds()) {
+            const TreasureInfo treasure = TreasureSystemUtils::getTreasure(id);
+            if (!treasure.isUnlock() || !treasure.isCanUpLevel()) continue;
+            BagItemInfo relics(treasure.itemid());
+            relics.setNum(relics.num() - treasure.itemMax());
+            treasure.setLevel(treasure.level() + 1);
+            QuestSystem::onQuestEvent(QuestEvent::treasureLevelUp);
+            UserSystemUtils::announceCapacity();
+            return true;
+        }
+        return false;
+    }
+
+    bool artifact() {
+        if (!redDot(RedDot::artifacts).isUnlock()) return false;
+        ShenqiSystem& artifacts = *ShenqiSystem::instance.lock();
+        for (const auto& [group, rows] : artifacts.map()) {
+            if (!artifacts.isUnlock(group) || !artifacts.nextLevelItemAble(group)) continue;
+            artifacts.isLevelUp(group) ? artifacts.levelUp(group) : artifacts.stageUp(group);
+            UserSystemUtils::announceCapacity();
+            return true;
+        }
+        return false;
+    }
+
+    // As the pet's page: all the food at once; at the end of a stage the charms in the slots, once they make the
+    // stage-up sure or fill all four slots; with videos a failure's wait is cut short.
+    bool pet() {
+        if (!redDot(RedDot::pet).isUnlock()) return false;
+        PetSystem& pet = *PetSystem::instance.lock();
+        if (pet.isLevelUp()) {
+            if (BagItemInfo(ItemId::petFood).num() < 1) return false;
+            int tier = 0;
+            while (BagItemInfo(ItemId::petFood).num() > 0 && pet.isLevelUp()) pet.useItem(ItemId::petFood, tier);
+            UserSystemUtils::announceCapacity();
+            return true;
+        }
+        if (!pet.haveNextStage()) return false;
+        if (!pet.stageUPTimeAble()) {
+            if (!videos()) return false;
+            pet.saveData->timeJinjieAble -= pet.constTimePlus * 1000.0;
+            return true;
+        }
+        pet.emptyUncoveredSlots();
+        for (int& slot : pet.itemsid) {
+            for (int id : PetSystem::stageupitems | std::views::reverse) {
+                if (slot == 0 && pet.stageUPJilv() < 1 && BagItemInfo(id).num() > pet.getItemNumUsed(id)) slot = id;
+            }
+        }
+        if (pet.stageUPJilv() < 1 && std::ranges::count(pet.itemsid, 0) > 0) return false;
+        pet.stageUP();
+        return true;
+    }
+
+    // The park: a box that is ready, or a speed-up while one counts down.
+    bool petPark() {
+        if (!redDot(RedDot::petPark).isUnlock()) return false;
+        for (const auto& row : GPet1Config::getGDic()) {
+            const PetInof pet = PetSystemUtils::getPet(row->id);
+            if (!pet.isUnlock() || !pet.isCanBox()) continue;
+            give(pet.parkReward());
+            pet.createNewBox();
+            return true;
+        }
+        if (!PetSystemUtils::isCanUpSpeed() ||
+            !mayAttempt(PetSystemUtils::getRarkRefreshNum(), *GFrequencyConfig::getG(AttemptRule::petPark))) {
+            return false;
+        }
+        PetSystemUtils::boxUpSpeed();
+        QuestSystem::onQuestEvent(QuestEvent::petParkSpeedUp);
+        return true;
+    }
+
+    // As a girl's page: the gifts that her stage still asks, large first, then a fragment for each key.
+    bool girl() {
+        if (!redDot(RedDot::girls).isUnlock()) return false;
+        for (int id : LoveSystemUtils::getGirlIds(girlInfo::courted)) {
+            const girlInfo girl = LoveSystemUtils::getGirlInfo(id);
+            for (int index = 0; index < girlInfo::debrisMax && girl.keyNum() > 0; ++index) {
+                if (girl.isOpenDebris(index)) continue;
+                girl.openDebris(index);
+                UserSystemUtils::announceCapacity();
+                return true;
+            }
+            if (girl.isStageMax()) continue;
+            for (int gift : {ItemId::largeGift, ItemId::smallGift}) {
+                BagItemInfo gifts(gift);
+                const int value = LoveSystemUtils::getItemExp(gift);
+                if (gifts.num() < 1 || value < 1) continue;
+                const int used = std::min(gifts.num(), (girl.expMax() - girl.exp() + value - 1) / value);
+                if (used < 1) continue;
+                gifts.setNum(gifts.num() - used);
+                girl.setExp(girl.exp() + used * value);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A visitor of the house offers its reward for a video.
+    bool visitor() {
+        if (!videos()) return false;
+        for (int id : VideoRewardSystemUtils::getShowIds()) {
+            const videoRewardInfo visitor = VideoRewardSystemUtils::getInfo(id);
+            if (visitor.state() != videoRewardInfo::shown) continue;
+            const RewardList offer = withBoxesOpened(visitor.rewards());
+            visitor.onReceive();
+            give(offer);
+            return true;
+        }
+        return false;
+    }
+
+    // The free goods, the video goods, and goods for diamonds only once the diamonds have nothing left to buy in
+    // the house; a restock when something is sold out.
+    bool shop() {
+        if (!redDot(RedDot::shop).isUnlock()) return false;
+        const bool isHouseDone = HouseSystemUtils::isLevelMax() && HouseSystemUtils::curFurnitureId() < 0;
+        for (int group : {1, 2}) {
+            for (const shopItemInfo& good : ShopSystemUtils::getItemInfos(group)) {
+                if (!good.isCanBuy()) continue;
+                const bool isVideo = good.priceType() == ECurrencyType::ad;
+                if (!good.isFree() && (isVideo ? !videos() : !isHouseDone || !pay(good.priceType(), good.price()))) {
+                    continue;
+                }
+                good.setBuyNum(good.buyNum() + 1);
+                give(withBoxesOpened(good.rewards()));
+                QuestSystem::onQuestEvent(QuestEvent::shopPurchase);
+                return true;
+            }
+            const auto& rule = *GFrequencyConfig::getG(AttemptRule::shopRestock(group));
+            if (!ShopSystemUtils::isCanUpDate(group) || !mayAttempt(ShopSystemUtils::getGroupRefreshNum(group), rule)) {
+                continue;
+            }
+            ShopSystemUtils::updateShop(group);
+            return true;
+        }
+        return false;
+    }
+
+    // The board walk: a roll, and the token's way round the ring to a grid that pays or stands still.
+    bool boardWalk() {
+        if (!redDot(RedDot::boardWalk).isUnlock()) return false;
+        if (!mayAttempt(BusSystemUtils::getBusRefreshNum(), *GFrequencyConfig::getG(AttemptRule::boardWalk))) {
+            return false;
+        }
+        QuestSystem::onQuestEvent(QuestEvent::boardWalk);
+        BusSystemUtils::randomMoveGridNum();
+        BusSystemUtils::setBusRefreshNum(save().bus->busnum + 1);
+        for (int moves = 0; moves < BusSystemUtils::gridCount && BusSystemUtils::moveGridNum() != 0; ++moves) {
+            BusSystemUtils::setCurGridId(BusSystemUtils::getTargetGridId());
+            BusSystemUtils::setMoveGridNum(0);
+            const busGridInfo grid = BusSystemUtils::getGridInfo(BusSystemUtils::curGridId());
+            if (grid.type() == busGridInfo::moveGrid) {
+                BusSystemUtils::setMoveGridNum(grid.stepNum());
+                grid.randomStepNum();
+            } else if (grid.type() == busGridInfo::rewardGrid || grid.type() == busGridInfo::treasureGrid) {
+                give(UserSystemUtils::getRewards(grid.rewardId()));
+            }
+        }
+        return true;
+    }
+
+    // The quiz on the boat: five questions, of which the player knows four in five.
+    bool boat() {
+        ChuanSystem& boat = *ChuanSystem::instance.lock();
+        if (!redDot(RedDot::boat).isUnlock() || !mayAttempt(boat.getCount(), *boat.countConfig())) return false;
+        boat.addCount();
+        ChuanSystem::Questions questions = boat.configMap.at(1), rights, wrongs;
+        for (int left = static_cast<int>(questions.size()); left > 1; --left) {
+            std::swap(questions.at(left - 1), questions.at(platform::Random::range(0, left)));
+        }
+        for (int i = 0; i < ChuanSystem::numTi; ++i) {
+            const bool isRight = platform::Random::value() < 0.8;
+            (isRight ? rights : wrongs).push_back(questions.at(i));
+            boat.dati(questions.at(i), isRight);
+        }
+        boat.draw(rights, wrongs);
+        return true;
+    }
+
+    // The ferris wheel: the buildings that a finished wheel opens, else a spin.
+    bool wheel() {
+        WheelSystem& wheel = *WheelSystem::instance.lock();
+        if (!redDot(RedDot::ferrisWheel).isUnlock()) return false;
+        if (!wheel.isExploreOver()) {
+            RewardList found;
+            wheel.explore(found);
+            return true;
+        }
+        if (!mayAttempt(wheel.getCount(), *wheel.gFrequencyConfig)) return false;
+        RewardList won;
+        PackageIds packages;
+        int rewardId = 0;
+        wheel.draw(won, rewardId, packages);
+        use(packages);
+        return true;
+    }
+
     /// The attempt that the attempt buttons would take next: a free one, or a video's after the bought ones.
     bool mayAttempt(int count, const GFrequencyConfig& rule) const {
         const int bought = rule.freeNum + rule.diamondBuyNum;
@@ -448,6 +672,7 @@ public:
     std::vector<DayFigures> figures;
     std::vector<int> taps;                             // seconds of play at which the player tapped
     std::string firstTaps;                             // what, in the first ten minutes
+    std::map<std::string, int> tapped;                 // how often each thing was tapped
     std::map<int, std::pair<int, int>> featureOpened;  // day and second of play
     std::optional<bool> firstFight;
     int tutorialEnd = 0, secondHouse = 0;
@@ -489,6 +714,7 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
             "features {:2}\n",
             d.day, d.stage, d.floors, d.power, d.gold, d.kungfu, d.furniture, d.house, d.features);
     }
+    for (const auto& [name, count] : tapped) fmt::print("tapped {} {} times\n", name, count);
     for (const auto& [feature, when] : featureOpened) {
         fmt::print("feature {:2} opened on day {} at {} s\n", feature, when.first, when.second);
     }
