@@ -133,11 +133,11 @@ void screenOpening(benchmark::State& state, const Screen& screen) {
 }
 
 /// Twenty seconds of play on the house page, run as fast as the driver can: the best of five, as other programs on the
-/// machine only ever slow it down.
+/// machine only ever slow it down. The median frame's processor time says what the main thread alone would allow.
 void driverSpeed(benchmark::State& state) {
     once(state, [&] {
         Game& game = lateGameRunning();
-        game.tap("UIMain/button1");
+        game.tap("UIMain/button1").stats();
         double best = 0;
         for (int run = 0; run < 5; ++run) {
             const Stopwatch::time_point start = Stopwatch::now();
@@ -145,6 +145,7 @@ void driverSpeed(benchmark::State& state) {
             best = std::max(best, 20'000 / msSince(start));
         }
         report(state, "timesRealTime", best, "least", 100);
+        state.counters["frameUsP50"] = static_cast<double>(game.stats().frameUsP50);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/host/Host.h"
 #include "vorna-framework/engine/core/JsonWriter.h"
+#include "vorna-framework/engine/core/VornaSetting.h"
 #include "vorna-game/app/Launch.h"
 #include "vorna-platform/base/Fault.h"
 #include "vorna-platform/base/Numbers.h"
@@ -53,6 +54,9 @@ void startGame(const Options& options) {
     if (const auto size = options.host.size) Screen::setSize(toInt(size->x), toInt(size->y));
     Clock::setManual(options.clock);
     Random::seed(options.seed);
+    // The frames wait for the workers, so waiting for the disk would set the pace of a drive, whose data folder is
+    // thrown away afterwards. The files are whole either way, and a killed drive loses nothing.
+    VornaEngine::VornaSetting::fileWritesReachDisk = false;
     Application::urlOpener = [](std::string_view url) { Console::log(fmt::format("open {}", url)); };
     Vorna::launchGame();
 }

@@ -1,5 +1,7 @@
 #include "vorna-game/house/ItemHouseLogic.h"
 
+#include <cmath>
+
 #include "elements/FurnitureWidget.h"
 #include "vorna-framework/engine/core/StringUtils.h"
 #include "vorna-game/app/Screen.h"
@@ -18,6 +20,8 @@ constexpr int NoFurniture = -1;
 constexpr int RevealDelayMs = 1500;
 constexpr std::string_view Arriving = "chuchang_01";
 constexpr std::string_view Placed = "chuchang_02";
+/// Half the width of the practising role, from its foot: a price button closer than this would hide its legs.
+constexpr float RoleHalfWidth = 110;
 
 }  // namespace
 
@@ -80,7 +84,12 @@ void ItemHouseLogic::revealUnlockBtn() {
     Button7& button = *model().unlockBtn->unlockBtn;
     button.setVisible(true);
     button.setTitle(NumberExtension::ToLargeNum(HouseSystemUtils::getItemPrice(next->first)));
-    button.setPosition(next->second.widget->position());
+    // The button floats over its piece, but a mat or rug under the role would put it over the role's legs: that
+    // one waits beside the role.
+    platform::Vec2 place = next->second.widget->position();
+    const float roleX = model().loader1->x();
+    if (std::abs(place.x + button.width() / 2 - roleX) < RoleHalfWidth) place.x = roleX + RoleHalfWidth;
+    button.setPosition(place);
 }
 
 void ItemHouseLogic::onUnlockItem() {

@@ -93,12 +93,11 @@ void LayerHouseLogic::showFurnishing() {
 }
 
 void LayerHouseLogic::setRedpos(int type) {
-    const bool isRed = redDot(type).isRed();
     switch (type) {
-        case RedDot::kungfuUnlock: return model().red2->setVisible(isRed);
-        case RedDot::kungfuExpFull: return model().red1->setVisible(isRed);
-        case RedDot::kungfuLevelUp: return model().red0->setVisible(isRed);
-        case RedDot::houseMove: return model().red3->setVisible(isRed);
+        case RedDot::kungfuUnlock: return model().red2->setVisible(redDot(type).isRed());
+        case RedDot::kungfuExpFull: return model().red1->setVisible(redDot(type).isRed());
+        case RedDot::kungfuLevelUp: return model().red0->setVisible(redDot(type).isRed());
+        case RedDot::houseMove: return model().red3->setVisible(redDot(type).isRed());
         default: return setFeatureRedpos(type);
     }
 }
@@ -199,6 +198,7 @@ void LayerHouseLogic::initUnlockPrice() {
 void LayerHouseLogic::initUnlockText() {
     const int floor = trained()->unLockRenown();
     model().text8->setText(isFloorAhead(floor) ? clearFloorText(floor) + "解锁" : "");
+    model().towerLock->setVisible(isFloorAhead(floor));
 }
 
 void LayerHouseLogic::onButton5() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "vorna-platform/engine/Console.h"
+#include "vorna-platform/render/Font.h"
 
 // The container, with numbers as four bytes, low first, and texts as a length and bytes:
 //   "VBDL", version, table length, table checksum
@@ -160,6 +161,22 @@ Bytes Bundle::readPayload(const Entry& entry) const {
     return bytes;
 }
 
+/// A font is megabytes, of which a screen shows a few hundred glyphs: it is checked piece by piece, and then read from
+/// the file as they are drawn.
+Ref<Asset> Bundle::openFont(const Entry& entry) const {
+    constexpr size_t Piece = size_t{1} << 20;
+    uint32_t checksum = 0;
+    for (size_t done = 0; done < entry.length;) {
+        const Bytes piece = read(entry.offset + done, std::min<size_t>(Piece, entry.length - done));
+        checksum = static_cast<uint32_t>(crc32_z(checksum, piece.data(), piece.size()));
+        done += piece.size();
+    }
+    if (checksum != entry.checksum) throw AssetError("it is damaged");
+    Ref<Asset> font = make<Font>(Font::FilePart{_path, entry.offset, entry.length});
+    font->name = entry.assetName;
+    return font;
+}
+
 std::vector<Ref<Bundle>> Bundle::allOpen() {
     std::vector<Ref<Bundle>> bundles;
     for (const Weak<Bundle>& weak : openBundles()) {
@@ -189,6 +206,7 @@ Ref<Asset> Bundle::load(std::string_view internalName) {
     if (entry == _entries.end()) return nullptr;
     if (entry->loaded && !entry->loaded->isDisposed()) return entry->loaded;
     try {
+        if (entry->kind == AssetKind::Font && !_path.empty()) return entry->loaded = openFont(*entry);
         return entry->loaded = Assets::decode(entry->kind, entry->assetName, readPayload(*entry));
     } catch (const std::exception& error) {
         Console::error(fmt::format("cannot load {} from the bundle {}: {}", internalName, name, error.what()));

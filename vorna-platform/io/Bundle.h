@@ -92,6 +92,7 @@ private:
     void readTable(size_t offset);
     Bytes read(size_t offset, size_t length) const;
     Bytes readPayload(const Entry& entry) const;
+    Ref<Asset> openFont(const Entry& entry) const;
 
     /// The source is the file at `_path`, or else `_memory`.
     std::string _path;

@@ -7,6 +7,7 @@
 #include "vorna-platform/render/DrawList.h"
 #include "vorna-platform/render/Font.h"
 #include "vorna-platform/render/Texture.h"
+#include "vorna-platform/render/TextureStore.h"
 #include "vorna-platform/render/Utf8.h"
 
 namespace platform {
@@ -98,13 +99,27 @@ struct Canvas::Recorder {
             const Vec2 p = corner.position = state.transform.apply(corner.position);
             inside = inside && p.x >= clip.x && p.y >= clip.y && p.x <= clip.right() && p.y <= clip.bottom();
         }
+        const float shrink = texture && polygon.size() >= 3 ? texelsPerPixel(polygon) : 0;
         if (!inside) {
             cut(polygon, spare, [&](Vec2 p) { return p.x - clip.x; });
             cut(polygon, spare, [&](Vec2 p) { return clip.right() - p.x; });
             cut(polygon, spare, [&](Vec2 p) { return p.y - clip.y; });
             cut(polygon, spare, [&](Vec2 p) { return clip.bottom() - p.y; });
         }
-        if (polygon.size() >= 3) emit(texture, polygon);
+        if (polygon.size() < 3) return;
+        if (texture) texture->store().drawnAt(shrink);
+        emit(texture, polygon);
+    }
+
+    /// Along the screen axis where the texture shrinks most, from the first three corners. None for a flat triangle.
+    static float texelsPerPixel(std::span<const MeshVertex> corners) {
+        const Vec2 p1 = corners[1].position - corners[0].position, p2 = corners[2].position - corners[0].position;
+        const Vec2 s1 = corners[1].source - corners[0].source, s2 = corners[2].source - corners[0].source;
+        const float area = p1.x * p2.y - p1.y * p2.x;
+        if (std::abs(area) < 1e-6f) return 0;
+        // The texels that a step of a pixel across and down covers.
+        const Vec2 across = (s1 * p2.y - s2 * p1.y) / area, down = (s2 * p1.x - s1 * p2.x) / area;
+        return std::sqrt(std::max(across.x * across.x + across.y * across.y, down.x * down.x + down.y * down.y));
     }
 
     /// Adds a convex polygon given in pixels, as it is.

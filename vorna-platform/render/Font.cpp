@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
 #include "vorna-platform/render/Texture.h"
@@ -97,6 +98,24 @@ struct Font::Face {
     ~Face() {
         FT_Stroker_Done(stroker);
         FT_Done_FreeType(library);
+        if (source) std::fclose(source);
+    }
+
+    void open(FT_Open_Args arguments) {
+        if (FT_Init_FreeType(&library) != 0 || FT_Stroker_New(library, &stroker) != 0 ||
+            FT_Open_Face(library, &arguments, 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
+            throw AssetError("the font is damaged, or no TrueType font");
+        }
+    }
+
+    /// FreeType's reader of the file part. A read of nothing is a seek, which answers 0 when it succeeds.
+    static unsigned long readPart(FT_Stream stream, unsigned long at, unsigned char* into, unsigned long count) {
+        const Face& f = *static_cast<const Face*>(stream->descriptor.pointer);
+        if (count == 0) return at > stream->size ? 1 : 0;
+        if (at >= stream->size) return 0;
+        count = std::min(count, stream->size - at);
+        if (std::fseek(f.source, static_cast<long>(f.start + at), SEEK_SET) != 0) return 0;
+        return std::fread(into, 1, count, f.source);
     }
 
     float scaled(long fontUnits, float size) const { return static_cast<float>(fontUnits) * size / face->units_per_EM; }
@@ -121,6 +140,10 @@ struct Font::Face {
     }
 
     Bytes file;
+    /// Or else the file that holds it, from `start` on.
+    std::FILE* source = nullptr;
+    size_t start = 0;
+    FT_StreamRec stream{};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
@@ -131,11 +154,25 @@ struct Font::Face {
 Font::Font(Bytes file) : _face(std::make_unique<Face>()) {
     Face& f = *_face;
     f.file = std::move(file);
-    if (FT_Init_FreeType(&f.library) != 0 || FT_Stroker_New(f.library, &f.stroker) != 0 ||
-        FT_New_Memory_Face(f.library, f.file.data(), static_cast<FT_Long>(f.file.size()), 0, &f.face) != 0 ||
-        !FT_IS_SCALABLE(f.face)) {
-        throw AssetError("the font is damaged, or no TrueType font");
-    }
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_MEMORY;
+    arguments.memory_base = f.file.data();
+    arguments.memory_size = static_cast<FT_Long>(f.file.size());
+    f.open(arguments);
+}
+
+Font::Font(const FilePart& part) : _face(std::make_unique<Face>()) {
+    Face& f = *_face;
+    f.source = std::fopen(part.path.c_str(), "rbe");
+    if (!f.source) throw AssetError("the font's file cannot be read");
+    f.start = part.offset;
+    f.stream.size = part.length;
+    f.stream.descriptor.pointer = &f;
+    f.stream.read = &Face::readPart;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &f.stream;
+    f.open(arguments);
 }
 
 Font::~Font() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "vorna-platform/engine/Math.h"
 #include "vorna-platform/io/Asset.h"
@@ -20,8 +21,18 @@ struct GlyphPicture {
 /// the window, so a layout is the same everywhere.
 class Font : public Asset {
 public:
+    /// A stretch of a file.
+    struct FilePart {
+        std::string path;
+        size_t offset = 0;
+        size_t length = 0;
+    };
+
     /// Raises `AssetError` when the bytes are no font.
     explicit Font(Bytes file);
+    /// Reads the font from the file as its glyphs are needed, so that it is not held whole. Raises `AssetError` when
+    /// the file cannot be read or holds no font.
+    explicit Font(const FilePart& part);
     ~Font() override;
 
     bool hasGlyph(char32_t character) const;

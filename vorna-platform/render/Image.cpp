@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -54,6 +55,19 @@ void appendChunk(Bytes& png, std::string_view type, ByteSpan data) {
     appendNumber(png, crc32_z(0, png.data() + start, png.size() - start));
 }
 
+/// Straight into the image's own pixels, so that a large picture is not held twice while it is decoded.
+Image decodePng(ByteSpan encoded, int width, int height) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const auto damaged = [&] { return AssetError(fmt::format("the picture is damaged: {}", png.message)); };
+    if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) throw damaged();
+    png.format = PNG_FORMAT_RGBA;
+    Image image(width, height);
+    // Reading to the end frees what libpng holds, and so does failing.
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) throw damaged();
+    return image;
+}
+
 }  // namespace
 
 Image::Image(int imageWidth, int imageHeight, Color fill)
@@ -79,8 +93,9 @@ std::pair<int, int> Image::measure(ByteSpan encoded) {
 }
 
 Image Image::decode(ByteSpan encoded) {
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const auto [width, height] = measure(encoded);
+    if (asText(encoded).starts_with(PngSignature)) return decodePng(encoded, width, height);
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG);
     SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     Surface surface(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

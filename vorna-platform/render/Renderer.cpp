@@ -112,20 +112,51 @@ int mipLevels(int width, int height) {
     return levels;
 }
 
+/// Pictures drawn at full size or near it get no smaller levels: sampling would not reach them.
 void uploadPicture(const Texture& texture) {
+    TextureStore& store = texture.store();
+    store.prepare();
     Bytes pixels;
     contain("decoding the texture " + texture.name, [&] {
-        if (texture.store().pixels.valid()) pixels = texture.store().pixels.get();
+        if (store.pixels.valid()) pixels = store.pixels.get();
     });
     // What could not be decoded stays transparent.
     pixels.resize(size_t{4} * texture.width() * texture.height());
     // The storage of every level at once: storage that grows by the smaller levels is allocated a second time.
-    glTexStorage2D(GL_TEXTURE_2D, mipLevels(texture.width(), texture.height()), GL_RGBA8, texture.width(),
-                   texture.height());
+    store.levels = store.shrunken ? mipLevels(texture.width(), texture.height()) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, texture.width(), texture.height());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
     // Gone before the smaller levels are made.
     pixels = Bytes();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, store.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (store.levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// For a picture first drawn at full size and now smaller: a texture with every level takes the place of the old, its
+/// full size copied across on the graphics card.
+void addLevels(const Texture& texture) {
+    TextureStore& store = texture.store();
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, store.handle, 0);
+
+    GLuint whole = 0;
+    glGenTextures(1, &whole);
+    glBindTexture(GL_TEXTURE_2D, whole);
+    store.levels = mipLevels(texture.width(), texture.height());
+    glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, texture.width(), texture.height());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, texture.width(), texture.height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &store.handle);
+    store.handle = whole;
+
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -145,6 +176,9 @@ void bindTexture(int unit, const Texture& texture) {
     const bool isNew = store.handle == 0;
     if (isNew) glGenTextures(1, &store.handle);
     glActiveTexture(GL_TEXTURE0 + unit);
+    const bool lacksLevels =
+        !isNew && store.shrunken && store.levels > 0 && store.levels < mipLevels(texture.width(), texture.height());
+    if (lacksLevels) addLevels(texture);
     glBindTexture(GL_TEXTURE_2D, store.handle);
     if (isNew) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

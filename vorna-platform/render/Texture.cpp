@@ -21,6 +21,11 @@ Bytes premultiplied(Image image) {
     return std::move(image.pixels);
 }
 
+/// The encoded bytes go as soon as they are decoded, not with the texture.
+auto decoding(Bytes encoded) {
+    return [bytes = std::move(encoded)]() mutable { return premultiplied(Image::decode(Bytes(std::move(bytes)))); };
+}
+
 }  // namespace
 
 std::vector<unsigned>& TextureStore::orphans() {
@@ -28,13 +33,20 @@ std::vector<unsigned>& TextureStore::orphans() {
     return *instance;
 }
 
+void TextureStore::prepare() {
+    if (encoded.empty()) return;
+    pixels = std::async(std::launch::async, decoding(std::exchange(encoded, {})));
+}
+
 Ref<Texture> Texture::fromEncoded(Bytes encoded) {
     const auto [width, height] = Image::measure(encoded);
     auto texture = make<Texture>(width, height);
-    // The encoded bytes go as soon as they are decoded, not with the texture.
-    texture->_store->pixels = std::async(
-        TextureStore::decodeAhead ? std::launch::async : std::launch::deferred,
-        [bytes = std::move(encoded)]() mutable { return premultiplied(Image::decode(Bytes(std::move(bytes)))); });
+    TextureStore& store = *texture->_store;
+    if (TextureStore::decodeAhead) {
+        store.encoded = std::move(encoded);
+    } else {
+        store.pixels = std::async(std::launch::deferred, decoding(std::move(encoded)));
+    }
     return texture;
 }
 

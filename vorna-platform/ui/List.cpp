@@ -167,8 +167,9 @@ void List::arrangeChildren() {
         line.items.push_back(item);
         line.size = {line.size.x + _gap.x + item->width(), std::max(line.size.y, item->height())};
     }
-    Vec2 used{0, lines.empty() ? 0 : -_gap.y};
-    for (const Line& line : lines) used = {std::max(used.x, line.size.x), used.y + _gap.y + line.size.y};
+    const float lineGap = spreadGap(lines.empty() ? 0 : lines.front().size.y, std::ssize(lines));
+    Vec2 used{0, lines.empty() ? 0 : -lineGap};
+    for (const Line& line : lines) used = {std::max(used.x, line.size.x), used.y + lineGap + line.size.y};
     _contentSize = used + size() - room();
 
     float top = _margin.top + leadFor(room().y, used.y, shareBefore(_valign));
@@ -178,8 +179,15 @@ void List::arrangeChildren() {
             putCorner(*item, {left, top + leadFor(line.size.y, item->height(), shareBefore(_valign))});
             left += item->width() + _gap.x;
         }
-        top += line.size.y + _gap.y;
+        top += line.size.y + lineGap;
     }
+}
+
+float List::spreadGap(float lineHeight, std::ptrdiff_t lines) const {
+    if (!_spreads || _flow == Flow::Row || lineHeight <= 0 || lineHeight + _gap.y <= 0) return _gap.y;
+    const auto shown = static_cast<std::ptrdiff_t>((room().y + _gap.y + Slack) / (lineHeight + _gap.y));
+    if (shown < 2 || lines <= shown) return _gap.y;
+    return (room().y - static_cast<float>(shown) * lineHeight) / static_cast<float>(shown - 1);
 }
 
 List::Lattice List::lattice() const {
@@ -192,10 +200,12 @@ List::Lattice List::lattice() const {
         lattice.perLine = _columns > 0 ? _columns : std::max(fitting, 1);
     }
     const int lines = _numItems == 0 ? 0 : (_numItems - 1) / lattice.perLine + 1;
+    const Vec2 gap{_gap.x, spreadGap(lattice.item.y, lines)};
+    lattice.pitch.y = lattice.item.y + gap.y;
     const int places = lines > 1 ? lattice.perLine : std::max(_numItems, 1);
     const Vec2 counts{static_cast<float>(lattice.sideways ? lines : places),
                       static_cast<float>(lattice.sideways ? places : lines)};
-    lattice.used = Vec2{counts.x * lattice.pitch.x, counts.y * lattice.pitch.y} - _gap;
+    lattice.used = Vec2{counts.x * lattice.pitch.x, counts.y * lattice.pitch.y} - gap;
     lattice.start = {_margin.left + leadFor(room().x, lattice.used.x, shareBefore(_align)),
                      _margin.top + leadFor(room().y, lattice.used.y, shareBefore(_valign))};
     return lattice;
@@ -273,6 +283,7 @@ void List::apply(Property property, const Value& value) {
         case Property::Gap: arrangeWith(_gap, pairOf(value)); break;
         case Property::Padding: setMargin({numbers[0], numbers[1], numbers[2], numbers[3]}); break;
         case Property::Fold: setFoldInvisibleItems(value.flag()); break;
+        case Property::Spread: setSpreadLines(value.flag()); break;
         case Property::Align: arrangeWith(_align, value.choice<Align>()); break;
         case Property::VAlign: arrangeWith(_valign, value.choice<VAlign>()); break;
         default: Component::apply(property, value);

@@ -50,6 +50,9 @@ public:
     void setMargin(const Insets& margin) { arrangeWith(_margin, margin); }
     /// Whether hidden children leave no gap.
     void setFoldInvisibleItems(bool fold) { arrangeWith(_folds, fold); }
+    /// Whether a column or grid that holds more lines than it shows widens its gaps, so that its view ends on a whole
+    /// line.
+    void setSpreadLines(bool spread) { arrangeWith(_spreads, spread); }
 
     void apply(Property property, const Value& value) override;
 
@@ -80,6 +83,8 @@ private:
     Lattice lattice() const;
     void arrange();
     void arrangeChildren();
+    /// The gap between lines of this height, of which there are `lines`.
+    float spreadGap(float lineHeight, std::ptrdiff_t lines) const;
     void arrangeVirtual(bool renderAll);
     /// Runs `changes` without arranging after each.
     void inOneGo(const Action& changes);
@@ -95,7 +100,7 @@ private:
     Vec2 _gap, _contentSize;
     Insets _margin;
     int _columns = 0, _numItems = 0, _firstItem = 0, _selected = -1;
-    bool _folds = true, _virtual = false, _arranging = false;
+    bool _folds = true, _spreads = false, _virtual = false, _arranging = false;
 };
 
 }  // namespace platform::ui

@@ -15,7 +15,7 @@ enum class Property : uint8_t {
     FontSize, Color, Outline, Leading, Markup, Wrap, Shrink, Prompt, Limit, Text,
     Ellipse, Fill, Line, Radius,
     Opaque, Clip, Scroll, Mask, Hole, Select, TitleFont, TitleColor, Title, Icon,
-    Item, Flow, Columns, Gap, Padding, Fold,
+    Item, Flow, Columns, Gap, Padding, Fold, Spread,
     Sink, Sound, Mode, Selected, Reverse, Format, Max, Value, Options,
     // clang-format on
 };

@@ -12,24 +12,27 @@ namespace {
 
 std::unordered_map<int, Ref<redPosition>> redpositions;
 
-Ref<RedPositionData> savedState(int id) { return GPlayer::data->redPosition->reds.get(std::to_string(id)); }
-
-int totalOf(const std::vector<int>& ids) {
+int totalOf(const std::vector<Ref<redPosition>>& nodes) {
     int total = 0;
-    for (int id : ids) total += redDot(id).getRedPositionNum();
+    for (const Ref<redPosition>& node : nodes) total += node->getRedPositionNum();
     return total;
 }
 
 }  // namespace
 
+const RedPositionData* redPosition::savedState() const {
+    const Ref<RedPositionData>* state = GPlayer::data->redPosition->reds.find(_key);
+    return state ? state->get() : nullptr;
+}
+
 bool redPosition::isUnlock() const {
-    const auto state = savedState(_id);
+    const RedPositionData* state = savedState();
     return (state && state->isUnlock) || UserSystemUtils::isUnLockGame();
 }
 
 void redPosition::setIsUnlock(bool value) {
-    if (static_cast<bool>(savedState(_id)) == value) return;
-    ensureRecord(GPlayer::data->redPosition->reds, std::to_string(_id))->isUnlock = value;
+    if ((savedState() != nullptr) == value) return;
+    ensureRecord(GPlayer::data->redPosition->reds, _key)->isUnlock = value;
     announce<EventSetRedLockData>([&](auto& event) {
         event.id = _id;
         event.islock = value;
@@ -38,14 +41,13 @@ void redPosition::setIsUnlock(bool value) {
 }
 
 bool redPosition::isUnlock_tag(const std::string& tag) const {
-    const auto state = savedState(_id);
+    const RedPositionData* state = savedState();
     return state && state->locks.get(tag);
 }
 
 int redPosition::getRedPositionNum() const {
-    if (!isUnlock()) return 0;
-    int total = _rednum + totalOf(_childs);
-    for (const auto& [tag, num] : _rednums) total += num;
+    if (_countedBelow == 0 || !isUnlock()) return 0;
+    int total = _rednum + _taggedTotal + totalOf(_childs);
     for (const auto& [tag, children] : _tagchilds) total += totalOf(children);
     return total;
 }
@@ -56,28 +58,47 @@ int redPosition::getRedPositionNum(std::string_view tag) const {
 }
 
 void redPosition::setRedPositionNum(int num) {
-    if (std::exchange(_rednum, num) != num) announceUpwards();
+    const int old = std::exchange(_rednum, num);
+    if (old == num) return;
+    addCountedBelow((num != 0) - (old != 0));
+    announceUpwards();
 }
 
 void redPosition::setRedPositionNum(std::string_view tag, int num) {
     if (const auto counted = _rednums.find(tag); counted == _rednums.end()) {
-        if (num != 0) _rednums.emplace(tag, num);
+        if (num != 0) {
+            _rednums.emplace(tag, num);
+            _taggedTotal += num;
+            addCountedBelow(1);
+        }
     } else if (num != 0) {
-        counted->second = num;
+        _taggedTotal += num - std::exchange(counted->second, num);
     } else {
+        _taggedTotal -= counted->second;
         _rednums.erase(counted);
+        addCountedBelow(-1);
     }
     announceUpwards();
 }
 
 void redPosition::addChild(int id) {
-    _childs.push_back(id);
-    redDot(id)._parents.push_back(_id);
+    const Ref<redPosition>& child = RedPositionSystemUtils::getRedPosition(id);
+    _childs.push_back(child);
+    child->_parents.push_back(_id);
+    addCountedBelow(child->_countedBelow);
 }
 
 void redPosition::addChild(const std::string& tag, int id) {
-    _tagchilds[tag].push_back(id);
-    redDot(id)._parents.push_back(_id);
+    const Ref<redPosition>& child = RedPositionSystemUtils::getRedPosition(id);
+    _tagchilds[tag].push_back(child);
+    child->_parents.push_back(_id);
+    addCountedBelow(child->_countedBelow);
+}
+
+void redPosition::addCountedBelow(int change) {
+    if (change == 0) return;
+    _countedBelow += change;
+    for (size_t i = 0; i < _parents.size(); ++i) redDot(_parents.at(i)).addCountedBelow(change);
 }
 
 void redPosition::announceUpwards() const {

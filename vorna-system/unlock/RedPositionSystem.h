@@ -10,7 +10,7 @@ namespace Vorna {
 /// A node's dot includes its children's. A number as a tag stands for its decimal text.
 class redPosition {
 public:
-    explicit redPosition(int id) : _id(id) {}
+    explicit redPosition(int id) : _id(id), _key(std::to_string(id)) {}
 
     int id() const { return _id; }
     bool isUnlock() const;
@@ -40,14 +40,25 @@ public:
     void addChild(const std::string& tag, int id);
 
 private:
+    /// The saved state, or null.
+    const RedPositionData* savedState() const;
     void announceUpwards() const;
+    /// Adds `change` to `_countedBelow` here and in every ancestor, once per path.
+    void addCountedBelow(int change);
 
     int _id;
+    /// The id as the save's key.
+    std::string _key;
     int _rednum = 0;
     std::map<std::string, int, std::less<>> _rednums;
-    std::map<std::string, std::vector<int>> _tagchilds;
-    std::vector<int> _childs;
+    /// The sum of `_rednums`, kept as they change: totals are asked for many times a frame.
+    int _taggedTotal = 0;
+    std::map<std::string, std::vector<Ref<redPosition>>> _tagchilds;
+    std::vector<Ref<redPosition>> _childs;
     std::vector<int> _parents;
+    /// How many counts other than 0 this node and the nodes below hold, once per path. A subtree without any adds
+    /// nothing to a total, whether it is unlocked or not, so a total need not walk it.
+    int _countedBelow = 0;
 };
 
 /// Builds the tree of positions and unlocks them as unlock events arrive.

@@ -11,7 +11,7 @@ picture("curio_shop", (750, 440), room("#8d7fb0", WINE, 440), glow(190, 290, 150
         shelf(280, standing(pearl(), 0.5), standing(fan(), 0.55), standing(gem(), 0.5), standing(ingot(), 0.55)).at(470, 380),
         standing(vase(), 1.3).at(62, 384), roof(760, 70, JADE).at(375, 176), plaque("奇珍阁", 32).at(375, 182))
 abacus = box(0, -18, 96, 36, NIGHT, 3, edge=BARK).marked(line("M-48-25h96", WOOD, 3), (ellipse(-36, y, 5, 3, GOLD, flat=True).row(7, 12) for y in (-31, -16, -8)))
-picture("counter", (750, 140), rect(-6, 34, 762, 104, BARK, shade=False).marked(rect(14, 62, 96, 62, None, 6, edge=AMBER, ink=2).both(375)), rect(-6, 24, 762, 24, WOOD), abacus.at(250, 36, 0.9, -4))
+picture("counter", (750, 140), rect(-6, 34, 762, 104, BARK, shade=False).marked(rect(14, 62, 96, 62, None, 6, edge=AMBER, ink=2).both(375), circle(62, 93, 8, GOLD, ink=2).both(375)), rect(-6, 24, 762, 24, WOOD), abacus.at(250, 36, 0.9, -4))
 picture("curtain", (120, 150), rect(4, 8, 54, 130, INDIGO, 3).both(60), circle(60, 64, 27, CREAM), text(60, 64, "宝", 32, INDIGO), box(60, 8, 116, 9, WOOD, 4))
 picture("planks", (150, 160), rect(0, 0, 150, 160, "#7a4d2c", flat=True), line("M1 0v160M76 0v160", "#5b3a24", 3), line("M30 20v60M48 90v50M110 10v40M124 70v70", "#6e4226", 2), tile=True)
 icon("grocer", Costume(robe=JADE, trim=GOLD, build="stout", hat="scarf", hat_colour=INDIGO, beard="moustache", eyes="kind").portrait(cropped=False), size=(190, 204), margin=2)

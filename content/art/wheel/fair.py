@@ -42,15 +42,23 @@ backdrop("valley", DAWN, 460, sun(600, 210, 46), cloud().at(150, 0, 1.2), birds(
 
 ivy = puffs(LEAF, (0, 0, 15), (20, 6, 12), (-16, 8, 11), (4, 18, 10))
 stele = group(path("M-26 0v-112l14-16 12 14 10-6 16 22V0z", STONE).marked(text(0, -56, "侠骨", 30, IRON, upright=True), line("M26-80l-14 8 4 12", INK, 2)), box(0, 0, 72, 14, OLD))
-icon("ruin_stele", shadow(0, 0, 140), pavilion(MOSS, WOOD), stele.at(0, -42, 0.86), ivy.at(-84, -176), ivy.at(80, -60, 0.8), rock().at(122, 6, 0.4), size=300)
-icon("ruin_pagoda", shadow(0, 0, 150), pagoda(4, IRON, "#b98a62").turn(3), ivy.at(-56, -64), ivy.at(48, -150, 0.8), pine().at(-116, 4, 0.5), scroll().at(100, -20, 0.6), size=300)
-icon("ruin_shrine", shadow(0, 0, 190), hall(240, 150, NAVY, WINE, "#d9cdb0", "剑祠"), ivy.at(-110, -170), ivy.at(70, -250), rock().at(128, 24, 0.8),
-     glow(128, -90, 70, ICE), sword().at(128, -84, 1.5, 184), censer(BRONZE).at(-120, 22, 0.55), size=300)
+RUINS = dict(stele=group(shadow(0, 0, 140), pavilion(MOSS, WOOD), stele.at(0, -42, 0.86), ivy.at(-84, -176), ivy.at(80, -60, 0.8), rock().at(122, 6, 0.4)),
+             pagoda=group(shadow(0, 0, 150), pagoda(4, IRON, "#b98a62").turn(3), ivy.at(-56, -64), ivy.at(48, -150, 0.8), pine().at(-116, 4, 0.5), scroll().at(100, -20, 0.6)),
+             shrine=group(shadow(0, 0, 190), hall(240, 150, NAVY, WINE, "#d9cdb0", "剑祠"), ivy.at(-110, -170), ivy.at(70, -250), rock().at(128, 24, 0.8),
+                          glow(128, -90, 70, ICE), sword().at(128, -84, 1.5, 184), censer(BRONZE).at(-120, 22, 0.55)))
+for name, ruin in RUINS.items():
+    icon(f"ruin_{name}", ruin, size=300)
 picture("fog", (380, 300), puffs("#dfe6ee", (110, 130, 70), (200, 96, 80), (284, 146, 66), flat=True).fade(0.85),
         puffs("#f8f8f4", (66, 206, 56), (146, 190, 72), (240, 200, 70), (320, 214, 48), flat=True).fade(0.95), swirl("#b9c6d6").at(140, 190), swirl("#b9c6d6").flip().at(250, 120, 0.7))
 
-parchment = rect(10, 10, 640, 580, down(PAPER, SAND), 14)
-picture("chart", (660, 600), parchment.marked(mountains(190, 150, "#7f9a8c", 5, width=660), line("M0 470C160 400 200 520 360 480S560 400 660 440", WATER, 40),
+# The town at the top, and the road south past the three ruins that its wheel's explorers seek.
+parchment = rect(10, 10, 640, 800, down(PAPER, SAND), 14)
+road = "M330 560C300 620 180 610 170 680S300 760 380 720S540 650 520 600"
+picture("chart", (660, 820), parchment.marked(mountains(190, 150, "#7f9a8c", 5, width=660), line("M0 470C160 400 200 520 360 480S560 400 660 440", WATER, 40),
                                               line("M330 380Q470 380 520 270", alpha(WINE, 0.5), 4), pavilion(MOSS, WOOD).at(536, 270, 0.34), tree(seed=2).at(90, 340, 0.36),
-                                              pagoda().at(200, 310, 0.4), hall(220, 120).at(400, 330, 0.5), hall(320, 130, name="青石镇").at(290, 420, 0.6), bridge(130).at(520, 470)),
-        rect(24, 24, 612, 552, None, 8, edge=AMBER, ink=2), arrow(RED).at(290, 236, 0.7, 180))
+                                              pagoda().at(200, 310, 0.4), hall(220, 120).at(400, 330, 0.5), hall(320, 130, name="青石镇").at(290, 420, 0.6), bridge(130).at(520, 470),
+                                              line(road, alpha(WINE, 0.45), 4), hills(800, 50, "#c9c79c", 3, seed=4, width=660).fade(0.5),
+                                              pine().at(600, 700, 0.3), pine().at(60, 600, 0.28), bamboo(140).at(620, 790, 0.6), rock().at(470, 770, 0.4),
+                                              RUINS["stele"].at(170, 690, 0.36), RUINS["pagoda"].at(390, 745, 0.34), RUINS["shrine"].at(530, 620, 0.32),
+                                              mist(730, 60, CREAM, width=660).fade(0.35)),
+        rect(24, 24, 612, 772, None, 8, edge=AMBER, ink=2), arrow(RED).at(290, 236, 0.7, 180))

@@ -45,12 +45,14 @@ TEST(HashTable, RemovalShiftsEntriesBackTowardTheirHomeSlots) {
 
 TEST(HashTable, WalkOrdersAndGrowthPoint) {
     SMap<int, int> map{{1, 10}, {7, 70}, {3, 0}, {6, 60}};
-    std::vector<int> plain, safe, values;
+    std::vector<int> plain, safe, keys, values;
     map.forEach([&](int key, int) { plain.push_back(key); });
     map.forEachS([&](int key, int) { safe.push_back(key); });
+    map.forEachKeyInWalkOrder([&](int key) { keys.push_back(key); });
     map.forEachValue([&](int value) { values.push_back(value); });
     EXPECT_THAT(plain, ElementsAre(7, 6, 3, 1));
     EXPECT_THAT(safe, ElementsAre(3, 1, 7, 6));
+    EXPECT_EQ(keys, safe);
     EXPECT_THAT(values, ElementsAre(70, 60, 10));
 
     EXPECT_EQ(map.capacity(), 4);
@@ -202,6 +204,11 @@ TYPED_TEST_SUITE(RandomOperations, Maps);
 TYPED_TEST(RandomOperations, AgreeWithTheStandardMap) {
     for (int i = 1; i <= 100'000; ++i) ASSERT_NO_FATAL_FAILURE(this->step(i));
     EXPECT_EQ(this->_map.template toNatureMap<decltype(this->_model)>(), this->_model);
+
+    std::vector<typename TestFixture::Key> walked, keys;
+    for (const auto& entry : this->_map.entrySet()) walked.push_back(entry.key);
+    this->_map.forEachKeyInWalkOrder([&](const auto& key) { keys.push_back(key); });
+    EXPECT_EQ(keys, walked);
 }
 
 template <class Set>

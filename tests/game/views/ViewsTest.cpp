@@ -74,13 +74,44 @@ TEST_F(Views, EveryElementBindsAndLeavesNothingBehind) {
     for (const ElementInfo* element : allElements()) packages.insert(element->package);
     for (const std::string_view package : packages) WidgetResLoader::loadPackageRes(std::string(package), nullptr);
     run(120);
+    std::set<std::string_view> addresses;
     for (const ElementInfo* element : allElements()) {
+        EXPECT_TRUE(addresses.insert(element->address).second) << element->name << " shares its address";
         const Ref<ui::Widget> built = element->create("none");
         ASSERT_TRUE(built) << element->name;
         EXPECT_EQ(static_cast<bool>(built.as<IModel>()), element->name != "LayerAdventure") << element->name;
         built->dispose();
         ASSERT_EQ(platform::faultCount(), 0) << element->name;
     }
+}
+
+/// The top bar lives inside the main screen, and nothing opens the adventure layer: each is drawn on its own. The
+/// button layer holds only a text that no code writes, so its picture is the main screen that it lies over.
+TEST_F(Views, HostedAndDormantViewsHaveTheirPictures) {
+    const Ref<ui::Component> uiLayer = ui::Root::instance()->getChildAt<ui::Component>(EnumViewType::UI - 1);
+    const Ref<ui::Component> main = uiLayer->getChildAt<ui::Component>(0);
+    ASSERT_EQ(main.as<BaseModel>()->boundLogic()->name, "UIMainLogic");
+    ASSERT_TRUE(main->getChild("ui"));
+    gallery("LayerUI");
+    const std::vector<Ref<ui::Widget>> parts = main->getChildren();
+    const Ref<ui::Widget> topBar = main->getChild("topitem");
+    for (const Ref<ui::Widget>& part : parts) part->setVisible(part == topBar);
+    run(2);
+    gallery("TipsTopBar");
+    for (const Ref<ui::Widget>& part : parts) part->setVisible(true);
+
+    WidgetResLoader::loadPackageRes("adventure", nullptr);
+    run(30);
+    const std::vector<const ElementInfo*> elements = allElements();
+    const auto adventure = std::ranges::find(elements, "LayerAdventure", &ElementInfo::name);
+    ASSERT_NE(adventure, elements.end());
+    const Ref<ui::Widget> layer = (*adventure)->create("none");
+    EXPECT_FALSE(layer.as<IModel>());
+    uiLayer->addChild(layer);
+    layer->setSize(main->width(), main->height());
+    run(2);
+    gallery("LayerAdventure");
+    layer->dispose();
 }
 
 TEST_F(Views, ABoardGoesThroughItsPhasesAndGivesItsPackageBack) {

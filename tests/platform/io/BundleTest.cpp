@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/process/Process.h"
+#include "tests/support/scene/SampleScene.h"
 #include "vorna-platform/engine/Console.h"
+#include "vorna-platform/render/Font.h"
 #include "vorna-platform/render/Image.h"
 #include "vorna-platform/render/Texture.h"
 
@@ -36,6 +38,24 @@ TEST(Bundles, GiveTheirAssetsFromAFileAtAnOffset) {
     EXPECT_TRUE(texture->isDisposed());
     EXPECT_TRUE(Bundle::allOpen().empty());
     EXPECT_EQ(Bundle::fromBytes(sampleBundle(100))->load("assets/source/a.bytes").as<BytesAsset>()->text(), "hello");
+}
+
+TEST(Bundles, ReadAFontFromTheirFileAndRefuseOneThatIsDamaged) {
+    Console::setQuiet(true);
+    const testing_support::TemporaryFolder folder;
+    const Bytes font = readFile(testing_support::sampleFontFile()).value();
+    Bytes file = writeBundle("font.bundle", {{"assets/font.ttf", "FZY3JW", AssetKind::Font, font}}, 10);
+    writeFile(folder / "font.bundle", file);
+    const Ref<Asset> asset = Bundle::openAsync(folder / "font.bundle", 10)->bundle()->load("assets/font.ttf");
+    const Ref<Font> loaded = assetCast<Font>(asset);
+    EXPECT_EQ(asset->name, "FZY3JW");
+    EXPECT_TRUE(loaded->hasGlyph(U'武'));
+    EXPECT_EQ(loaded->advance(U'武', 20), testing_support::sampleFont()->advance(U'武', 20));
+    EXPECT_TRUE(loaded->picture(U'武', 20, 0).page);
+
+    file[file.size() - font.size() / 2] ^= 0x80;
+    writeFile(folder / "damaged.bundle", file);
+    EXPECT_FALSE(Bundle::openAsync(folder / "damaged.bundle", 10)->bundle()->load("assets/font.ttf"));
 }
 
 TEST(Bundles, NoticeEveryCutAndEveryFlippedByte) {

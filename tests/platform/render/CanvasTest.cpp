@@ -7,6 +7,7 @@
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/render/Offscreen.h"
 #include "vorna-platform/render/Renderer.h"
+#include "vorna-platform/render/TextureStore.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -80,6 +81,33 @@ TEST_F(Drawing, APictureOfOnePixelHasTooFewPixelsForSmallerLevels) {
     const auto dot = Texture::fromImage(Image(1, 1, Red));
     canvas.drawImage(*dot, dot->bounds(), Whole);
     expectPixel(50, 50, Red);
+}
+
+// Two white columns, two black: at a quarter of its size only the smaller levels see them as grey.
+TEST_F(Drawing, APictureShrunkToAQuarterIsSmoothEvenIfItFirstShowedAtFullSize) {
+    Image stripes(64, 64, Color::white());
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 2; x < 64; x += 4) stripes.set(x, y, Color::black()), stripes.set(x + 1, y, Color::black());
+    }
+    for (const bool firstAtFullSize : {false, true}) {
+        const auto texture = Texture::fromImage(stripes);
+        if (firstAtFullSize) {
+            canvas.drawImage(*texture, texture->bounds(), {0, 0, 64, 64});
+            expectPixel(2, 2, Color::black());
+            canvas.begin(100, 100);
+        }
+        canvas.drawImage(*texture, {1, 0, 60, 60}, {0, 0, 15, 15});
+        expectPixel(7, 7, {0.5f, 0.5f, 0.5f});
+        canvas.begin(100, 100);
+    }
+}
+
+TEST_F(Drawing, APictureDecodedOnAnotherThreadShows) {
+    TextureStore::decodeAhead = true;
+    const auto texture = Texture::fromEncoded(Image(4, 4, Green).encodePng());
+    TextureStore::decodeAhead = false;
+    canvas.drawImage(*texture, texture->bounds(), Whole);
+    expectPixel(50, 50, Green);
 }
 
 TEST_F(Drawing, AClipCutsAPictureWithoutSqueezingIt) {

@@ -36,6 +36,27 @@ TEST_F(Lists, ArrangeAtOnceAndFoldHiddenItems) {
     EXPECT_THAT(places(), ElementsAre(Vec2{5, 30}, Vec2{5, 70}));
 }
 
+TEST_F(Lists, ASpreadColumnEndsOnAWholeLineWhenItOverflows) {
+    // Lines of 50 with a gap of 10: 200 inside the padding holds three whole lines and half a fourth.
+    showList("size='100,210' gap='10' padding='0,5' spread='true' count='5'");
+    EXPECT_THAT(places(), ElementsAre(Vec2{0, 5}, Vec2{0, 80}, Vec2{0, 155}, Vec2{0, 230}, Vec2{0, 305}));
+    list->setHeight(150);
+    EXPECT_THAT(places(), ElementsAre(Vec2{0, 5}, Vec2{0, 95}, Vec2{0, 185}, Vec2{0, 275}, Vec2{0, 365}));
+    list->setHeight(400);
+    EXPECT_EQ(places()[1], (Vec2{0, 65}));
+
+    list->setHeight(210);
+    list->setVirtual();
+    list->setNumItems(20);
+    EXPECT_THAT(places(), ElementsAre(Vec2{0, 5}, Vec2{0, 80}, Vec2{0, 155}));
+}
+
+TEST_F(Lists, ASpreadGridWidensTheGapsBetweenItsRows) {
+    showList("flow='grid' columns='2' size='200,210' gap='0,10' padding='0,5' spread='true' count='8'");
+    EXPECT_THAT(places(), ElementsAre(Vec2{0, 5}, Vec2{100, 5}, Vec2{0, 80}, Vec2{100, 80}, Vec2{0, 155},
+                                      Vec2{100, 155}, Vec2{0, 230}, Vec2{100, 230}));
+}
+
 TEST_F(Lists, PooledItemsComeBackInOrderAndTheListKeepsItsPlace) {
     showList("size='100,200'");
     list->setNumItems(10);

@@ -42,12 +42,12 @@ TEST(Tower, AWonFloorIsPaidAndUnlockedWhenItsSettlementCloses) {
     game.expect("1:解锁七日签到").expect("通关第2层解锁：任务");
     EXPECT_EQ(floorsCleared(game), 0);
     const int64_t before = owned(game, ECurrencyType::diamond);
-    const int reward = std::stoi(game.text("LayerTaBattle/ui/list/99/zuanshi"));
+    const int reward = std::stoi(game.text("LayerTaBattle/ui/list/100/zuanshi"));
 
     game.tap("领取").until("UIUnlock");
     EXPECT_EQ(floorsCleared(game), 1);
     EXPECT_TRUE(game.player()->redPosition->reds.get("35"));
-    // What is paid is the reward of the stage reached, which the list shows on the floor above.
+    // What is paid is the reward of the stage reached, as the floor's own row promised.
     EXPECT_EQ(owned(game, ECurrencyType::diamond), before + reward);
 }
 

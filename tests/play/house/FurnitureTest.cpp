@@ -31,6 +31,16 @@ TEST(Furniture, IsPaidOnceAndRaisesSpeedAndPower) {
     game.tap("LayerHouse/button9").expect("练功速度：+2/秒");
 }
 
+TEST(Furniture, ThePriceOfTheMatUnderTheHeroWaitsBesideHim) {
+    Game game;
+    game.startWith(Household{}).until(PriceButton);
+    // The hero practises at the middle of the scene, on the spot where the mat will lie.
+    EXPECT_GT(game.find(PriceButton).rect.x, 375 + 60);
+    // Only the button opens the board: the sky and the yard are no price.
+    game.tap({375, 250}).tap({120, 820}).absent("BoardBuyFurniture");
+    game.tap(PriceButton).expect("草蒲团");
+}
+
 class FullHouse : public testing::TestWithParam<int> {};
 
 TEST_P(FullHouse, ShowsAllItsPiecesAndLeadsOn) {

@@ -45,11 +45,11 @@ TEST(DiceWalk, RollsAreFreeThenBoughtAndTheCarStopsOnTheCellThatPays) {
     game.wait(3000);
     const int before = diamonds(game);
     game.tap(Roll);
-    EXPECT_EQ(diamonds(game), before - 40);
+    EXPECT_EQ(diamonds(game), before - 45);
 
     game.startWith([](PlayerData& save) {
         save.bus->busMoveNum = 0;
-        save.currency->currencys.put(2, "39");
+        save.currency->currencys.put(2, "44");
     });
     visit(game, "busbtn").tap(Roll).expect("钻石不足");
     EXPECT_EQ(game.player()->bus->busnum, 7);

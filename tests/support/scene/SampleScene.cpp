@@ -48,6 +48,8 @@ Ref<SceneObject> makeEffect() {
 
 Ref<Font> sampleFont() { return make<Font>(readFile(SAMPLE_FONT).value()); }
 
+std::string sampleFontFile() { return SAMPLE_FONT; }
+
 SampleScene::SampleScene() : _checkers(makeCheckers()), _effect(makeEffect()) {}
 
 void SampleScene::draw(Canvas& canvas) const {

@@ -8,6 +8,8 @@ namespace testing_support {
 
 /// The game's typeface, from the system.
 platform::Ref<platform::Font> sampleFont();
+/// The file that `sampleFont` reads.
+std::string sampleFontFile();
 
 /// A still picture with a little of everything that the canvas can draw, in design units.
 class SampleScene {

@@ -287,6 +287,37 @@ TEST_F(GrowthTest, RedDotsAddUpAndAreAnnouncedToEveryParent) {
     EXPECT_EQ(BattleSystemUtils::getUnlockID(34), 100002);
 }
 
+// Counts written before the links, a leaf under two parents, a negative count, and the switch that opens everything.
+TEST_F(GrowthTest, RedDotTotalsFollowEveryChangeBelow) {
+    start();
+    redPosition& top = redDot(901);
+    redPosition& leaf = redDot(904);
+    leaf.setRedPositionNum("a", 2);
+    redDot(902).addChild(904);
+    redDot(903).addChild(904);
+    top.addChild(902);
+    top.addChild(903);
+    for (int id : {901, 902, 903}) redDot(id).setIsUnlock(true);
+    EXPECT_EQ(top.getRedPositionNum(), 0) << "the leaf is locked";
+    setConstant("unlockgame", "0");
+    EXPECT_EQ(top.getRedPositionNum(), 4);
+    setConstant("unlockgame", "1");
+    leaf.setIsUnlock(true);
+    EXPECT_EQ(top.getRedPositionNum(), 4) << "once by each path";
+
+    struct Step {
+        std::function<void()> write;
+        int total;
+    };
+    for (const auto& [write, total] :
+         {Step{[&] { leaf.setRedPositionNum(-1); }, 2}, Step{[&] { leaf.setRedPositionNum("a", 0); }, -2},
+          Step{[&] { leaf.setRedPositionNum(0); }, 0}, Step{[&] { redDot(903).setRedPositionNum(7, 3); }, 3},
+          Step{[&] { redDot(903).setRedPositionNum(7, 5); }, 5}}) {
+        write();
+        EXPECT_EQ(top.getRedPositionNum(), total);
+    }
+}
+
 TEST_F(GrowthTest, TheTestSwitchOpensEverythingWithoutTouchingTheSave) {
     start();
     EXPECT_EQ(UnlockSystemUtils::getTowerLayer(35), 2);

@@ -149,12 +149,15 @@ TEST(ShippedTables, AreRefusedWithARowThatWouldBreakTheGame) {
         | id   | type         | num | _floor
         | 9001 | OpensKungfu  | 1   | 3
         | 9002 | OpensFeature | 2   | 0
+        [Item]
+        | id   | name | quality | typeItemTab | jump   | jump1 | desc
+        | 4243 | 石子 | 1       | 1           | ToPark | ToPet | 路边捡的石子。
     )";
     const auto problems = Tables::load(copy).check();
     std::filesystem::remove_all(copy);
 
     for (const char* complaint :
-         {"Reward 90001", "Reward 90003", "ShopGoods 990", "floorOf(OpensKungfu, 1)", "Event 9002"}) {
+         {"Reward 90001", "Reward 90003", "ShopGoods 990", "floorOf(OpensKungfu, 1)", "Event 9002", "paysOut"}) {
         EXPECT_THAT(problems, testing::Contains(HasSubstr(complaint)));
     }
 }

@@ -43,13 +43,16 @@ void ListenerTables::run(int type, void* data) {
 
     std::vector<int> order;
     order.reserve(listeners->size());
-    for (const auto& entry : listeners->entrySet()) order.push_back(entry.key);
+    listeners->forEachKeyInWalkOrder([&](int index) { order.push_back(index); });
 
     for (const int index : order) {
-        // Looked up anew each time, since the last listener may have changed the tables.
+        // Looked up anew each time, since the last listener may have changed the tables. A call holds its own copy of
+        // the callback, so the tables may change under it.
         listeners = _tables->listenerDic.find(type);
         if (!listeners) return;
-        contain("event listener", [&] { listeners->get(index)(data); });
+        if (const Callback<void(void*)>* listener = listeners->find(index)) {
+            contain("event listener", [&] { (*listener)(data); });
+        }
     }
 }
 

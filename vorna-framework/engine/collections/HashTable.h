@@ -104,6 +104,23 @@ public:
         return _lastFreeIndex;
     }
 
+    /// The keys in the order in which the removal-safe walk meets them, without copying a value. `consumer` must not
+    /// add or remove.
+    template <class F>
+    void forEachKeyInWalkOrder(F&& consumer) const {
+        if (_size == 0) {
+            return;
+        }
+        const Slots& slots = *_slots;
+        int slot = getLastFreeIndex();
+        for (int left = slots.count(); --left > 0;) {
+            slot = slots.below(slot);
+            if (!slots.isFree(slot)) {
+                consumer(slots.keyAt(slot));
+            }
+        }
+    }
+
 protected:
     template <class, class>
     friend class HashTable;

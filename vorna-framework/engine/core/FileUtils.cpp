@@ -72,14 +72,14 @@ bool replaceFile(const std::string& path, ByteSpan header, ByteSpan payload) {
         const Descriptor file(companion, O_WRONLY | O_CREAT | O_TRUNC);
         file.write(header);
         file.write(payload);
-        file.flushToDisk();
+        if (VornaSetting::fileWritesReachDisk) file.flushToDisk();
         fs::rename(companion, path);
     } catch (const std::system_error& e) {
         ::unlink(companion.c_str());
         Ctrl::errorLogForIO(fmt::format("cannot write {}: {}", path, e.code().message()));
         return false;
     }
-    flushFolderOf(path);
+    if (VornaSetting::fileWritesReachDisk) flushFolderOf(path);
     return true;
 }
 

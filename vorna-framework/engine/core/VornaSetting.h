@@ -38,6 +38,9 @@ struct VornaSetting {
     static inline bool messageUsePool = true;
     /// Files carry a length and a checksum.
     static inline bool fileReadWriteUseSafe = false;
+    /// A replaced file reaches the disk before it takes the old one's place, so that it survives a power cut. A run
+    /// whose files are thrown away may skip the wait.
+    static inline bool fileWritesReachDisk = true;
     static inline bool acStringFilterKeepWholeWords = true;
     static inline bool needDataStringOneLine = false;
     static inline bool needBytesLenLimitError = true;

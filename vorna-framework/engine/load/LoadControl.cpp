@@ -98,7 +98,9 @@ void LoadControl::dispose() {
     platform::Application::onLowMemory.remove(&onLowMemory);
 }
 
-void LoadControl::onLowMemory() {
+void LoadControl::onLowMemory() { releaseIdle(); }
+
+void LoadControl::releaseIdle() {
     // An asset is freed with its last reference, so the only ones to sweep are those that wait out their keep time.
     table().deleteExpired(VornaSetting::resourceKeepTime);
 }

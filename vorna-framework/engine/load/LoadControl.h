@@ -19,6 +19,8 @@ struct LoadControl {
     static void init();
     static void dispose();
     static void onLowMemory();
+    /// Frees at once what no one uses, without waiting out its keep time.
+    static void releaseIdle();
     /// Drops every load and resource without callbacks, and begins a new registry generation that is not ready.
     static void clearAllResource();
 

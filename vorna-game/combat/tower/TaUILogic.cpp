@@ -139,7 +139,8 @@ void TaListCellLogic::setData(int i, TaUILogic& ta) {
     const auto reached = GTowerReputationConfig::getG(taid + 1);
     row.lb->setText(fmt::format("第{}层 {}", config->id, reached ? reached->name : ""));
     row.zhanli->setText(TabattleSystem::getNeedPower(config));
-    row.zuanshi->setText(std::to_string(config->reward));
+    // Clearing a floor pays the reward of the stage that it reaches, so the row promises that one.
+    row.zuanshi->setText(std::to_string((reached ? reached : config)->reward));
     row.bg0->setVisible(taid == 1);
     row.bg1->setVisible(taid != 1);
     row.up->setVisible(i == 1);

@@ -1,6 +1,7 @@
 #include "vorna-game/main/loading/UILoadingLogic.h"
 
 #include "vorna-data/event/BIEvents.h"
+#include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/UIMainLogic.h"
 
@@ -32,7 +33,11 @@ void UILoadingLogic::openAgeNotice() {
 
 void UILoadingLogic::openMainScreen() {
     const auto data = UIMainLogic::newData();
-    data->callback = [] { dispose(-1); };
+    // Its pictures go before the main screen's are made: nothing shows them again.
+    data->callback = [] {
+        dispose(-1);
+        LoadControl::releaseIdle();
+    };
     BIInitData::create(2, "进入主界面", "4g")->sendAndDispose();
     UIMainLogic::show(data);
 }

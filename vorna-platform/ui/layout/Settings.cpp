@@ -88,6 +88,7 @@ constexpr AttributeRule Rules[] = {
     {"gap", P::Gap, of(Kind::List), Pair},
     {"padding", P::Padding, of(Kind::List), Sides},
     {"fold", P::Fold, of(Kind::List), Flag},
+    {"spread", P::Spread, of(Kind::List), Flag},
 
     {"sink", P::Sink, of(Kind::Button), Flag},
     {"sound", P::Sound, of(Kind::Button), Sound},
