@@ -51,22 +51,23 @@ inside "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommend
 # shellcheck disable=SC2016 # it expands inside the root
 inside '
     cd /root/proof
-    Xvfb :7 -screen 0 1280x1400x24 -nolisten tcp >xvfb.log 2>&1 &
-    display=$!
-    sleep 2
+    Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>display >xvfb.log 2>&1 &
+    trap "kill $! \$game 2>/dev/null" EXIT
+    until [ -s display ]; do sleep 0.1; done
+    export DISPLAY=:$(cat display)
+    # The first start builds the game, which takes a while on a new machine.
     started=$(date +%s)
-    DISPLAY=:7 /root/vorna/play >play.out 2>play.log &
+    /root/vorna/play >play.out 2>play.log &
     game=$!
     until grep -q "显示:UIMainLogic" play.log; do
         kill -0 $game 2>/dev/null || { echo "./play ended before the main screen" >&2; exit 1; }
-        [ $(($(date +%s) - started)) -lt 900 ] || { echo "no main screen after 900 s" >&2; exit 1; }
+        [ $(($(date +%s) - started)) -lt 3600 ] || { echo "no main screen within an hour" >&2; exit 1; }
         sleep 0.5
     done
     echo "./play to the main screen: $(($(date +%s) - started)) s" | tee -a times
     sleep 5
-    xwd -root -display :7 | xwdtopnm 2>/dev/null | pnmtopng >main.png
+    xwd -root | xwdtopnm 2>/dev/null | pnmtopng >main.png
     kill -TERM $game
     wait $game
-    kill $display
 '
 echo "The main screen: $folder/root/proof/main.png"
