@@ -153,13 +153,15 @@ std::string textOf(const std::string& path) {
     return std::string(platform::asText(platform::readFile(path).value_or(platform::Bytes())));
 }
 
-/// The most memory that the process has held, in megabytes.
-double peakMegabytes(const Process& process) {
+/// The process's memory as its status gives it, in megabytes: "VmHWM" the most that it has held, "VmRSS" what it
+/// holds now.
+double megabytes(const Process& process, std::string_view field = "VmHWM") {
     std::ifstream status(fmt::format("/proc/{}/status", process.id()));
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
     }
-    throw std::runtime_error("no peak memory in /proc");
+    throw std::runtime_error(fmt::format("no {} in /proc", field));
 }
 
 /// Waits until the log says so; false after `patienceMs`.
@@ -172,8 +174,24 @@ bool awaitLog(const std::string& log, std::string_view words, int patienceMs) {
     return true;
 }
 
+/// Takes the offline earnings, then taps each page's button in the bottom bar as a player does, held for a tenth of a
+/// second, stays two seconds on each page, and ends on the house. The points are the display's, where the window
+/// shows on it.
+void visitEveryPage(const testing_support::VirtualDisplay& display) {
+    const auto tap = [&](int x, int y) {
+        display.xdotool(
+            {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
+    };
+    tap(243, 1015);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (const int button : {1, 2, 3, 4, 0}) {
+        tap(88 + 150 * button, 1290);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+}
+
 /// The game itself in a window, on a late-game save: when its loading screen shows, and what memory it takes once it
-/// has run for a while on the main screen, against an empty window's.
+/// has run for a while on the main screen, and once every page has shown, against an empty window's.
 void realWindow(benchmark::State& state) {
     once(state, [&] {
         Game saved;
@@ -187,7 +205,7 @@ void realWindow(benchmark::State& state) {
         {
             Process empty({platform::Folders::data() + "/vorna-empty-window"}, options);
             std::this_thread::sleep_for(std::chrono::seconds(3));
-            emptyMegabytes = peakMegabytes(empty);
+            emptyMegabytes = megabytes(empty);
             empty.signal(SIGTERM);
             empty.wait();
         }
@@ -199,7 +217,12 @@ void realWindow(benchmark::State& state) {
         report(state, "loadingScreenMs", msSince(start), "most", 700);
         if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
         std::this_thread::sleep_for(std::chrono::seconds(10));
-        report(state, "peakMBOverEmptyWindow", peakMegabytes(game) - emptyMegabytes, "most", 150);
+        report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
+        visitEveryPage(display);
+        state.counters["peakMBOverEmptyWindowAfterEveryPage"] = megabytes(game) - emptyMegabytes;
+        // What the pages left behind, once the pictures of those not shown have been given back.
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        state.counters["heldMBOverEmptyWindowAfterEveryPage"] = megabytes(game, "VmRSS") - emptyMegabytes;
         state.counters["emptyWindowMB"] = emptyMegabytes;
         game.signal(SIGTERM);
         if (game.wait() != 0) throw std::runtime_error("the game did not quit cleanly:\n" + textOf(options.errorFile));
