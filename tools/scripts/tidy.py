@@ -72,12 +72,20 @@ class Fingerprints:
         self.build = build
         self.checks = checks
         self.files = {}
+        self.headers = None
         self.by_source = {}
         deps = header_deps(build)
         for obj, files in deps.items():
             if files:
                 self.by_source.setdefault(files[0], []).extend(files)
         self.pch_deps = {obj: files for obj, files in deps.items() if obj.endswith("cmake_pch.hxx.gch")}
+
+    def all_headers(self):
+        if self.headers is None:
+            self.headers = [os.path.join(folder, name) for top in os.listdir(ROOT) if (top + "/").startswith(FOLDERS)
+                            for folder, _, names in os.walk(os.path.join(ROOT, top)) for name in names
+                            if name.endswith(".h")]
+        return self.headers
 
     def file(self, path):
         if path not in self.files:
@@ -91,7 +99,8 @@ class Fingerprints:
     def of(self, source, command, pch):
         files = list(self.by_source.get(source, []))
         if not files:
-            return None  # not built yet, so its headers are unknown
+            # Not built (the benchmarks are built only on demand), so its headers are unknown: take them all.
+            files = [source] + self.all_headers()
         if pch:
             files += self.pch_deps.get(os.path.relpath(pch, self.build) + ".gch", [])
         digest = hashlib.sha1((self.checks + command).encode())
@@ -141,7 +150,7 @@ def main():
     if unknown:
         sys.exit(f"tidy.py: not compiled by {build}: {' '.join(unknown)}")
     keys = {name: fingerprints.of(name, chosen[name][0]["command"], chosen[name][1]) for name in files}
-    todo = [name for name in files if keys[name] is None or passed.get(name) != keys[name]]
+    todo = [name for name in files if passed.get(name) != keys[name]]
 
     findings = []
     failed = 0
@@ -150,8 +159,7 @@ def main():
         for name, (code, output) in zip(todo, pool.map(lambda name: tidy(folder, name), todo)):
             found = FINDING.findall(output)
             if code == 0 and not found:
-                if keys[name]:
-                    passed[name] = keys[name]
+                passed[name] = keys[name]
                 continue
             passed.pop(name, None)
             failed += 1

@@ -156,7 +156,7 @@ TEST_F(Audio, ABattleSoundRemovesItsObjectWhenItsClipHasPlayed) {
     const auto clip = LoadControl::getEngineObjectByType<platform::AudioClip>(piece);
     ASSERT_TRUE(clip);
     const auto object = [] {
-        const auto made = platform::SceneObject::create("battleSound");
+        auto made = platform::SceneObject::create("battleSound");
         made->addComponent<platform::AudioSource>();
         made->addComponent<BattleSound>();
         return made;
