@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorna-framework/app/flow/BaseScene.h"
+#include "vorna-framework/app/flow/BaseSystemEvt.h"
 
 namespace Vorna {
 
@@ -13,6 +14,9 @@ public:
         define->addLoadRes(std::vector<std::string>{"scene/loadscene.scene"});
         initDefine(define);
     }
+
+    /// Bound by no handler, so it never hears the event.
+    void onHandleEnterGame(const BaseSystemEvt& /*evt*/) {}
 };
 
 /// A scene that takes its define from whoever opens it.
