@@ -150,13 +150,13 @@ def main():
     if unknown:
         sys.exit(f"tidy.py: not compiled by {build}: {' '.join(unknown)}")
     keys = {name: fingerprints.of(name, chosen[name][0]["command"], chosen[name][1]) for name in files}
-    todo = [name for name in files if passed.get(name) != keys[name]]
+    changed = [name for name in files if passed.get(name) != keys[name]]
 
     findings = []
     failed = 0
     jobs = int(os.environ.get("VORNA_JOBS", os.cpu_count()))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        for name, (code, output) in zip(todo, pool.map(lambda name: tidy(folder, name), todo)):
+        for name, (code, output) in zip(changed, pool.map(lambda name: tidy(folder, name), changed)):
             found = FINDING.findall(output)
             if code == 0 and not found:
                 passed[name] = keys[name]
@@ -168,7 +168,7 @@ def main():
     with open(passed_file, "w") as cache:
         json.dump(passed, cache, indent=0, sort_keys=True)
 
-    read = f"{len(todo)} of {len(files)} sources read"
+    read = f"{len(changed)} of {len(files)} sources read"
     if failed:
         sys.exit(f"clang-tidy: {len(set(findings))} findings in {failed} sources ({read})")
     print(f"clang-tidy: no findings ({read})")
