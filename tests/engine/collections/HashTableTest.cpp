@@ -90,6 +90,58 @@ TEST(HashTable, PlainWalkFinishesAndThenReportsAChange) {
     EXPECT_EQ(visits, 4);
 }
 
+TEST(HashTable, ALongLongMapsEntryWalkReportsAChangeAtItsEnd) {
+    LongLongMap longs{{1, 1}, {2, 2}, {3, 3}};
+    int visits = 0;
+    EXPECT_THAT(
+        [&] {
+            for (const auto& [key, value] : longs.entrySet()) visits += static_cast<int>(longs.remove(key) == value);
+        },
+        Reports("ForeachModificationException"));
+    EXPECT_EQ(std::pair(visits, longs.size()), std::pair(3, 0));
+
+    LongIntMap others{{1, 1}, {2, 2}};
+    for (const auto& [key, value] : others.entrySet()) others.remove(key);
+    EXPECT_TRUE(others.isEmpty()) << "only the long-to-long map reports";
+}
+
+/// A table whose every slot is taken, which no sequence of operations can make: a removal then finds no end to its
+/// run of entries.
+template <class Table>
+struct Damaged : Table {
+    explicit Damaged(typename Table::Key key) {
+        this->add(key);
+        for (int slot = 0; slot < static_cast<int>(this->getKeys().size()); ++slot) {
+            if (this->_slots->isFree(slot)) this->_slots->keys[slot] = key + 1 + slot;
+        }
+    }
+    void add(typename Table::Key key) {
+        if constexpr (requires { this->put(key, {}); }) {
+            this->put(key, {});
+        } else {
+            Table::add(key);
+        }
+    }
+};
+
+TEST(HashTable, AFullCircleRemovalIsWordedByTheKindOfTable) {
+    EXPECT_THAT([] { Damaged<IntIntMap>(5).remove(5); }, Reports("ConcurrentModificationException"));
+    EXPECT_THAT([] { Damaged<LongSet>(5).remove(5); }, Reports("ConcurrentModificationException"));
+    EXPECT_THAT([] { Damaged<LongIntMap>(5).remove(5); }, Reports("不能在遍历中删除"));
+    EXPECT_THAT([] { Damaged<LongObjectMap<int>>(5).remove(5); }, Reports("不能在遍历中删除"));
+
+    int notes = 0;
+    VornaSetting::needLog = VornaSetting::logNeedConsole = true;
+    Ctrl::setPrintFunc([&](const std::string& line) {
+        notes += static_cast<int>(line.ends_with(" 遍历中删除") || line == "遍历中删除");
+    });
+    EXPECT_NO_THROW(Damaged<IntSet>(5).remove(5));
+    EXPECT_NO_THROW(Damaged<CharSet>(u'a').remove(u'a'));
+    Ctrl::setPrintFunc(nullptr);
+    VornaSetting::needLog = VornaSetting::logNeedConsole = false;
+    EXPECT_EQ(notes, 2) << "printed, not raised";
+}
+
 TEST(HashTable, WalkOutlivesGrowthAndTheRemovalOfItsValue) {
     IntObjectMap<Ref<std::string>> map;
     for (int key = 1; key <= 4; ++key) map.put(key, make<std::string>("kept"));

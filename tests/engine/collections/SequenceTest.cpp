@@ -110,6 +110,23 @@ TEST(SQueue, StartsWithFourSlotsAndUnwrapsWhenFull) {
     EXPECT_EQ(numbers.capacity(), 0);
     numbers.offer(7);
     EXPECT_EQ(numbers.capacity(), 4);
+    numbers.poll();
+    numbers.shrink();
+    EXPECT_EQ(std::pair(numbers.capacity(), numbers.getStart()), std::pair(4, 0)) << "four slots are not given back";
+}
+
+TEST(SQueue, ShrinkingAnEmptyQueueGivesItsStorageBack) {
+    SQueue<std::string> queue(32);
+    IntQueue numbers(32);
+    queue.offer("a");
+    numbers.offer(1);
+    queue.poll();
+    numbers.poll();
+    queue.shrink();
+    numbers.shrink();
+    EXPECT_EQ(std::tuple(queue.capacity(), queue.getStart(), numbers.capacity()), std::tuple(4, 0, 0));
+    numbers.offer(2);
+    EXPECT_EQ(std::pair(numbers.capacity(), numbers.peek()), std::pair(4, 2));
 }
 
 TEST(SFuncQueue, RunsOneBatchInOrderPastAFailure) {

@@ -15,6 +15,10 @@ void reportChangeDuringWalk() { Ctrl::throwError("ForeachModificationException")
 
 void reportDamagedTable() { Ctrl::throwError("ConcurrentModificationException"); }
 
+void reportDamagedLongMap() { Ctrl::throwError("不能在遍历中删除"); }
+
+void noteDamagedSet() { Ctrl::print("遍历中删除"); }
+
 void reportIndexOutOfBound() { Ctrl::throwError("indexOutOfBound"); }
 
 void reportBadRange(int from, int end) { Ctrl::throwError("subList,数据非法", from, end); }

@@ -28,7 +28,10 @@ bool isDefault(const V& value) {
 // Each report logs an error, and raises it while the `needError` setting is on.
 void reportEmptyKey();
 void reportChangeDuringWalk();
+/// A removal that went once round a table without finding an empty slot; the text differs by kind of table.
 void reportDamagedTable();
+void reportDamagedLongMap();
+void noteDamagedSet();
 void reportIndexOutOfBound();
 void reportBadRange(int from, int end);
 

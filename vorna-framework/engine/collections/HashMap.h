@@ -27,9 +27,24 @@ public:
         const V& operator*() const { return this->entry().value; }
     };
 
+    /// A `LongLongMap` also reports, at the end of the walk, a change made to the map while it ran.
     struct EntryIterator : Cursor {
-        using Cursor::Cursor;
+        explicit EntryIterator(const HashMap& map) : Cursor(map), _map(&map), _tVersion(map._version) {}
         const Entry& operator*() const { return this->entry(); }
+
+        EntryIterator& operator++() {
+            Cursor::operator++();
+            if constexpr (std::is_same_v<Keys, PrimitiveKeys<int64_t>> && std::is_same_v<V, int64_t>) {
+                if (*this == std::default_sentinel && _map->_version != _tVersion) {
+                    collections::reportChangeDuringWalk();
+                }
+            }
+            return *this;
+        }
+
+    private:
+        const HashMap* _map;
+        unsigned _tVersion;
     };
 
     /// One walk over the pairs of a map.

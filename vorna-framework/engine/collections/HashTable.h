@@ -237,6 +237,18 @@ protected:
         }
     }
 
+    /// Long-keyed maps, and the int and char sets, word it in their own way.
+    static void reportFullCircle() {
+        if constexpr (std::is_same_v<Keys, PrimitiveKeys<int64_t>> && hasValues) {
+            collections::reportDamagedLongMap();
+        } else if constexpr (!hasValues && (std::is_same_v<Keys, PrimitiveKeys<int>> ||
+                                            std::is_same_v<Keys, PrimitiveKeys<char16_t>>)) {
+            collections::noteDamagedSet();
+        } else {
+            collections::reportDamagedTable();
+        }
+    }
+
     /// False, after a report, for a key that this kind of table cannot hold.
     static bool checkKey([[maybe_unused]] KeyArg key) {
         if constexpr (!Keys::movableMarker) {
@@ -279,7 +291,7 @@ protected:
         int hole = removed;
         for (int j = slots.below(hole); !slots.isFree(j); j = slots.below(j)) {
             if (j == removed) [[unlikely]] {
-                collections::reportDamagedTable();
+                reportFullCircle();
                 break;
             }
             if (((slots.home(slots.keyAt(j)) - j) & slots.mask) >= ((hole - j) & slots.mask)) {

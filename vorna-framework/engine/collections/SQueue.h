@@ -124,8 +124,12 @@ public:
         }
     }
 
+    /// An empty queue gives its storage back, as `reset` does; a primitive one then holds no slots at all.
     void shrink() {
-        if (collections::countCapacity(_size) < capacity()) {
+        if (isEmpty()) {
+            if (capacity() > collections::minCapacity) reset();
+            _start = 0;
+        } else if (collections::countCapacity(_size) < capacity()) {
             remake(collections::countCapacity(_size));
         }
     }
