@@ -73,6 +73,22 @@ TEST_F(PlayerSave, BothWaysOutKeepTheLastChange) {
     EXPECT_EQ(MainC::save->getInt(LocalSaveType::MusicVolume), 250);
 }
 
+TEST_F(PlayerSave, AQuitWritesOnceUnlessClosingTheGameChangesItAfterwards) {
+    start();
+    save().counter->count = 1;
+    SystemControl::onApplicationQuit();
+    fs::remove(file());
+    GameC::offline->dispose();
+    EXPECT_FALSE(fs::exists(file()));
+
+    start();
+    SystemControl::onApplicationQuit();
+    save().counter->count = 2;
+    GameC::offline->dispose();
+    start();
+    EXPECT_EQ(save().counter->count, 2);
+}
+
 TEST_F(PlayerSave, OneThatDoesNotLoadIsNeverWrittenOver) {
     const std::string good = saveWith(7);
     std::vector<std::string> bad = {

@@ -68,7 +68,11 @@ void GameOfflineControl::init() {
 }
 
 void GameOfflineControl::dispose() {
-    if (markDisposed()) onApplicationQuit();
+    if (!markDisposed()) return;
+    SystemControl::applicationQuitFunc.remove(bind(this, &GameOfflineControl::onApplicationQuit));
+    // Closing the screens at exit may still have paid something after the save at quit; only then is it written again.
+    if (!_playerLoaded || (_savedAtQuit && *_savedAtQuit == serialise())) return;
+    onApplicationQuit();
 }
 
 std::string GameOfflineControl::getSavePath(int64_t playerID, bool isCache) {
@@ -168,21 +172,28 @@ std::vector<uint8_t> GameOfflineControl::serialise() {
     return stream.getByteArray();
 }
 
-void GameOfflineControl::saveOnce(Action over) {
-    if (!_playerLoaded) return;
-    if (_playerSavePath.empty()) return over();
+void GameOfflineControl::saveOnce(Action over) { write(std::move(over)); }
 
-    platform::Bytes bytes;
+std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
+    if (!_playerLoaded) return nullptr;
+    if (_playerSavePath.empty()) {
+        over();
+        return nullptr;
+    }
+
+    auto bytes = std::make_shared<platform::Bytes>();
     try {
-        bytes = serialise();
+        *bytes = serialise();
     } catch (const std::exception& e) {
         Ctrl::errorLog("存档失败", e.what());
-        return over();
+        over();
+        return nullptr;
     }
-    ThreadControl::addIOFunc([path = _playerSavePath, bytes = std::move(bytes), over = std::move(over)]() mutable {
-        writeSaveFile(path, bytes);
+    ThreadControl::addIOFunc([path = _playerSavePath, bytes, over = std::move(over)]() mutable {
+        writeSaveFile(path, *bytes);
         if (over) ThreadControl::addMainFunc(std::move(over));
     });
+    return bytes;
 }
 
 void GameOfflineControl::autoSave() {
@@ -192,7 +203,7 @@ void GameOfflineControl::autoSave() {
 }
 
 void GameOfflineControl::onApplicationQuit() {
-    saveOnce();
+    _savedAtQuit = write();
     ThreadControl::waitUntilIdle();
 }
 

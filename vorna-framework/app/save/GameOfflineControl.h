@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "vorna-framework/engine/core/Prelude.h"
 
@@ -31,7 +33,7 @@ public:
     static constexpr std::string_view NewerSaveMessage = "客户端版本低于存档要求版本,无法进入游戏,尝试升级客户端版本";
 
     void init();
-    /// Writes the save a last time.
+    /// Writes the save a last time, unless it is as the quit left it.
     void dispose() override;
 
     /// Loads or creates the player. Fails for a save of a newer game, and throws for one that is damaged or cannot be
@@ -68,12 +70,15 @@ private:
     static Found readSave(BytesReadStream& stream);
     static void initNewPlayer();
     static void levelUpData();
+    /// Queues a write of the record as it is now; gives the bytes, or null when nothing was queued.
+    std::shared_ptr<const std::vector<uint8_t>> write(Action over = nullptr);
 
     /// Empty unless the last load succeeded; nothing is written then.
     std::string _playerSavePath;
     bool _playerLoaded = false;
     int64_t _currentPlayerID = -1;
     int _currentIndex = 0;
+    std::shared_ptr<const std::vector<uint8_t>> _savedAtQuit;  ///< What the quit wrote.
 };
 
 }  // namespace Vorna
