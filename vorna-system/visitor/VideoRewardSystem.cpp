@@ -54,7 +54,8 @@ void videoRewardInfo::advance(int dt) const {
 }
 
 void videoRewardInfo::onReceive() const {
-    ++_entry->count;
+    // Counted on today's claims: a visitor that came before midnight has not had its count reset yet.
+    _entry->count = _shownum() + 1;
     VideoRewardSystemUtils::removeVideoReward(id());
 }
 

@@ -263,6 +263,16 @@ TEST_F(CalendarTest, VisitorsComeAndGoInPlayTimeOnly) {
     EXPECT_EQ(std::pair(state(), videoRewardInfo(1).showTime()), std::pair(videoRewardInfo::waiting, 30'000));
 }
 
+TEST_F(CalendarTest, AVisitorClaimedAfterMidnightCountsForTheNewDay) {
+    startAt("2026-06-10 23:59:25");
+    run(32'000, 100);
+    ASSERT_THAT(VideoRewardSystemUtils::getShowIds(), ElementsAre(1)) << "on show from 23:59:55";
+    run(5000, 100);
+    videoRewardInfo(1).onReceive();
+    EXPECT_EQ(std::pair(videoRewardInfo(1).state(), videoRewardInfo(1)._shownum()),
+              std::pair(videoRewardInfo::resting, 1));
+}
+
 TEST_F(CalendarTest, CountdownsKeepTheirEndAndCanBeMoved) {
     start();
     EXPECT_FALSE(Timers::getShowLaterTime("a", -1));
