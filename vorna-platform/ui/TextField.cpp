@@ -92,7 +92,12 @@ void TextField::OnUpdate() {
     if (_layout && _font != Stage::font()) updateSize();
 }
 
-void TextField::drawContent(Canvas& canvas) const { layout().draw(canvas, {_outlineWidth, _outlineColor}); }
+void TextField::drawContent(Canvas& canvas) const {
+    if (_grows == Axes::None && !_wraps && !_shrinks) canvas.clipRect({0, 0, width(), height()});
+    drawText(canvas);
+}
+
+void TextField::drawText(Canvas& canvas) const { layout().draw(canvas, {_outlineWidth, _outlineColor}); }
 
 void TextField::apply(Property property, const Value& value) {
     switch (property) {
@@ -239,7 +244,7 @@ void TextInput::drawContent(Canvas& canvas) const {
     constexpr double BlinkSeconds = 1.1;
     canvas.clipRect({0, 0, width(), height()});
     canvas.translate({-scrollX(), 0});
-    TextField::drawContent(canvas);
+    drawText(canvas);
     if (focused() && std::fmod(Clock::secondsSinceStart() / BlinkSeconds, 1) < 0.6) {
         canvas.fillRect({caretX(), (height() - fontSize()) / 2, CaretWidth, fontSize()}, color());
     }

@@ -11,7 +11,8 @@ namespace platform::ui {
 
 class TextLayout;
 
-/// Text with bracket markup that wraps, and either shrinks to its box or grows with its words.
+/// Text with bracket markup that wraps, and either shrinks to its box or grows with its words. A box of one line that
+/// may neither wrap nor shrink cuts off what does not fit.
 class TextField : public Widget {
 public:
     TextField();
@@ -57,6 +58,7 @@ protected:
 
     void OnUpdate() override;
     void drawContent(Canvas& canvas) const override;
+    void drawText(Canvas& canvas) const;
     void resized() override;
 
 private:

@@ -47,6 +47,7 @@ TEST(Mail, LongWordsScrollAndMarkupIsPlainText) {
     openMailbox(game.startWith(recipientOf(title, content)));
     EXPECT_EQ(game.text("UIMailList/alist/0/titlb"), title);
     EXPECT_EQ(game.text("UIMailList/alist/0/timelb"), "2026-01-05 11:00:00");
+    EXPECT_EQ(game.text("UIMailList/alist/0/conlb"), content) << "the row cuts it off where its line ends";
 
     game.tap("UIMailList/alist/0").gallery("UIMail-long");
     EXPECT_EQ(game.text("UIMail/titlb"), title);

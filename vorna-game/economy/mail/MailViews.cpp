@@ -9,13 +9,6 @@
 namespace Vorna {
 namespace {
 
-/// As much as fits on one line of a row.
-std::string openingOf(std::string text) {
-    constexpr size_t Characters = 18;
-    std::ranges::replace(text, '\n', ' ');
-    return StringUtils::cutTo(text, Characters);
-}
-
 std::optional<RewardInfo> rewardOf(const EmailItemAttachment& gift) {
     try {
         const RewardInfo reward(StringUtils::parseInt(gift.configId), gift.count, gift.resType);
@@ -67,7 +60,7 @@ void MailLineLogic::setData(const Ref<EmailItem>& item) {
     MailLine& m = model();
     m.titlb->setText(item->title);
     m.timelb->setText(UIMailLogic::formatTime(item->create_time));
-    m.conlb->setText(openingOf(item->content));
+    m.conlb->setText(item->content);
     m.closeimg->setVisible(item->is_new);
     m.bgimg->setVisible(item->is_new);
     m.openimg->setVisible(!item->is_new);
