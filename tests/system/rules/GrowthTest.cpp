@@ -159,6 +159,8 @@ TEST_F(GrowthTest, EquipmentOpensWithTheTowerAndKeepsItsLevelWhenAdvanced) {
     EXPECT_EQ(UserSystemUtils::getRoleAttr(Attribute::hp), 1230);
     Equip::setEquipLevel(1, 3);
     EXPECT_FALSE(Equip::isNextLvEquip(1));
+    BagSystemUtils::addItem(ItemId::advanceStone, 99);
+    EXPECT_FALSE(redDot(RedDot::equipment).isRed_tag(1)) << "a finished piece has nothing left to do";
 }
 
 TEST_F(GrowthTest, TreasuresFormAChainThatAStartRepairs) {
@@ -242,6 +244,13 @@ TEST_F(GrowthTest, APetIsFedToItsStagesEndAndThenRollsForTheNext) {
     EXPECT_FALSE(pet.stageUPTimeAble());
     skip(1);
     EXPECT_TRUE(pet.stageUPTimeAble());
+
+    BagSystemUtils::addItem(1301, 1);
+    pet.itemsid.at(0) = 1301;
+    BagSystemUtils::removeItem(1301, 1);  // sold while in its slot
+    save().pet->upStageCount = 0;
+    EXPECT_FALSE(pet.stageUP()) << "only a charm that is still held raises the chance";
+    skip(6 * hour + 1);
 
     BagSystemUtils::addItem(1301, 1);
     pet.itemsid.at(2) = 1301;
