@@ -279,7 +279,6 @@ protected:
         if (trained->isMastered()) return false;
         if (trained->exp() < trained->expmax() && !pay(ECurrencyType::gold, trained->uplevelPrice())) return false;
         MartialSystemUtils::upLevelKungfu();
-        QuestSystem::onQuestEvent(QuestEvent::kungfuLevelUp);
         UserSystemUtils::announceCapacity();
         return true;
     }
@@ -289,7 +288,6 @@ protected:
         if (!redDot(RedDot::furniture).isUnlock() || piece < 0) return false;
         if (!pay(ECurrencyType::diamond, HouseSystemUtils::getItemPrice(piece))) return false;
         HouseSystemUtils::unLockFurniture(HouseSystemUtils::level(), piece);
-        QuestSystem::onQuestEvent(QuestEvent::furniture);
         return true;
     }
 
@@ -366,7 +364,6 @@ protected:
             if (martial.getBook(type) < price) continue;
             martial.setJie(type, tier + 1);
             martial.addBook(type, -price);
-            QuestSystem::onQuestEvent(QuestEvent::kungfuTier);
             UserSystemUtils::announceCapacity();
             return true;
         }
