@@ -83,9 +83,9 @@ TEST(GiftCode, PaysOnceAndItsDiamondsLandOnTheTopBar) {
     redeem(game, "VORNA");
     game.gallery("BoardGetprops");
     EXPECT_EQ(savedDiamonds(game), before + 100);
-    game.tap({375, 1350}).gallery("UIDuihuan");
+    game.tap({375, 1350});
     EXPECT_EQ(game.text(DiamondsOnShow), std::to_string(before));
-    game.wait(1500);
+    game.wait(1500).gallery("UIDuihuan");
     EXPECT_EQ(game.text(DiamondsOnShow), std::to_string(before + 100));
 
     game.restart();
