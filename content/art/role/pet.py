@@ -1,7 +1,7 @@
 """The pet's garden, and the pictures of its screens."""
 
 from lib import *
-from pets import STAGES, paw
+from pets import STAGES
 
 for number, stage in enumerate(STAGES, 1):
     icon(f"pet_{number}", stage.still().magnified(0.5), size=128, margin=2)
@@ -22,7 +22,11 @@ picture("pet_ring_inner", 340, glow(0, 0, 168), star(0, 0, 156, None, 8, 0.76, e
 icon("pet_stages", scroll(JADE), ellipse(0, 0, 22, 22, PAPER, flat=True), ellipse(0, 9, 13, 10, WOOD, flat=True), ellipse(0, -17, 4.5, 6, WOOD, flat=True).around(4, 110).at(0, 6))
 icon("pet_park_gate", tree(LEAF).at(0, 0, 0.4), fence(120, 40))
 
-SLEEPER = group(ellipse(0, 0, 130, 24, RED), stick("M-76-26q-40-4-26-34", "#eeb95c", 20), ellipse(-22, -42, 70, 40, "#eeb95c"), paw(96, -10, CREAM, 19), paw(14, -8, CREAM, 19),
-                ellipse(52, -52, 52, 43, "#eeb95c").marked(ellipse(58, -28, 30, 20, CREAM, flat=True)), ellipse(0, 0, 15, 29, WOOD).at(6, -60, 1, 20).both(54),
-                line("M28-54q8 8 16 0M68-54q8 8 16 0"), ellipse(57, -38, 7, 5, NIGHT), (circle(x, y, r, "#d9eef4") for x, y, r in ((104, -104, 6), (118, -124, 9), (102, -152, 13))))
-icon("pet_nap", SLEEPER, size=(300, 204))
+# Whichever pet it is rests out of sight: its cushion waits, and an incense stick burns down the time.
+SMOKE = line("M0 0q-16-18 0-34t-2-36q-14-16 2-30", alpha(STONE, 0.9), 6)
+INCENSE = group(censer(BRONZE, smoke=False), stick("M-6-86l-8-62M8-86l10-58", BARK, 5, 2), circle(-14, -150, 5, FLAME, flat=True),
+                circle(18, -146, 5, FLAME, flat=True), SMOKE.at(-14, -156), SMOKE.at(18, -152, 0.8))
+PRINT = group(ellipse(0, 0, 17, 9, GOLD, flat=True), (ellipse(x, y, 6, 4, GOLD, flat=True) for x, y in ((-20, -10), (-8, -16), (8, -16), (20, -10))))
+CUSHION = group(shadow(0, 6, 134), ellipse(0, -10, 128, 32, RED).marked(ring(0, -14, 98, GOLD, 3, 20), ellipse(0, -14, 70, 13, dark(RED, 0.25), flat=True)),
+               tassel(GOLD).at(-122, -4), tassel(GOLD).at(122, -4), PRINT.at(0, -10), INCENSE.at(168, 2, 0.62))
+icon("pet_nap", CUSHION, size=(400, 200))
