@@ -39,6 +39,9 @@ icon("double_joy", JOY, size=64, margin=2)
 picture("stage_table", 76, circle(0, 0, 35, CREAM), scroll(ROSE).fit(-24, -24, 48, 48), centred=True)
 picture("name_slip", (76, 230), rect(3, 10, 70, 210, PAPER, 4).marked(rect(10, 24, 56, 182, None, edge=RED, ink=2)), box(38, 10, 72, 13, WOOD, 5), box(38, 220, 72, 13, WOOD, 5))
 picture("veranda", (750, 60), rect(-6, 3, 762, 54, BARK).marked(line("M0 14h750", GOLD, 3)))
+# The veranda's boards, which a tall screen shows below the paper.
+picture("floorboards", (150, 160), rect(0, 0, 150, 160, "#5a3427", flat=True), line("M1 0v160M76 0v160", "#452519", 3),
+        line("M30 20v60M48 90v50M110 10v40M124 70v70", "#4d2c20", 2), tile=True)
 picture("card_sprig", (200, 100), stick("M204 10Q130 20 40 44M140 22l-30 46", BARK, 5, 2), leaf(84, 32, 28, 10, LEAF, -40), leaf(150, 22, 28, 10, LEAF, 150),
         (blossom().at(x, y, size) for x, y, size in ((40, 44, 0.3), (110, 68, 0.4), (112, 24, 0.36), (172, 22, 0.42))))
 
