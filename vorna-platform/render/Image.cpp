@@ -68,6 +68,40 @@ Image decodePng(ByteSpan encoded, int width, int height) {
     return image;
 }
 
+/// Where a pixel of a row goes in a shorter one: a share into `first`, the rest into the next.
+struct Spread {
+    int first;
+    float share;
+};
+
+/// Pixel i covers [i, i + 1), and that covers [i * ratio, (i + 1) * ratio) of the shorter row, which crosses at most
+/// one border between its pixels.
+std::vector<Spread> spreads(int from, int to) {
+    const double ratio = static_cast<double>(to) / from;
+    std::vector<Spread> result(static_cast<size_t>(from));
+    for (int i = 0; i < from; ++i) {
+        const double start = i * ratio, end = (i + 1) * ratio;
+        const int first = std::min(static_cast<int>(start), to - 1);
+        result[i] = {first, static_cast<float>(std::min(end, first + 1.0) - start)};
+    }
+    return result;
+}
+
+/// Adds a row of `spread.size()` pixels, times `weight`, to a row of `width` pixels.
+void addShrunk(const uint8_t* row, const std::vector<Spread>& spread, int width, float weight, float* into) {
+    const float ratio = static_cast<float>(width) / static_cast<float>(spread.size());
+    for (size_t x = 0; x < spread.size(); ++x, row += Channels) {
+        const auto [first, share] = spread[x];
+        float* const target = into + ptrdiff_t{Channels} * first;
+        const float rest = ratio - share;
+        const bool crosses = rest > 1e-6f && first + 1 < width;
+        for (size_t c = 0; c < Channels; ++c) {
+            target[c] += weight * share * row[c];
+            if (crosses) target[Channels + c] += weight * rest * row[c];
+        }
+    }
+}
+
 }  // namespace
 
 Image::Image(int imageWidth, int imageHeight, Color fill)
@@ -130,6 +164,34 @@ Bytes Image::encodePng() const {
     appendChunk(png, "IDAT", ByteSpan(packed).first(packedLength));
     appendChunk(png, "IEND", {});
     return png;
+}
+
+// A source row at a time, so that nothing larger than a row is held on the side.
+Image Image::shrunk(int newWidth, int newHeight) const {
+    newWidth = std::clamp(newWidth, 1, width);
+    newHeight = std::clamp(newHeight, 1, height);
+    const std::vector<Spread> across = spreads(width, newWidth), down = spreads(height, newHeight);
+    Image result(newWidth, newHeight);
+    const size_t rowLength = Channels * newWidth;
+    std::vector<float> rows(2 * rowLength);
+    const auto finishRow = [&](int y) {
+        uint8_t* to = result.pixels.data() + rowLength * y;
+        for (size_t i = 0; i < rowLength; ++i) to[i] = static_cast<uint8_t>(std::min(255.0f, rows[i] + 0.5f));
+        std::copy(rows.begin() + static_cast<ptrdiff_t>(rowLength), rows.end(), rows.begin());
+        std::fill(rows.begin() + static_cast<ptrdiff_t>(rowLength), rows.end(), 0.0f);
+    };
+    const float rowShare = static_cast<float>(newHeight) / static_cast<float>(height);
+    int open = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto [first, share] = down[y];
+        for (; open < first; ++open) finishRow(open);
+        const uint8_t* row = pixels.data() + Channels * width * y;
+        addShrunk(row, across, newWidth, share, rows.data());
+        const float rest = rowShare - share;
+        if (rest > 1e-6f && first + 1 < newHeight) addShrunk(row, across, newWidth, rest, rows.data() + rowLength);
+    }
+    for (; open < newHeight; ++open) finishRow(open);
+    return result;
 }
 
 bool Image::savePng(const std::string& path) const { return writeFile(path, encodePng()); }
