@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -68,37 +69,44 @@ Image decodePng(ByteSpan encoded, int width, int height) {
     return image;
 }
 
-/// Where a pixel of a row goes in a shorter one: a share into `first`, the rest into the next.
-struct Spread {
-    int first;
-    float share;
+/// The pixels of a longer row that make up each pixel of a shorter one, and their shares of it.
+struct Taps {
+    struct Tap {
+        int first;
+        int count;
+        size_t shares;
+    };
+    std::vector<Tap> taps;
+    std::vector<float> shares;
 };
 
-/// Pixel i covers [i, i + 1), and that covers [i * ratio, (i + 1) * ratio) of the shorter row, which crosses at most
-/// one border between its pixels.
-std::vector<Spread> spreads(int from, int to) {
+/// Pixel j of the shorter row covers [j, j + 1) of it, which is [j / ratio, (j + 1) / ratio) of the longer.
+Taps tapsFor(int from, int to) {
     const double ratio = static_cast<double>(to) / from;
-    std::vector<Spread> result(static_cast<size_t>(from));
-    for (int i = 0; i < from; ++i) {
-        const double start = i * ratio, end = (i + 1) * ratio;
-        const int first = std::min(static_cast<int>(start), to - 1);
-        result[i] = {first, static_cast<float>(std::min(end, first + 1.0) - start)};
+    Taps result;
+    for (int j = 0; j < to; ++j) {
+        const double start = j / ratio, end = std::min<double>(from, (j + 1) / ratio);
+        const int first = std::min(static_cast<int>(start), from - 1);
+        const int last = std::clamp(static_cast<int>(std::ceil(end)) - 1, first, from - 1);
+        result.taps.push_back({first, last - first + 1, result.shares.size()});
+        for (int i = first; i <= last; ++i) {
+            const double covered = std::min<double>(end, i + 1) - std::max<double>(start, i);
+            result.shares.push_back(static_cast<float>(std::max(0.0, covered) * ratio));
+        }
     }
     return result;
 }
 
-/// Adds a row of `spread.size()` pixels, times `weight`, to a row of `width` pixels.
-void addShrunk(const uint8_t* row, const std::vector<Spread>& spread, int width, float weight, float* into) {
-    const float ratio = static_cast<float>(width) / static_cast<float>(spread.size());
-    for (size_t x = 0; x < spread.size(); ++x, row += Channels) {
-        const auto [first, share] = spread[x];
-        float* const target = into + ptrdiff_t{Channels} * first;
-        const float rest = ratio - share;
-        const bool crosses = rest > 1e-6f && first + 1 < width;
-        for (size_t c = 0; c < Channels; ++c) {
-            target[c] += weight * share * row[c];
-            if (crosses) target[Channels + c] += weight * rest * row[c];
+void shrinkRow(const uint8_t* row, const Taps& across, float* into) {
+    for (const auto& [first, count, shares] : across.taps) {
+        std::array<float, Channels> sum{};
+        const uint8_t* pixel = row + ptrdiff_t{Channels} * first;
+        for (int k = 0; k < count; ++k, pixel += Channels) {
+            const float share = across.shares[shares + k];
+            for (size_t c = 0; c < Channels; ++c) sum[c] += share * pixel[c];
         }
+        std::copy(sum.begin(), sum.end(), into);
+        into += Channels;
     }
 }
 
@@ -166,31 +174,28 @@ Bytes Image::encodePng() const {
     return png;
 }
 
-// A source row at a time, so that nothing larger than a row is held on the side.
+// A row at a time, so that nothing larger than a row is held on the side. Each row of the picture is shrunk along
+// once, though two rows of the result may share it.
 Image Image::shrunk(int newWidth, int newHeight) const {
     newWidth = std::clamp(newWidth, 1, width);
     newHeight = std::clamp(newHeight, 1, height);
-    const std::vector<Spread> across = spreads(width, newWidth), down = spreads(height, newHeight);
+    const Taps across = tapsFor(width, newWidth), down = tapsFor(height, newHeight);
     Image result(newWidth, newHeight);
     const size_t rowLength = Channels * newWidth;
-    std::vector<float> rows(2 * rowLength);
-    const auto finishRow = [&](int y) {
+    std::vector<float> line(rowLength), sum(rowLength);
+    int lineIsRow = -1;
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(sum, 0.0f);
+        const auto& [first, count, shares] = down.taps[y];
+        for (int row = first; row < first + count; ++row) {
+            if (row != lineIsRow) shrinkRow(pixels.data() + Channels * width * row, across, line.data());
+            lineIsRow = row;
+            const float share = down.shares[shares + row - first];
+            for (size_t i = 0; i < rowLength; ++i) sum[i] += share * line[i];
+        }
         uint8_t* to = result.pixels.data() + rowLength * y;
-        for (size_t i = 0; i < rowLength; ++i) to[i] = static_cast<uint8_t>(std::min(255.0f, rows[i] + 0.5f));
-        std::copy(rows.begin() + static_cast<ptrdiff_t>(rowLength), rows.end(), rows.begin());
-        std::fill(rows.begin() + static_cast<ptrdiff_t>(rowLength), rows.end(), 0.0f);
-    };
-    const float rowShare = static_cast<float>(newHeight) / static_cast<float>(height);
-    int open = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto [first, share] = down[y];
-        for (; open < first; ++open) finishRow(open);
-        const uint8_t* row = pixels.data() + Channels * width * y;
-        addShrunk(row, across, newWidth, share, rows.data());
-        const float rest = rowShare - share;
-        if (rest > 1e-6f && first + 1 < newHeight) addShrunk(row, across, newWidth, rest, rows.data() + rowLength);
+        for (size_t i = 0; i < rowLength; ++i) to[i] = static_cast<uint8_t>(std::min(255.0f, sum[i] + 0.5f));
     }
-    for (; open < newHeight; ++open) finishRow(open);
     return result;
 }
 
