@@ -107,9 +107,9 @@ TEST_F(Drawing, APictureShrunkToAQuarterIsSmoothEvenIfItFirstShowedAtFullSize) {
 TEST_F(Drawing, APictureDecodedOnAnotherThreadShows) {
     TextureStore::decodeAhead = true;
     const auto texture = Texture::fromEncoded(Image(4, 4, Green).encodePng());
-    TextureStore::decodeAhead = false;
     canvas.drawImage(*texture, texture->bounds(), Whole);
     expectPixel(50, 50, Green);
+    TextureStore::decodeAhead = false;
 }
 
 // The artwork has one and a half pixels a design unit. A screen of one keeps two thirds of a large picture's pixels a
@@ -125,7 +125,6 @@ TEST_F(Drawing, ALargePictureKeepsWhatTheScreenCanShow) {
         TextureStore::decodeAhead = ahead;
         const auto texture = Texture::fromEncoded(png);
         const auto small = Texture::fromEncoded(Image(200, 200, Blue).encodePng());
-        TextureStore::decodeAhead = false;
         const auto draw = [&] {
             canvas.begin(100, 100);
             canvas.drawImage(*texture, texture->bounds(), Whole);
@@ -141,6 +140,7 @@ TEST_F(Drawing, ALargePictureKeepsWhatTheScreenCanShow) {
         Screen::setSize(1125, 2001);
         draw();
         EXPECT_EQ(std::pair(texture->store().width, texture->store().height), std::pair(600, 300));
+        TextureStore::decodeAhead = false;
     }
     Screen::setSize(750, 1334);
 }
