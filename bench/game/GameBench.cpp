@@ -219,8 +219,8 @@ void realWindow(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::seconds(10));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
         visitEveryPage(display);
-        state.counters["peakMBOverEmptyWindowAfterEveryPage"] = megabytes(game) - emptyMegabytes;
-        // What the pages left behind, once the pictures of those not shown have been given back.
+        report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
+        // What the pages left behind.
         std::this_thread::sleep_for(std::chrono::seconds(5));
         state.counters["heldMBOverEmptyWindowAfterEveryPage"] = megabytes(game, "VmRSS") - emptyMegabytes;
         state.counters["emptyWindowMB"] = emptyMegabytes;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "vorna-platform/engine/Screen.h"
+
 namespace content {
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 using platform::Image;
 
 /// Pixels a design unit: sharp on a dense display, and still smooth at half that size.
-constexpr float Density = 1.5f;
+constexpr float Density = platform::Screen::ArtDensity;
 constexpr float LongestSide = 4000;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;

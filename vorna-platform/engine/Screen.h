@@ -8,6 +8,9 @@ namespace platform {
 struct Screen {
     static constexpr int DesignWidth = 750;
     static constexpr int DesignHeight = 1334;
+    /// Pixels of the artwork a design unit: sharp on a dense display. On a screen of fewer pixels a design unit a large
+    /// picture is kept only at the size that the screen can show.
+    static constexpr float ArtDensity = 1.5f;
 
     static int width();
     static int height();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -66,6 +67,47 @@ Image decodePng(ByteSpan encoded, int width, int height) {
     // Reading to the end frees what libpng holds, and so does failing.
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) throw damaged();
     return image;
+}
+
+/// The pixels of a longer row that make up each pixel of a shorter one, and their shares of it.
+struct Taps {
+    struct Tap {
+        int first;
+        int count;
+        size_t shares;
+    };
+    std::vector<Tap> taps;
+    std::vector<float> shares;
+};
+
+/// Pixel j of the shorter row covers [j, j + 1) of it, which is [j / ratio, (j + 1) / ratio) of the longer.
+Taps tapsFor(int from, int to) {
+    const double ratio = static_cast<double>(to) / from;
+    Taps result;
+    for (int j = 0; j < to; ++j) {
+        const double start = j / ratio, end = std::min<double>(from, (j + 1) / ratio);
+        const int first = std::min(static_cast<int>(start), from - 1);
+        const int last = std::clamp(static_cast<int>(std::ceil(end)) - 1, first, from - 1);
+        result.taps.push_back({first, last - first + 1, result.shares.size()});
+        for (int i = first; i <= last; ++i) {
+            const double covered = std::min<double>(end, i + 1) - std::max<double>(start, i);
+            result.shares.push_back(static_cast<float>(std::max(0.0, covered) * ratio));
+        }
+    }
+    return result;
+}
+
+void shrinkRow(const uint8_t* row, const Taps& across, float* into) {
+    for (const auto& [first, count, shares] : across.taps) {
+        std::array<float, Channels> sum{};
+        const uint8_t* pixel = row + ptrdiff_t{Channels} * first;
+        for (int k = 0; k < count; ++k, pixel += Channels) {
+            const float share = across.shares[shares + k];
+            for (size_t c = 0; c < Channels; ++c) sum[c] += share * pixel[c];
+        }
+        std::copy(sum.begin(), sum.end(), into);
+        into += Channels;
+    }
 }
 
 }  // namespace
@@ -130,6 +172,31 @@ Bytes Image::encodePng() const {
     appendChunk(png, "IDAT", ByteSpan(packed).first(packedLength));
     appendChunk(png, "IEND", {});
     return png;
+}
+
+// A row at a time, so that nothing larger than a row is held on the side. Each row of the picture is shrunk along
+// once, though two rows of the result may share it.
+Image Image::shrunk(int newWidth, int newHeight) const {
+    newWidth = std::clamp(newWidth, 1, width);
+    newHeight = std::clamp(newHeight, 1, height);
+    const Taps across = tapsFor(width, newWidth), down = tapsFor(height, newHeight);
+    Image result(newWidth, newHeight);
+    const size_t rowLength = Channels * newWidth;
+    std::vector<float> line(rowLength), sum(rowLength);
+    int lineIsRow = -1;
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(sum, 0.0f);
+        const auto& [first, count, shares] = down.taps[y];
+        for (int row = first; row < first + count; ++row) {
+            if (row != lineIsRow) shrinkRow(pixels.data() + Channels * width * row, across, line.data());
+            lineIsRow = row;
+            const float share = down.shares[shares + row - first];
+            for (size_t i = 0; i < rowLength; ++i) sum[i] += share * line[i];
+        }
+        uint8_t* to = result.pixels.data() + rowLength * y;
+        for (size_t i = 0; i < rowLength; ++i) to[i] = static_cast<uint8_t>(std::min(255.0f, sum[i] + 0.5f));
+    }
+    return result;
 }
 
 bool Image::savePng(const std::string& path) const { return writeFile(path, encodePng()); }

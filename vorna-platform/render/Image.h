@@ -19,6 +19,9 @@ struct Image {
     /// The width and height that `decode` would give, read from the header alone.
     static std::pair<int, int> measure(ByteSpan encoded);
     Bytes encodePng() const;
+    /// At most as large on each side: each pixel the average of the area that it covers. The channels are averaged
+    /// alone, which is right where alpha is premultiplied or there is none.
+    Image shrunk(int newWidth, int newHeight) const;
     /// Makes the folders. False when the file could not be written.
     bool savePng(const std::string& path) const;
 

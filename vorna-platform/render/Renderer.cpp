@@ -121,12 +121,11 @@ void uploadPicture(const Texture& texture) {
         if (store.pixels.valid()) pixels = store.pixels.get();
     });
     // What could not be decoded stays transparent.
-    pixels.resize(size_t{4} * texture.width() * texture.height());
+    pixels.resize(size_t{4} * store.width * store.height);
     // The storage of every level at once: storage that grows by the smaller levels is allocated a second time.
-    store.levels = store.shrunken ? mipLevels(texture.width(), texture.height()) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, texture.width(), texture.height());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    store.levels = store.shrunken ? mipLevels(store.width, store.height) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, store.width, store.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, store.width, store.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // Gone before the smaller levels are made.
     pixels = Bytes();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, store.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -147,9 +146,9 @@ void addLevels(const Texture& texture) {
     GLuint whole = 0;
     glGenTextures(1, &whole);
     glBindTexture(GL_TEXTURE_2D, whole);
-    store.levels = mipLevels(texture.width(), texture.height());
-    glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, texture.width(), texture.height());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, texture.width(), texture.height());
+    store.levels = mipLevels(store.width, store.height);
+    glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, store.width, store.height);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, store.width, store.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     glDeleteFramebuffers(1, &source);
     glDeleteTextures(1, &store.handle);
@@ -173,11 +172,12 @@ void uploadGlyphPage(const Texture& page) {
 
 void bindTexture(int unit, const Texture& texture) {
     TextureStore& store = texture.store();
+    if (store.outgrown()) store.reload();
     const bool isNew = store.handle == 0;
     if (isNew) glGenTextures(1, &store.handle);
     glActiveTexture(GL_TEXTURE0 + unit);
     const bool lacksLevels =
-        !isNew && store.shrunken && store.levels > 0 && store.levels < mipLevels(texture.width(), texture.height());
+        !isNew && store.shrunken && store.levels > 0 && store.levels < mipLevels(store.width, store.height);
     if (lacksLevels) addLevels(texture);
     glBindTexture(GL_TEXTURE_2D, store.handle);
     if (isNew) {

@@ -3,7 +3,9 @@
 #include <SDL_surface.h>
 
 #include <atomic>
+#include <cmath>
 
+#include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/render/Image.h"
 #include "vorna-platform/render/TextureStore.h"
 
@@ -13,17 +15,23 @@ namespace {
 
 std::atomic<int64_t> totalPixels = 0;
 
-Bytes premultiplied(Image image) {
+void premultiply(Image& image) {
     // Only the place of the alpha byte matters, and that is the same in both orders.
     constexpr auto Format = SDL_PIXELFORMAT_ARGB8888;
     uint8_t* pixels = image.pixels.data();
     SDL_PremultiplyAlpha(image.width, image.height, Format, pixels, image.width * 4, Format, pixels, image.width * 4);
-    return std::move(image.pixels);
 }
 
-/// The encoded bytes go as soon as they are decoded, not with the texture.
-auto decoding(Bytes encoded) {
-    return [bytes = std::move(encoded)]() mutable { return premultiplied(Image::decode(Bytes(std::move(bytes)))); };
+/// Decoded, and then shrunk where the screen needs less. Whatever else holds the encoded bytes, the decoding lets go
+/// of them as soon as it has them in pixels.
+auto decoding(std::shared_ptr<const Bytes> encoded, int width, int height) {
+    return [bytes = std::move(encoded), width, height]() mutable {
+        Image image = Image::decode(*std::exchange(bytes, {}));
+        premultiply(image);
+        // The picture's own pixels go before the smaller ones are uploaded.
+        if (image.width != width || image.height != height) image = image.shrunk(width, height);
+        return std::move(image.pixels);
+    };
 }
 
 }  // namespace
@@ -33,20 +41,38 @@ std::vector<unsigned>& TextureStore::orphans() {
     return *instance;
 }
 
+float TextureStore::keptScale() const {
+    if (int64_t{_fullWidth} * _fullHeight < SmallestToKeepSmaller) return 1;
+    // Near the full size, shrinking would only blur.
+    constexpr float Worthwhile = 0.9f;
+    const float fits = Screen::designScale() / Screen::ArtDensity;
+    return fits < Worthwhile ? fits : 1;
+}
+
 void TextureStore::prepare() {
     if (encoded.empty()) return;
-    pixels = std::async(std::launch::async, decoding(std::exchange(encoded, {})));
+    scale = keptScale();
+    width = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fullWidth) * scale)));
+    height = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fullHeight) * scale)));
+    auto bytes = std::make_shared<const Bytes>(std::exchange(encoded, {}));
+    source = scale < 1 ? bytes : nullptr;
+    pixels =
+        std::async(decodeAhead ? std::launch::async : std::launch::deferred, decoding(std::move(bytes), width, height));
+}
+
+void TextureStore::reload() {
+    // Waits for a decoding under way.
+    pixels = {};
+    encoded = *std::exchange(source, {});
+    if (handle != 0) orphans().push_back(std::exchange(handle, 0));
+    levels = 0;
+    prepare();
 }
 
 Ref<Texture> Texture::fromEncoded(Bytes encoded) {
     const auto [width, height] = Image::measure(encoded);
     auto texture = make<Texture>(width, height);
-    TextureStore& store = *texture->_store;
-    if (TextureStore::decodeAhead) {
-        store.encoded = std::move(encoded);
-    } else {
-        store.pixels = std::async(std::launch::deferred, decoding(std::move(encoded)));
-    }
+    texture->_store->encoded = std::move(encoded);
     return texture;
 }
 
@@ -54,13 +80,17 @@ Ref<Texture> Texture::decode(ByteSpan encoded) { return fromImage(Image::decode(
 
 Ref<Texture> Texture::fromImage(Image image) {
     auto texture = make<Texture>(image.width, image.height);
-    texture->_store->pixels = std::async(std::launch::deferred, premultiplied, std::move(image));
+    texture->_store->pixels = std::async(std::launch::deferred, [image = std::move(image)]() mutable {
+        premultiply(image);
+        return std::move(image.pixels);
+    });
     return texture;
 }
 
 Ref<Texture> Texture::blank() { return fromImage(Image(1, 1)); }
 
-Texture::Texture(int width, int height) : _width(width), _height(height), _store(std::make_unique<TextureStore>()) {
+Texture::Texture(int width, int height)
+    : _width(width), _height(height), _store(std::make_unique<TextureStore>(width, height)) {
     totalPixels += int64_t{_width} * _height;
 }
 

@@ -28,7 +28,7 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     Rect bounds() const { return {0, 0, static_cast<float>(_width), static_cast<float>(_height)}; }
-    /// What all existing textures take on the graphics card once drawn.
+    /// What all existing textures would take on the graphics card, drawn at their full size.
     static int64_t totalBytes();
 
     /// The renderer's side.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <memory>
 
 #include "vorna-platform/io/Bytes.h"
 
@@ -14,21 +15,40 @@ struct TextureStore {
     /// Drawn at more texels a pixel than this, a picture needs its smaller levels to look smooth. Below it, sampling
     /// keeps to the full size anyway.
     static constexpr float MostTexelsAtFullSize = 1.6f;
+    /// A picture from a bundle is kept smaller than its size where the screen shows fewer pixels a design unit than
+    /// the artwork has. Once the screen needs this much more of it, it is made again at the size that it then needs.
+    static constexpr float Outgrown = 1.2f;
+    /// Pictures of fewer pixels than this are always kept whole: it would save little.
+    static constexpr int64_t SmallestToKeepSmaller = 256 * 256;
     /// The names of dead textures, for the renderer to free.
     static std::vector<unsigned>& orphans();
 
-    /// Starts decoding on another thread, if that waits. A texture that is to show soon is given the time.
+    explicit TextureStore(int fullWidth, int fullHeight)
+        : width(fullWidth), height(fullHeight), _fullWidth(fullWidth), _fullHeight(fullHeight) {}
+
+    /// Starts decoding, on another thread if that waits, at the size that the screen needs. A texture that is to show
+    /// soon is given the time.
     void prepare();
-    /// Notes a draw of it at this many texels a screen pixel, along the axis where it shrinks most.
+    /// Notes a draw of it at this many of its pixels a screen pixel, along the axis where it shrinks most.
     void drawnAt(float texelsPerPixel) {
         prepare();
-        shrunken |= texelsPerPixel > MostTexelsAtFullSize;
+        shrunken |= texelsPerPixel * scale > MostTexelsAtFullSize;
     }
+    /// Whether the screen has grown past what is kept of it. `reload` then starts again from the picture.
+    bool outgrown() const { return source && keptScale() > scale * Outgrown; }
+    void reload();
 
     /// The picture as it was stored, until decoding starts.
     Bytes encoded;
-    /// Gives red, green, blue and alpha, premultiplied. Raises `AssetError` for a damaged picture.
+    /// The same, for a picture that is kept smaller than its size.
+    std::shared_ptr<const Bytes> source;
+    /// Gives red, green, blue and alpha, premultiplied, `width` by `height`. Raises `AssetError` for a damaged
+    /// picture.
     std::future<Bytes> pixels;
+    /// The texels kept on the graphics card, and their share of the picture's size.
+    int width;
+    int height;
+    float scale = 1;
     /// A glyph page has this instead: a byte of ink a pixel, with the rows that changed since the last upload.
     Bytes coverage;
     int dirtyTop = 0;
@@ -39,6 +59,13 @@ struct TextureStore {
     int levels = 0;
     /// Whether it has been drawn small enough to need its smaller levels.
     bool shrunken = false;
+
+private:
+    /// The share of its size to keep, on the screen as it is now.
+    float keptScale() const;
+
+    int _fullWidth;
+    int _fullHeight;
 };
 
 }  // namespace platform

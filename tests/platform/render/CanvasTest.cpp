@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <numeric>
 
 #include "tests/support/scene/SampleScene.h"
 #include "vorna-platform/base/Fault.h"
 #include "vorna-platform/engine/Application.h"
+#include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/render/Offscreen.h"
 #include "vorna-platform/render/Renderer.h"
 #include "vorna-platform/render/TextureStore.h"
@@ -105,9 +107,78 @@ TEST_F(Drawing, APictureShrunkToAQuarterIsSmoothEvenIfItFirstShowedAtFullSize) {
 TEST_F(Drawing, APictureDecodedOnAnotherThreadShows) {
     TextureStore::decodeAhead = true;
     const auto texture = Texture::fromEncoded(Image(4, 4, Green).encodePng());
-    TextureStore::decodeAhead = false;
     canvas.drawImage(*texture, texture->bounds(), Whole);
     expectPixel(50, 50, Green);
+    TextureStore::decodeAhead = false;
+}
+
+// The artwork has one and a half pixels a design unit. A screen of one keeps two thirds of a large picture's pixels a
+// side, decoded here or on another thread, and all of them again once it has grown.
+TEST_F(Drawing, ALargePictureKeepsWhatTheScreenCanShow) {
+    Image halves(600, 300, Red);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 300; x < 600; ++x) halves.set(x, y, Green);
+    }
+    const Bytes png = halves.encodePng();
+    for (const bool ahead : {false, true}) {
+        Screen::setSize(750, 1334);
+        TextureStore::decodeAhead = ahead;
+        const auto texture = Texture::fromEncoded(png);
+        const auto small = Texture::fromEncoded(Image(200, 200, Blue).encodePng());
+        const auto draw = [&] {
+            canvas.begin(100, 100);
+            canvas.drawImage(*texture, texture->bounds(), Whole);
+            canvas.drawImage(*small, small->bounds(), {40, 0, 20, 20});
+            expectPixel(25, 50, Red);
+            expectPixel(75, 50, Green);
+            expectPixel(50, 10, Blue);
+        };
+        draw();
+        EXPECT_EQ(std::pair(texture->store().width, texture->store().height), std::pair(400, 200));
+        EXPECT_EQ(small->store().width, 200) << "too small to be worth it";
+
+        Screen::setSize(1125, 2001);
+        draw();
+        EXPECT_EQ(std::pair(texture->store().width, texture->store().height), std::pair(600, 300));
+        TextureStore::decodeAhead = false;
+    }
+    Screen::setSize(750, 1334);
+}
+
+TEST(Shrinking, EachPixelIsTheAverageOfTheAreaThatItCovers) {
+    const auto row = [](std::initializer_list<int> values) {
+        Image image(static_cast<int>(values.size()), 1);
+        for (int x = 0; const int value : values) image.set(x++, 0, Color::rgb(value * 0x010101, value / 255.0f));
+        return image;
+    };
+    struct Case {
+        Image from;
+        int width;
+        int height;
+        Image expected;
+    };
+    const Case cases[] = {
+        {row({0, 90, 180}), 2, 1, row({30, 150})},
+        {row({0, 255, 0, 255, 0, 255, 0, 255}), 4, 1, row({128, 128, 128, 128})},
+        {Image(9, 6, Color::rgb(0x336699, 0.4f)), 6, 4, Image(6, 4, Color::rgb(0x336699, 0.4f))},
+        {row({10, 20}), 5, 3, row({10, 20})},
+    };
+    for (const Case& each : cases) {
+        const Image shrunk = each.from.shrunk(each.width, each.height);
+        EXPECT_EQ(shrunk.width, each.expected.width);
+        EXPECT_EQ(shrunk.height, each.expected.height);
+        EXPECT_TRUE(shrunk.pixels == each.expected.pixels) << each.from.width << " to " << each.width;
+    }
+
+    // Every pixel's share is kept, across rows as along them.
+    Image noise(7, 5);
+    for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = static_cast<uint8_t>(i * 37 % 251);
+    const Image shrunk = noise.shrunk(4, 3);
+    const auto mean = [](const Image& image) {
+        return static_cast<double>(std::accumulate(image.pixels.begin(), image.pixels.end(), 0)) /
+               static_cast<double>(image.pixels.size());
+    };
+    EXPECT_NEAR(mean(shrunk), mean(noise), 0.5);
 }
 
 TEST_F(Drawing, AClipCutsAPictureWithoutSqueezingIt) {

@@ -123,7 +123,6 @@ TEST_F(Taps, PressingAPageButtonStartsDecodingWhatThatPageShows) {
             <loader name="art" at="0,200" size="100" on="c1=1"/>)");
     TextureStore::decodeAhead = true;
     const Ref<Texture> texture = Texture::fromEncoded(platform::Image(4, 4, Color::white()).encodePng());
-    TextureStore::decodeAhead = false;
     find<Loader>("art")->onExternalLoadSuccess(texture);
     frames(2);
     EXPECT_FALSE(texture->store().encoded.empty());
@@ -131,6 +130,7 @@ TEST_F(Taps, PressingAPageButtonStartsDecodingWhatThatPageShows) {
     EXPECT_TRUE(texture->store().encoded.empty());
     EXPECT_TRUE(texture->store().pixels.valid());
     lift({50, 50});
+    TextureStore::decodeAhead = false;
     EXPECT_EQ(page->getController("c1")->selectedIndex(), 1);
 }
 
