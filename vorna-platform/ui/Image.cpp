@@ -55,6 +55,8 @@ void PictureWidget::showItem(const Ref<PackageItem>& item) {
     _item->request();
 }
 
+bool PictureWidget::isImageLoaded() const { return _texture || (_item && _item->asset()); }
+
 void PictureWidget::showTexture(const Ref<Texture>& texture) {
     const Vec2 size = texture->bounds().size();
     _item = nullptr;

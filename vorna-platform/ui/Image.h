@@ -20,6 +20,8 @@ class PackageItem;
 class PictureWidget : public Widget {
 public:
     bool hasImage() const { return _item || _texture; }
+    /// Whether its picture can be drawn now: a package's picture comes some frames after it is first shown.
+    bool isImageLoaded() const;
     /// Multiplies the picture's colours.
     Color color() const { return _tint; }
     void setColor(Color tint) { change(_tint, tint); }

@@ -329,6 +329,11 @@ void BattleUILogic::scrollBg() {
     }
 }
 
+bool BattleUILogic::isMapDrawn() const {
+    const auto tiles = tilesOf(*model().map0);
+    return std::ranges::all_of(tiles, [](const Ref<WidgetLoader>& tile) { return !tile->visible() || tile->isImageLoaded(); });
+}
+
 void BattleUILogic::initBubble(int bubbleid, int height) {
     bubbleID = bubbleid;
     modelH = height;

@@ -22,6 +22,8 @@ enum class AutoDispose { never, always, afterLoss, afterWin };
 class BattleUILogic final : public ItemLogicOf<BattleUI> {
 public:
     void MyShow(const Ref<BattleData>& battle, AutoDispose rule);
+    /// Whether the map's pictures in view have come. Until then the view has no background of its own.
+    bool isMapDrawn() const;
 
     /// Runs after the back button has closed the view and stopped the battle.
     Action onback;

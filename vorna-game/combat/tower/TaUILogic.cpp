@@ -89,6 +89,8 @@ void TaUILogic::showBD(bool autoStart) {
     if (!tower().bd->running) tower().startBattle();
     bui = BattleUI::create();
     bui->logic()->MyShow(tower().bd, AutoDispose::afterLoss);
+    // Shown by the next frame's check, once its map has come.
+    bui->setVisible(bui->logic()->isMapDrawn());
     model().addChild(bui);
     if (autoStart) bui->tiaozhanbtn->fireClick();
 }
@@ -105,10 +107,13 @@ void TaUILogic::handleCompBattle(EventBattlecompData& event) {
 }
 
 void TaUILogic::onUpdate(int /*dt*/) {
-    // The floors lie wholly behind a fight.
+    // The floors lie wholly behind a fight, and give way to it only once its map is there to take their place: a
+    // map that is new to this run comes a few frames after the view, which would leave the tower blank meanwhile.
     const bool isFightShown = bui && !bui->isDisposed();
-    model().list->setVisible(!isFightShown);
-    model().yunlist->setVisible(!isFightShown);
+    if (isFightShown && !bui->visible()) bui->setVisible(bui->logic()->isMapDrawn());
+    const bool isFightDrawn = isFightShown && bui->visible();
+    model().list->setVisible(!isFightDrawn);
+    model().yunlist->setVisible(!isFightDrawn);
 
     if (showCompTime < 0 || (isFightShown && BattleData::engineTime() <= showCompTime)) return;
     showCompTime = -1;
