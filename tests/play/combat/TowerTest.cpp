@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "tests/play/combat/Veteran.h"
+#include "vorna-platform/io/Bytes.h"
+#include "vorna-platform/render/Image.h"
 
 namespace play {
 namespace {
@@ -16,6 +20,52 @@ std::optional<int> damageToEnemy(Game& game) {
         if (seen.path.ends_with("/txt") && seen.text.starts_with("-") && isOverEnemy) return -std::stoi(seen.text);
     }
     return std::nullopt;
+}
+
+/// How much of the band between the stage badge and the fighters is one flat colour: all of it on a blank screen.
+double flatShare(Game& game) {
+    const std::string file = std::filesystem::path(game.dataFolder()).parent_path() / "frame.png";
+    game.run("shot " + file);
+    const platform::Image frame = platform::Image::decode(platform::readFile(file).value());
+    const platform::Color first = frame.at(10, 320);
+    int samples = 0;
+    int flat = 0;
+    for (int y = 320; y < 700; y += 10) {
+        for (int x = 10; x < frame.width; x += 10, ++samples) {
+            const platform::Color seen = frame.at(x, y);
+            flat += std::abs(seen.r - first.r) + std::abs(seen.g - first.g) + std::abs(seen.b - first.b) < 0.05f;
+        }
+    }
+    return static_cast<double>(flat) / samples;
+}
+
+/// Every frame for a while from now, taken every `everyMs`.
+void expectNeverBlank(Game& game, int frames, int everyMs = 17) {
+    for (int frame = 0; frame < frames; ++frame) {
+        EXPECT_LT(flatShare(game), 0.5) << "frame " << frame;
+        game.wait(everyMs);
+    }
+}
+
+TEST(Tower, StaysDrawnWhenOneOfItsScreensGivesWayToAnother) {
+    Game game;
+    // The next floor's map is new to this run, and comes a few frames after its fight.
+    game.startWith(Veteran{.kungfus = 14, .floors = 5, .isFloorWon = true}).tap(TowerPage).until("继续挑战");
+    expectNeverBlank(game.tapNow("继续挑战"), 20);
+    game.until("1回合").tap("跳过战斗").until("继续挑战", 30'000);
+    expectNeverBlank(game.tapNow("领取"), 20);
+
+    game.startWith(Veteran{.kungfus = 14, .floors = 6, .isFloorWon = true}).tap(TowerPage).until("继续挑战");
+    game.run("key escape");
+    expectNeverBlank(game, 20);
+
+    // A lost fight closes its view, and a settlement with no floor left within reach stays on the floors.
+    challenge(game.startWith(Veteran{.floors = 37})).tapNow("跳过战斗");
+    expectNeverBlank(game, 40, 100);
+    game.expect("进入");
+    game.startWith(Veteran{.kungfus = 3, .floors = 8, .isFloorWon = true}).tap(TowerPage).until("继续挑战");
+    expectNeverBlank(game.tapNow("继续挑战"), 20);
+    EXPECT_EQ(floorsCleared(game), 9);
 }
 
 TEST(Tower, ABlowShowsItsShareOnTheEnemyAndTakesTheWholeOffItsBar) {

@@ -331,7 +331,8 @@ void BattleUILogic::scrollBg() {
 
 bool BattleUILogic::isMapDrawn() const {
     const auto tiles = tilesOf(*model().map0);
-    return std::ranges::all_of(tiles, [](const Ref<WidgetLoader>& tile) { return !tile->visible() || tile->isImageLoaded(); });
+    return std::ranges::all_of(tiles,
+                               [](const Ref<WidgetLoader>& tile) { return !tile->visible() || tile->isImageLoaded(); });
 }
 
 void BattleUILogic::initBubble(int bubbleid, int height) {
