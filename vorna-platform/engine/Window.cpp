@@ -86,6 +86,12 @@ Key keyOf(SDL_Keycode code) {
 class FramePacer {
 public:
     void awaitNextFrame() {
+        if (Application::isHurried()) {
+            // Workers that the frame waits for still get the processor.
+            std::this_thread::yield();
+            _due = std::chrono::steady_clock::now();
+            return;
+        }
         const std::chrono::nanoseconds period(1'000'000'000 / std::max(1, Application::targetFrameRate));
         _due = std::max(_due + period, std::chrono::steady_clock::now() - period);
         std::this_thread::sleep_until(_due);
