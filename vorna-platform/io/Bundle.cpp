@@ -164,7 +164,8 @@ Bytes Bundle::readPayload(const Entry& entry) const {
 }
 
 uint32_t Bundle::checksumOfFile(size_t offset, size_t length) const {
-    constexpr size_t Piece = size_t{1} << 20;
+    // The parts of a font are read side by side, and hold a megabyte between them.
+    constexpr size_t Piece = size_t{1} << 18;
     uint32_t checksum = 0;
     for (size_t done = 0; done < length;) {
         const Bytes piece = read(offset + done, std::min(Piece, length - done));
