@@ -5,6 +5,7 @@
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-game/app/AllElements.h"
+#include "vorna-platform/engine/Application.h"
 #include "vorna-system/common/SystemUtils.h"
 
 namespace Vorna {
@@ -26,7 +27,12 @@ void GWidgetControl::onRegisteredCom() {
     }
 }
 
-void GWidgetControl::onShowView(BaseLogic& logic) { Ctrl::log("[GWidgetControl] 显示:" + logic.name); }
+void GWidgetControl::onShowView(BaseLogic& logic) {
+    // The first screen ends the start-up, and with it the hurried frames: the loading screen, or a message box that
+    // waits for the player.
+    platform::Application::settle();
+    Ctrl::log("[GWidgetControl] 显示:" + logic.name);
+}
 
 void GWidgetControl::onDisposeView(BaseLogic& logic) {
     for (const auto& [key, callback] : std::map(disposeCallback)) callback(logic);

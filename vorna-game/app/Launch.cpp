@@ -8,6 +8,7 @@
 #include "vorna-framework/engine/core/VornaSetup.h"
 #include "vorna-game/app/GGameApp.h"
 #include "vorna-game/app/GMainApp.h"
+#include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Folders.h"
 #include "vorna-platform/engine/World.h"
 #include "vorna-plugin/PluginModule.h"
@@ -47,6 +48,9 @@ void makeFirstScene() {
 }  // namespace
 
 void launchGame() {
+    // Each step of the start waits for a frame or more; until the first screen shows, frames do not wait for their
+    // turn.
+    platform::Application::hurry();
     registerModules();
     makeFirstScene();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 
 #include "vorna-platform/audio/AudioDevice.h"
@@ -58,6 +59,7 @@ struct Loop {
     float fixedTimeOwed = 0;
     int pauses = 0;
     bool quitRequested = false;
+    std::chrono::steady_clock::time_point hurriedUntil;
 };
 
 Loop& loop() {
@@ -142,6 +144,14 @@ void Application::setPaused(bool paused) {
 }
 
 bool Application::isPaused() { return loop().pauses > 0; }
+
+void Application::hurry() {
+    loop().hurriedUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(HurryLimitMs);
+}
+
+void Application::settle() { loop().hurriedUntil = {}; }
+bool Application::isHurried() { return std::chrono::steady_clock::now() < loop().hurriedUntil; }
+
 void Application::quit() { loop().quitRequested = true; }
 bool Application::quitRequested() { return loop().quitRequested; }
 

@@ -64,6 +64,13 @@ struct Application {
     /// Tells components, then `onPause`. Pauses nest: only the first pause and the last resume are told.
     static void setPaused(bool paused);
     static bool isPaused();
+    /// Until `settle`, the host begins each frame as soon as the one before has been shown, instead of at the frame
+    /// rate. For a start-up whose every step waits for the frame after the one that ended the step before: it then
+    /// takes a few milliseconds a step instead of a sixtieth of a second. Settles by itself after `HurryLimitMs`.
+    static void hurry();
+    static void settle();
+    static bool isHurried();
+    static constexpr int HurryLimitMs = 5000;
     /// Asks the host to end after this frame, and returns.
     static void quit();
     static bool quitRequested();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "vorna-platform/audio/AudioDevice.h"
 #include "vorna-platform/base/Numbers.h"
@@ -86,6 +87,15 @@ Key keyOf(SDL_Keycode code) {
 class FramePacer {
 public:
     void awaitNextFrame() {
+        const bool hurried = Application::isHurried();
+        // Waiting for the display's refresh would pace hurried frames all the same.
+        if (std::exchange(_hurried, hurried) != hurried) SDL_GL_SetSwapInterval(hurried ? 0 : 1);
+        if (hurried) {
+            // Workers that the frame waits for still get the processor.
+            std::this_thread::yield();
+            _due = std::chrono::steady_clock::now();
+            return;
+        }
         const std::chrono::nanoseconds period(1'000'000'000 / std::max(1, Application::targetFrameRate));
         _due = std::max(_due + period, std::chrono::steady_clock::now() - period);
         std::this_thread::sleep_until(_due);
@@ -93,6 +103,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point _due = std::chrono::steady_clock::now();
+    bool _hurried = false;
 };
 
 /// Pictures pass through buffers of megabytes, decoded on other threads. After the first such buffer is freed, the C

@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <future>
+#include <vector>
 
 #include "vorna-platform/engine/Console.h"
 #include "vorna-platform/render/Font.h"
@@ -161,15 +163,33 @@ Bytes Bundle::readPayload(const Entry& entry) const {
     return bytes;
 }
 
-/// A font is megabytes, of which a screen shows a few hundred glyphs: it is checked piece by piece, and then read from
-/// the file as they are drawn.
-Ref<Asset> Bundle::openFont(const Entry& entry) const {
-    constexpr size_t Piece = size_t{1} << 20;
+uint32_t Bundle::checksumOfFile(size_t offset, size_t length) const {
+    // The parts of a font are read side by side, and hold a megabyte between them.
+    constexpr size_t Piece = size_t{1} << 18;
     uint32_t checksum = 0;
-    for (size_t done = 0; done < entry.length;) {
-        const Bytes piece = read(entry.offset + done, std::min<size_t>(Piece, entry.length - done));
+    for (size_t done = 0; done < length;) {
+        const Bytes piece = read(offset + done, std::min(Piece, length - done));
         checksum = static_cast<uint32_t>(crc32_z(checksum, piece.data(), piece.size()));
         done += piece.size();
+    }
+    return checksum;
+}
+
+/// A font is megabytes, of which a screen shows a few hundred glyphs: it is checked in a few parts side by side, for
+/// the game's start waits for it, and then read from the file as they are drawn.
+Ref<Asset> Bundle::openFont(const Entry& entry) const {
+    constexpr size_t Parts = 4, SmallestPart = size_t{1} << 20;
+    const size_t part = std::max(SmallestPart, (entry.length + Parts - 1) / Parts);
+    std::vector<std::future<uint32_t>> checksums;
+    for (size_t start = 0; start < entry.length; start += part) {
+        const size_t length = std::min(part, entry.length - start);
+        checksums.push_back(std::async(
+            std::launch::async, [this, from = entry.offset + start, length] { return checksumOfFile(from, length); }));
+    }
+    uint32_t checksum = 0;
+    for (size_t index = 0; index < checksums.size(); ++index) {
+        const size_t length = std::min(part, entry.length - index * part);
+        checksum = static_cast<uint32_t>(crc32_combine(checksum, checksums[index].get(), static_cast<z_off_t>(length)));
     }
     if (checksum != entry.checksum) throw AssetError("it is damaged");
     Ref<Asset> font = make<Font>(Font::FilePart{_path, entry.offset, entry.length});

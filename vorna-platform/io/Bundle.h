@@ -92,6 +92,7 @@ private:
     void readTable(size_t offset);
     Bytes read(size_t offset, size_t length) const;
     Bytes readPayload(const Entry& entry) const;
+    uint32_t checksumOfFile(size_t offset, size_t length) const;
     Ref<Asset> openFont(const Entry& entry) const;
 
     /// The source is the file at `_path`, or else `_memory`.

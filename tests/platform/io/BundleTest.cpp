@@ -53,9 +53,13 @@ TEST(Bundles, ReadAFontFromTheirFileAndRefuseOneThatIsDamaged) {
     EXPECT_EQ(loaded->advance(U'武', 20), testing_support::sampleFont()->advance(U'武', 20));
     EXPECT_TRUE(loaded->picture(U'武', 20, 0).page);
 
-    file[file.size() - font.size() / 2] ^= 0x80;
-    writeFile(folder / "damaged.bundle", file);
-    EXPECT_FALSE(Bundle::openAsync(folder / "damaged.bundle", 10)->bundle()->load("assets/font.ttf"));
+    // The font is checked in parts, side by side: a flip is found in the first, a middle and the last.
+    for (const size_t fromEnd : {font.size(), font.size() / 2, size_t{1}}) {
+        Bytes damaged = file;
+        damaged[damaged.size() - fromEnd] ^= 0x80;
+        writeFile(folder / "damaged.bundle", damaged);
+        EXPECT_FALSE(Bundle::openAsync(folder / "damaged.bundle", 10)->bundle()->load("assets/font.ttf")) << fromEnd;
+    }
 }
 
 TEST(Bundles, NoticeEveryCutAndEveryFlippedByte) {
