@@ -9,7 +9,6 @@
 #include "vorna-game/main/common/CommonWidgets.h"
 #include "vorna-game/main/topbar/TipsTopBarLogic.h"
 #include "vorna-platform/engine/Random.h"
-#include "vorna-platform/ui/Package.h"
 #include "vorna-system/battle/BattleSystem.h"
 #include "vorna-system/factory/FeiQiGongChangSystem.h"
 #include "vorna-system/loft/BattleLouSystem.h"
@@ -23,8 +22,6 @@ namespace {
 constexpr float TileWidth = 750;
 
 std::array<Ref<WidgetLoader>, 4> tilesOf(const BattleBase& map) { return {map.bg0, map.bg1, map.bg2, map.bg3}; }
-
-std::string mapPicture(int mapid, int panel) { return fmt::format("ui://battle/{}{}", mapid, panel); }
 
 int towerFloorsCleared() { return TabattleSystem::instance->saveData->index; }
 
@@ -169,8 +166,6 @@ void BattleUILogic::startBattle() {
     if (bd->prerunning) waitStart = true;
     if (is(BattleType::battle) && !BattleSystem::instance->battinited) return;
 
-    // The panels that scroll into view later are there by then.
-    requestMap(bd->mapid, bd->numImageOfMap);
     showStage();
     m.tiaozhanbtn->onClick.set(bind(this, &BattleUILogic::onChallenge));
     m.settingbtn->onClick.set(bind(this, &BattleUILogic::openLoadout));
@@ -329,14 +324,8 @@ void BattleUILogic::scrollBg() {
         tile->setX(TileWidth * static_cast<float>(panel));
         const float edge = map.x() + tile->x();
         tile->setVisible(edge + TileWidth > 0 && edge < ui::Root::instance()->width());
-        tile->setUrl(mapPicture(bd->mapid, (panel + images) % images));
+        tile->setUrl(fmt::format("ui://battle/{}{}", bd->mapid, (panel + images) % images));
         ++panel;
-    }
-}
-
-void BattleUILogic::requestMap(int mapid, int images) {
-    for (int panel = 0; panel < images; ++panel) {
-        if (const Ref<ui::PackageItem> item = ui::Package::getItemByURL(mapPicture(mapid, panel))) item->request();
     }
 }
 

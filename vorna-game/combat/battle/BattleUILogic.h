@@ -24,8 +24,6 @@ public:
     void MyShow(const Ref<BattleData>& battle, AutoDispose rule);
     /// Whether the map's pictures in view have come. Until then the view has no background of its own.
     bool isMapDrawn() const;
-    /// Asks for a map's pictures ahead of the view that shows them: they come some frames after they are asked for.
-    static void requestMap(int mapid, int images);
 
     /// Runs after the back button has closed the view and stopped the battle.
     Action onback;

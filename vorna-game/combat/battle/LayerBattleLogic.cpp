@@ -6,8 +6,6 @@
 
 namespace Vorna {
 
-void LayerBattleLogic::bindEvents(EventBinder& events) { events.on(this, &LayerBattleLogic::handleStartBattle); }
-
 void LayerBattleLogic::onShow() {
     model().onAddedToStage.add(bind(this, &LayerBattleLogic::onAddedToStage));
     model().onRemovedFromStage.add(bind(this, &LayerBattleLogic::onRemovedFromStage));
@@ -17,12 +15,6 @@ void LayerBattleLogic::onAddedToStage() {
     replaceView(BattleUI::create());
     bui->logic()->MyShow(BattleSystemUtils::bd, AutoDispose::never);
     model().addChild(bui);
-}
-
-/// The stages are fought behind other pages too, and their map is ready for when this one is opened.
-void LayerBattleLogic::handleStartBattle(EventStartbattleData& event) {
-    const BattleData& battle = *BattleSystemUtils::bd;
-    if (event.id == battle.id) BattleUILogic::requestMap(battle.mapid, battle.numImageOfMap);
 }
 
 void LayerBattleLogic::onRemovedFromStage() { replaceView(nullptr); }

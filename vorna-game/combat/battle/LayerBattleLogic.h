@@ -5,14 +5,11 @@
 namespace Vorna {
 
 class BattleUI;
-struct EventStartbattleData;
 
 /// The battle page. It has a view of the main stages for as long as it is shown; the fights go on without one.
 class LayerBattleLogic final : public ViewLogic<LayerBattleLogic, LayerBattle> {
-    void bindEvents(EventBinder& events) override;
     void onShow() override;
     void onAddedToStage();
-    void handleStartBattle(EventStartbattleData& event);
     void onRemovedFromStage();
     void replaceView(Ref<BattleUI> view);
 

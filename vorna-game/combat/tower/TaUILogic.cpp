@@ -81,13 +81,6 @@ void TaUILogic::onShow() {
 void TaUILogic::updateList() {
     model().list->refreshVirtualList();
     model().list->scrollToView(std::max(0, rowCount() - 2 - progress().index), false, true);
-    // The next floor's map, and the one after it for a settlement's "继续挑战", are there before their fights. A
-    // side mode's map is one picture.
-    for (const int floor : {progress().index + 1, progress().index + 2}) {
-        const auto row = GTowerReputationConfig::getG(floor);
-        const auto map = row ? GMapConfig::getG(row->mapid) : nullptr;
-        if (map) BattleUILogic::requestMap(map->mapid, 1);
-    }
 }
 
 void TaUILogic::showBD(bool autoStart) {
