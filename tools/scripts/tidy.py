@@ -154,7 +154,7 @@ def main():
 
     findings = []
     failed = 0
-    jobs = int(os.environ.get("VORNA_JOBS", os.cpu_count()))
+    jobs = int(os.environ.get("VORNA_JOBS") or os.cpu_count())
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         for name, (code, output) in zip(changed, pool.map(lambda name: tidy(folder, name), changed)):
             found = FINDING.findall(output)
