@@ -83,9 +83,12 @@ TEST(Moving, NeedsTheFloorAndTheDiamonds) {
     game.startWith(Household{.pieces = 7, .diamonds = 1000});
     EXPECT_FALSE(game.find("LayerHouse/button8").tappable);
     game.tap(PriceButton).tap(BuyButton).until("UIMoveHouse").wait(6000).gallery("UIMoveHouse");
-    game.tap(MoveButton).expect("通关声望塔").absent("BoardMoveHome");
+    // The board itself says that the move waits, and for what, before the button is tried.
+    EXPECT_EQ(game.text("UIMoveHouse/lockText"), "通关声望塔6层解锁");
+    game.tap(MoveButton).wait(3000).absent("BoardMoveHome").expect("UIMoveHouse/lockText");
+    EXPECT_EQ(game.player()->house->level, 1);
 
-    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8");
+    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8").absent("UIMoveHouse/lockText");
     game.tap(MoveButton).expect("钻石不足").absent("BoardMoveHome");
 }
 
