@@ -30,7 +30,12 @@ public:
     /// When a tap, and not the code, has changed `selected`.
     EventSignal onChanged;
 
+    /// The least height and width, in design units, over which a button takes taps, however small it is drawn.
+    static constexpr float MinimumTapSize = 72;
+
 protected:
+    /// Its rectangle, grown about its centre to the minimum tap size.
+    bool covers(Vec2 local) const override;
     void OnUpdate() override;
     void drawContent(Canvas& canvas) const override;
     void pressed(Event& event) override;
