@@ -78,6 +78,14 @@ TEST(Furniture, TheFurnishingPageClearsTheViewUntilThePlayerLeaves) {
     game.tap("LayerHouse/rightBtns/0").tap("UIMain/button5").tap("UIMain/button1").expect("LayerHouse/button5");
 }
 
+TEST(Furniture, TheSecondHouseKeepsItsButtonsApart) {
+    for (const char* size : {"750x1334", "750x1624"}) {
+        Game game({.size = size});
+        game.startWith(Household{.house = 2, .pieces = 3, .kungfu = 10, .floors = 8}).until(PriceButton).wait(1000);
+        game.gallery(std::string("LayerHouse-2-furnishing-") + size);
+    }
+}
+
 TEST(Moving, NeedsTheFloorAndTheDiamonds) {
     Game game;
     game.startWith(Household{.pieces = 7, .diamonds = 1000});
