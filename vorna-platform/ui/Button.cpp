@@ -50,6 +50,7 @@ void Button::pressed(Event& event) {
 }
 
 bool Button::covers(Vec2 local) const {
+    if (!takesTapsNearby) return Component::covers(local);
     const float width = std::max(this->width(), MinimumTapSize), height = std::max(this->height(), MinimumTapSize);
     return Rect{(this->width() - width) / 2, (this->height() - height) / 2, width, height}.contains(local);
 }

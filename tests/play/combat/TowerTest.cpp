@@ -126,7 +126,7 @@ TEST(Tower, ASkippedFightLeadsToTheNewRankAndOnToTheNextFloor) {
     game.until("UITaNewStage").wait(600).gallery("UITaNewStage");
     game.tap("UITaNewStage").untilGone("UITaNewStage").tap("继续挑战");
     EXPECT_EQ(floorsCleared(game), 10);
-    game.until("1回合").expect("第11层");
+    game.tap("UIUnlock").until("1回合").expect("第11层");
 }
 
 TEST(Tower, ALostFightClosesItselfAndTheBackButtonStopsOne) {
