@@ -104,7 +104,7 @@ void UIWheel2Logic::updateUI() {
 
 void UIWheel2Logic::showSlots() {
     const ui::Component& items = *model().pan->items;
-    Turntable.layOut(items, model().pan->rotation());
+    Turntable.layOut(items);
     for (int i = 0; i < items.numChildren(); ++i) {
         const auto prize = turntablePrize(i);
         wheelitem2& slot = *items.getChildAt<wheelitem2>(i);
@@ -179,7 +179,7 @@ void UIWheel2Logic::rotTo(int rid) {
     const auto slot = std::ranges::find(ids, rid) - ids.begin();
     if (rid < 0 || slot >= std::min<int64_t>(std::ssize(ids), Turntable.numitem)) return endDraw();
     playCommonSound("spin");
-    Turntable.spin(*model().pan, *model().pan->items, static_cast<int>(slot), bind(this, &UIWheel2Logic::endDraw));
+    Turntable.spin(*model().pan, static_cast<int>(slot), bind(this, &UIWheel2Logic::endDraw));
 }
 
 void UIWheel2Logic::endDraw() {
