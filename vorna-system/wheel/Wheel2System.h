@@ -8,8 +8,8 @@ namespace Vorna {
 
 /// How a draw of the turntable ended.
 struct Wheel2DrawData {
-    int rid = -1;     ///< the prize; -1 when the draw failed
-    std::string err;  ///< why it failed; empty exactly when it succeeded
+    int rid = -1;                    ///< the prize; -1 when the draw failed
+    std::optional<std::string> err;  ///< why it failed, as the server put it; none exactly when it succeeded
     // For the screen to fill when it hands the prize out.
     RewardList rewards;
     PackageIds currencyPackageids;
