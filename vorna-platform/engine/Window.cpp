@@ -34,6 +34,7 @@ constexpr Color BarColor = Color::rgb(0x1c1410);
 constexpr int LargeBlock = 1 << 20;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+volatile std::sig_atomic_t framesAsked = 0;
 
 void startVideo() {
     // Left to itself, the library would fall back on a driver that shows nothing.
@@ -121,6 +122,8 @@ void returnLargeBlocks() {
 
 Window::Window(const std::string& title, std::optional<Vec2> size) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
+    // For a measure of what a frame costs: the log gets the count of frames so far.
+    std::signal(SIGUSR1, [](int) { framesAsked = 1; });
     startVideo();
     const Vec2 points = size ? *size : tallestSize();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toInt(points.x + 0.5f),
@@ -149,6 +152,10 @@ void Window::run() {
     FramePacer pacer;
     while (!Application::quitRequested() && !quitSignalled) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (framesAsked) {
+            framesAsked = 0;
+            fmt::print(stderr, "frames: {}\n", Application::frameCount());
+        }
         if (_minimized || (!_focused && !Application::runInBackground)) {
             SDL_WaitEventTimeout(nullptr, IdleWaitMs);
             continue;
