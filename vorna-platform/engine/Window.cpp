@@ -1,5 +1,6 @@
 #include "vorna-platform/engine/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -200,6 +201,7 @@ void Window::handleWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
         setMinimized(false);
     }
+    if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) _exposed = true;
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
         _focused = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
     }
@@ -239,9 +241,26 @@ void Window::followTextInput() {
     _textArea = area;
 }
 
+/// The kept picture gets only what changed, and a frame in which nothing did shows nothing new: the window still shows
+/// the last one, unless the window system has lost it or the bars around the game have moved.
 void Window::present() {
     Application::draw(_canvas);
-    Renderer::instance().render(_canvas.drawList(), BarColor, _marginX, _marginY);
+    Renderer& renderer = Renderer::instance();
+    if (drawsEveryFrameWhole) {
+        renderer.render(_canvas.drawList(), BarColor, _marginX, _marginY);
+        SDL_GL_SwapWindow(_window);
+        return;
+    }
+    const bool changed = renderer.renderKept(_canvas.drawList(), BarColor);
+    const std::pair margins{_marginX, _marginY};
+    if (!changed && !_exposed && margins == _shownMargins) return;
+    _exposed = false;
+    _shownMargins = margins;
+    if (_marginX != 0 || _marginY != 0) {
+        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    renderer.showKept(_marginX, _marginY);
     SDL_GL_SwapWindow(_window);
 }
 
