@@ -172,6 +172,19 @@ std::vector<uint8_t> GameOfflineControl::serialise() {
     return stream.getByteArray();
 }
 
+SaveSnapshot GameOfflineControl::takeSnapshot() {
+    SaveSnapshot snapshot{.version = GameC::config->getDBDataVersion()};
+    GameC::player->withoutSecrets([&] { snapshot.payload = GameC::player->takePayload(); });
+    return snapshot;
+}
+
+std::vector<uint8_t> SaveSnapshot::bytes() const {
+    BytesWriteStream stream;
+    stream.writeInt(version);
+    payload(stream);
+    return stream.getByteArray();
+}
+
 void GameOfflineControl::saveOnce(Action over) { write(std::move(over)); }
 
 std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
@@ -181,16 +194,23 @@ std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
         return nullptr;
     }
 
-    auto bytes = std::make_shared<platform::Bytes>();
+    SaveSnapshot snapshot;
     try {
-        *bytes = serialise();
+        snapshot = takeSnapshot();
     } catch (const std::exception& e) {
         Ctrl::errorLog("存档失败", e.what());
         over();
         return nullptr;
     }
-    ThreadControl::addIOFunc([path = _playerSavePath, bytes, over = std::move(over)]() mutable {
-        writeSaveFile(path, *bytes);
+    auto bytes = std::make_shared<platform::Bytes>();
+    ThreadControl::addIOFunc([path = _playerSavePath, snapshot, bytes, over = std::move(over)]() mutable {
+        try {
+            *bytes = snapshot.bytes();
+            writeSaveFile(path, *bytes);
+        } catch (const std::exception& e) {
+            Ctrl::errorLog("存档失败", e.what());
+        }
+        snapshot = {};  // the record's shared parts are let go before the main thread hears of the write
         if (over) ThreadControl::addMainFunc(std::move(over));
     });
     return bytes;
