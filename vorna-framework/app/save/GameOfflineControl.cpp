@@ -5,6 +5,7 @@
 
 #include "vorna-framework/app/flow/CommonSetting.h"
 #include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/flow/GameMainControl.h"
 #include "vorna-framework/app/flow/config/ConfigControl.h"
 #include "vorna-framework/app/save/Player.h"
 #include "vorna-framework/app/save/PlayerBaseSaveData.h"
@@ -189,11 +190,17 @@ std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
         over();
         return nullptr;
     }
-    ThreadControl::addIOFunc([path = _playerSavePath, bytes, over = std::move(over)]() mutable {
-        writeSaveFile(path, *bytes);
+    Callback<void(bool)> noted = bind(this, &GameOfflineControl::noteWrite);
+    ThreadControl::addIOFunc([path = _playerSavePath, bytes, over = std::move(over), noted]() mutable {
+        const bool written = writeSaveFile(path, *bytes);
+        ThreadControl::addMainFunc([noted, written] { noted(written); });
         if (over) ThreadControl::addMainFunc(std::move(over));
     });
     return bytes;
+}
+
+void GameOfflineControl::noteWrite(bool written) {
+    if (std::exchange(_lastWritten, written) != written) GameC::main->onSaveWritesChanged(written);
 }
 
 void GameOfflineControl::autoSave() {
