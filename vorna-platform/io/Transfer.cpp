@@ -60,6 +60,8 @@ struct Transfer::Network {
         set(CURLOPT_TIMEOUT_MS, long{std::max(0, request.timeoutMs)});
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+        // A reply that says that it is too long is refused before any of it comes.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largestReply));
         setBody(request);
         setHeaders(request.headers);
         curl_multi_add_handle(multi, easy);
@@ -190,7 +192,8 @@ void Transfer::advance() {
     if (const std::optional<CURLcode> result = _network->result) {
         const int status = _network->status();
         _timedOut = result == CURLE_OPERATION_TIMEDOUT;
-        if (_tooLarge) return finish(status, fmt::format("the reply is larger than {} bytes", _request.largestReply));
+        if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            return finish(status, fmt::format("the reply is larger than {} bytes", _request.largestReply));
         finish(status, result == CURLE_OK ? errorOfStatus(status) : curl_easy_strerror(*result));
     }
 }
