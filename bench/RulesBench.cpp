@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "tests/support/rules/RulesRun.h"
 #include "vorna-data/config/Tables.h"
@@ -70,13 +71,49 @@ void frameOfAllSystems(benchmark::State& state) {
 }
 BENCHMARK(frameOfAllSystems)->Name("one frame of all systems, late in the game");
 
-/// What a save costs the main thread: the record turned into the file's bytes. The IO thread writes them.
-void saveOnTheMainThread(benchmark::State& state) {
+/// A mailbox of `count` mails from the server, each with a gift.
+void fillMailbox(int count) {
+    SDEmailData::Mails& mails = GPlayer::data->email->emailMap.edit();
+    mails.clear();
+    for (int id = 1; id <= count; ++id) {
+        mails.put(id,
+                  make<EmailItem>(EmailItem{.id = id,
+                                            .title = "江湖来信",
+                                            .content = "少侠近来可好？门派大比在即，随信附上薄礼一份，望少侠勤加修炼。",
+                                            .create_time = 1'800'000'000 + id,
+                                            .expire_time = 1'900'000'000,
+                                            .attachment = {{"1101", 5, 1}},
+                                            .is_new = id % 2 == 0}));
+    }
+}
+
+/// What a save costs the main thread: the snapshot of the record that the IO thread turns into the file's bytes.
+void saveOnTheMainThread(benchmark::State& state, int mails) {
     startLateGame();
-    for (auto _ : state) benchmark::DoNotOptimize(GameOfflineControl::serialise());
+    fillMailbox(mails);
+    for (auto _ : state) benchmark::DoNotOptimize(GameOfflineControl::takeSnapshot());
     state.counters["limit_ms"] = 1;
 }
-BENCHMARK(saveOnTheMainThread)->Name("a save on the main thread, late in the game")->Unit(benchmark::kMicrosecond);
+
+/// The same with no mails, beside which a save with many may take at most twice as long.
+void saveWithoutMails(benchmark::State& state) {
+    saveOnTheMainThread(state, 0);
+    state.counters.erase("limit_ms");
+    state.counters["limit"] = 2;
+}
+
+constexpr auto SaveName = "a save on the main thread, late in the game";
+BENCHMARK_CAPTURE(saveOnTheMainThread, none, 0)
+    ->Name(fmt::format("{}, no mail", SaveName))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(saveOnTheMainThread, some, 1000)
+    ->Name(fmt::format("{}, 1,000 mails", SaveName))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(saveWithoutMails)->Name(fmt::format("{}, 1,000 mails vs no mail", SaveName))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(saveOnTheMainThread, many, 10000)
+    ->Name(fmt::format("{}, 10,000 mails", SaveName))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(saveWithoutMails)->Name(fmt::format("{}, 10,000 mails vs no mail", SaveName))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Vorna

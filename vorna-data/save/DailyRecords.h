@@ -4,6 +4,7 @@
 #include "vorna-framework/app/services/EmailItem.h"
 #include "vorna-framework/engine/collections/SList.h"
 #include "vorna-framework/engine/collections/SMap.h"
+#include "vorna-framework/engine/core/CopyOnWrite.h"
 #include "vorna-framework/engine/core/SafeInt.h"
 
 #include <boost/describe/class.hpp>
@@ -75,9 +76,11 @@ struct SDOfflineData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDOfflineData, (BaseSaveData), (offlineTime), (), ())
 };
 
-/// The mailbox.
+/// The mailbox. Mails come from the server without limit, so a save shares them in place of copying them.
 struct SDEmailData : BaseSaveData {
-    SMap<int, Ref<EmailItem>> emailMap;
+    using Mails = SMap<int, CopyOnWrite<EmailItem>>;
+
+    CopyOnWrite<Mails> emailMap = make<Mails>();
     SafeInt maxId;
     Ref<EmailItem> topEmailItem;
     BOOST_DESCRIBE_CLASS(SDEmailData, (BaseSaveData), (emailMap, maxId, topEmailItem), (), ())

@@ -4,6 +4,7 @@
 
 #include "vorna-framework/engine/core/BytesReadStream.h"
 #include "vorna-framework/engine/core/BytesWriteStream.h"
+#include "vorna-framework/engine/core/CopyOnWrite.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
 
@@ -30,8 +31,21 @@ void GPlayer::loadFromStream(BytesReadStream& stream) {
     if (!data) initNewPlayer();
 }
 
+namespace {
+
+void writeRecord(BytesWriteStream& stream, const PlayerData& record) {
+    stream.writeByteArr(BytesUtils::compressByteArr(platform::toBytes(JsonMapper::ToJson(record))));
+}
+
+}  // namespace
+
 void GPlayer::writeToStream(BytesWriteStream& stream) {
-    if (data) stream.writeByteArr(BytesUtils::compressByteArr(platform::toBytes(JsonMapper::ToJson(*data))));
+    if (data) writeRecord(stream, *data);
+}
+
+Callback<void(BytesWriteStream&)> GPlayer::takePayload() {
+    if (!data) return [](BytesWriteStream&) {};
+    return [record = takeSnapshot(*data)](BytesWriteStream& stream) { writeRecord(stream, *record); };
 }
 
 }  // namespace Vorna

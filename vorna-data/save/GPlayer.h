@@ -18,6 +18,8 @@ public:
     /// Throws for a payload that is damaged, and then keeps the record that it had.
     void loadFromStream(BytesReadStream& stream) override;
     void writeToStream(BytesWriteStream& stream) override;
+    /// Takes a snapshot of the record, which shares the mails and copies the rest.
+    Callback<void(BytesWriteStream&)> takePayload() override;
 };
 
 struct DataUtils {

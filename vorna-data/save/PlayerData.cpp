@@ -19,6 +19,7 @@ void PlayerData::makeMissingRecords() {
     boost::mp11::mp_for_each<boost::describe::describe_members<PlayerData, boost::describe::mod_public>>(
         [&](auto member) { ensure(this->*member.pointer); });
     ensure(syncData);
+    if (!email->emailMap) email->emailMap = make<SDEmailData::Mails>();
 }
 
 }  // namespace Vorna

@@ -32,13 +32,14 @@ struct LoggedTransaction {
 };
 
 SDEmailData& mailbox() { return *GPlayer::data->email; }
+const SDEmailData::Mails& mails() { return *mailbox().emailMap; }
 
 /// The mail with the larger key is listed first.
-auto listingKey(const Ref<EmailItem>& mail) {
+auto listingKey(const Ref<const EmailItem>& mail) {
     return std::tuple(std::max(mail->is_top, 0), EmailSystemUtils::isValidEmail(*mail), mail->create_time);
 }
 
-Ref<EmailItem> writeLocalMail(const std::string& title, const std::string& content, int64_t now) {
+EmailItem& writeLocalMail(const std::string& title, const std::string& content, int64_t now) {
     auto mail = make<EmailItem>();
     mail->id = EmailSystemUtils::getMinShopProductEmailID() - 1;
     mail->title = title;
@@ -46,8 +47,8 @@ Ref<EmailItem> writeLocalMail(const std::string& title, const std::string& conte
     mail->is_new = true;
     mail->create_time = now;
     mail->expire_time = now + localMailSeconds;
-    mailbox().emailMap.put(mail->id, mail);
-    return mail;
+    mailbox().emailMap.edit().put(mail->id, mail);
+    return *mail;
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ void EmailSystem::bindEvents(EventBinder& events) {
 }
 
 void EmailSystem::onReadEmail(EventReadEmailData& event) {
-    const auto mail = EmailSystemUtils::getEmailByID(event.emailID);
+    EmailItem* const mail = EmailSystemUtils::editEmail(event.emailID);
     if (!mail) return;
     mail->is_new = false;
     onUpdateValue();
@@ -111,8 +112,9 @@ void EmailSystem::onReadEmail(EventReadEmailData& event) {
 
 void EmailSystem::onGetEmailReward(EventGetEmailRewardData& event) {
     if (event.emailID == 0 && event.token.empty()) return;
-    const auto mail = event.emailID != 0 ? EmailSystemUtils::getEmailByID(event.emailID)
-                                         : EmailSystemUtils::getEmailByID(event.token);
+    const auto found = event.emailID != 0 ? EmailSystemUtils::getEmailByID(event.emailID)
+                                          : EmailSystemUtils::getEmailByID(event.token);
+    EmailItem* const mail = found ? EmailSystemUtils::editEmail(found->id) : nullptr;
     if (!mail || mail->is_draw) return;
 
     SList<RewardData> gifts;
@@ -129,28 +131,35 @@ void EmailSystem::onGetEmailReward(EventGetEmailRewardData& event) {
     onUpdateValue();
 }
 
-std::vector<Ref<EmailItem>> EmailSystemUtils::getAllEmails() {
-    std::vector<Ref<EmailItem>> mails;
-    for (int id : mailbox().emailMap.getSortedMapKeys()) {
-        if (auto mail = mailbox().emailMap.get(id); mail->expire_time > 0) {
-            mails.push_back(mail);
+std::vector<Ref<const EmailItem>> EmailSystemUtils::getAllEmails() {
+    std::vector<Ref<const EmailItem>> listed;
+    for (int id : mails().getSortedMapKeys()) {
+        if (auto mail = mails().get(id).get(); mail->expire_time > 0) {
+            listed.push_back(mail);
         } else {
-            mailbox().emailMap.remove(id);
+            mailbox().emailMap.edit().remove(id);
         }
     }
-    std::ranges::stable_sort(mails, std::greater(), listingKey);
-    if (mailbox().topEmailItem) mails.insert(mails.begin(), mailbox().topEmailItem);
-    return mails;
+    std::ranges::stable_sort(listed, std::greater(), listingKey);
+    if (mailbox().topEmailItem) listed.insert(listed.begin(), mailbox().topEmailItem);
+    return listed;
 }
 
-Ref<EmailItem> EmailSystemUtils::getEmailByID(int id) {
-    if (const auto* mail = mailbox().emailMap.find(id)) return *mail;
+Ref<const EmailItem> EmailSystemUtils::getEmailByID(int id) {
+    if (const auto* mail = mails().find(id)) return mail->get();
     if (mailbox().topEmailItem && mailbox().topEmailItem->id == id) return mailbox().topEmailItem;
     Ctrl::errorLog(fmt::format("[mailSystemUtils.getEmailByID] 该邮件不存在！{}", id));
     return nullptr;
 }
 
-Ref<EmailItem> EmailSystemUtils::getEmailByID(const std::string& token) {
+EmailItem* EmailSystemUtils::editEmail(int id) {
+    if (auto* mail = mails().contains(id) ? mailbox().emailMap.edit().find(id) : nullptr) return &mail->edit();
+    if (mailbox().topEmailItem && mailbox().topEmailItem->id == id) return mailbox().topEmailItem.operator->();
+    Ctrl::errorLog(fmt::format("[mailSystemUtils.getEmailByID] 该邮件不存在！{}", id));
+    return nullptr;
+}
+
+Ref<const EmailItem> EmailSystemUtils::getEmailByID(const std::string& token) {
     for (const auto& mail : getAllEmails()) {
         if (mail->otherData == token) return mail;
     }
@@ -163,7 +172,7 @@ int EmailSystemUtils::getValidEmailCount() {
 }
 
 int EmailSystemUtils::getMinShopProductEmailID() {
-    const std::vector<int> ids = mailbox().emailMap.getSortedMapKeys();
+    const std::vector<int> ids = mails().getSortedMapKeys();
     return ids.empty() ? 0 : std::min(ids.front(), 0);
 }
 
@@ -171,11 +180,11 @@ void EmailSystemUtils::addEmail(const CleMailResponseDataData& reply) {
     Ctrl::log(fmt::format("email len:{}", reply.data.size()));
     SDEmailData& box = mailbox();
     for (const auto& mail : reply.data) {
-        if (box.emailMap.contains(mail->id)) continue;
+        if (box.emailMap->contains(mail->id)) continue;
         box.maxId = std::max<int>(box.maxId, mail->id);
         mail->is_new = true;
         if (mail->is_top < 1) {
-            box.emailMap.put(mail->id, mail);
+            box.emailMap.edit().put(mail->id, mail);
         } else if (!box.topEmailItem || mail->id > box.topEmailItem->id) {
             box.topEmailItem = mail;
         }
@@ -187,16 +196,16 @@ void EmailSystemUtils::addEmail(const std::string& title, const std::string& con
 }
 
 void EmailSystemUtils::addShopProductEmail(const TransactionSucessData& transaction) {
-    const auto mail = writeLocalMail("购买成功", "3213213213", toLong(SystemUtils::getNowTimeSeconds()));
-    mail->subtitle = "请查收您的奖励";
-    mail->otherData = transaction.transactionToken;
+    EmailItem& mail = writeLocalMail("购买成功", "3213213213", toLong(SystemUtils::getNowTimeSeconds()));
+    mail.subtitle = "请查收您的奖励";
+    mail.otherData = transaction.transactionToken;
 
     Ctrl::log(JsonMapper::ToJson(
         LoggedTransaction{transaction.code, transaction.message, transaction.productId, transaction.transactionId}));
 }
 
 void EmailSystemUtils::removeEmail(int id) {
-    if (mailbox().emailMap.remove(id)) return;
+    if (mailbox().emailMap.edit().remove(id)) return;
     Ctrl::errorLog(fmt::format("[mailSystemUtils.removeEmail] 该邮件不存在！{}", id));
 }
 

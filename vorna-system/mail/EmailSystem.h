@@ -33,11 +33,14 @@ private:
 /// Mails from the server have positive ids; those that the game writes itself count down from -1.
 struct EmailSystemUtils {
     /// The pinned mail, then the unread, then the read, each newest first. Drops mails without an expiry time.
-    static std::vector<Ref<EmailItem>> getAllEmails();
+    static std::vector<Ref<const EmailItem>> getAllEmails();
     /// Empty, with an error in the log, when there is none.
-    static Ref<EmailItem> getEmailByID(int id);
+    static Ref<const EmailItem> getEmailByID(int id);
     /// The mail of a purchase.
-    static Ref<EmailItem> getEmailByID(const std::string& token);
+    static Ref<const EmailItem> getEmailByID(const std::string& token);
+    /// The mail to change, which the mailbox holds from then on; null, with an error in the log, when there is none.
+    /// A mail given out before is left as it was.
+    static EmailItem* editEmail(int id);
     /// Pinned or unread.
     static bool isValidEmail(const EmailItem& mail) { return mail.is_top >= 1 || mail.is_new; }
     /// The unread mails.

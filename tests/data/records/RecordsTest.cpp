@@ -64,8 +64,7 @@ TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
     before->user->isNewUser = false;
     before->currency->currencys.put(1, "123456789012345678901234567890");
     before->martial->kungfudatas.put(3, make<KungfuData>(KungfuData{.lv = 7, .exp = int64_t{1} << 40}));
-    before->email->emailMap.put(-2, make<EmailItem>());
-    before->email->emailMap.get(-2)->title = "开服庆典";
+    before->email->emailMap.edit().put(-2, make<EmailItem>(EmailItem{.title = "开服庆典"}));
     before->wheel->rewardsInPan = SList<SList<std::vector<int>>>{{{1, 1101, 5}}};
     before->battle->kongfu = std::vector<int>{};
     before->pet->timeJinjieAble = 1800000000123.0;
@@ -77,7 +76,7 @@ TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
     ASSERT_NE(GPlayer::data, before);
     EXPECT_EQ(savedJson(), json);
     EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(3)->exp, int64_t{1} << 40);
-    EXPECT_EQ(GPlayer::data->email->emailMap.get(-2)->title, "开服庆典");
+    EXPECT_EQ(GPlayer::data->email->emailMap->get(-2)->title, "开服庆典");
 }
 
 TEST(PlayerRecord, FillsInWhatASparseSaveLacksAndSkipsWhatItDoesNotKnow) {

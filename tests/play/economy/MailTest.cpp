@@ -17,7 +17,7 @@ Customer recipientOf(std::string title, std::string content, std::vector<EmailIt
         mail->create_time = StartClock / 1000 + Hour;
         mail->expire_time = mail->create_time + Day;
         mail->is_new = true;
-        save.email->emailMap.put(mail->id, mail);
+        save.email->emailMap.edit().put(mail->id, mail);
     }};
 }
 
@@ -57,7 +57,7 @@ TEST(Mail, LongWordsScrollAndMarkupIsPlainText) {
     game.drag({375, 900}, {375, 450}).wait(1000).gallery("UIMail-scrolled");
     EXPECT_LT(game.find("UIMail/page/conlb").rect.y, words.rect.y);
     game.tap("好的").gallery("UIMailList");
-    EXPECT_TRUE(game.player()->email->emailMap.get(50)->is_draw);
+    EXPECT_TRUE(game.player()->email->emailMap->get(50)->is_draw);
 }
 
 TEST(Mail, DeliversOnlySoundAttachments) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <fstream>
 #include <ranges>
 
@@ -740,7 +741,18 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
     EXPECT_GT(last30.gold, 1e12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonthOfPlay, testing::Combine(testing::Values(1, 2, 3), testing::Bool()),
+// The soak plays seeds 1 to 24, the first-day check 1 to 3; VORNA_MONTH_SEEDS=FIRST-LAST plays others.
+std::vector<int> monthSeeds() {
+    int first = 1, last = std::getenv("VORNA_SOAK") ? 24 : 3;
+    if (const char* seeds = std::getenv("VORNA_MONTH_SEEDS")) {
+        if (std::sscanf(seeds, "%d-%d", &first, &last) == 1) last = first;
+    }
+    std::vector<int> seeds;
+    for (int seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonthOfPlay, testing::Combine(testing::ValuesIn(monthSeeds()), testing::Bool()),
                          [](const auto& info) {
                              return fmt::format("Seed{}{}", std::get<0>(info.param),
                                                 std::get<1>(info.param) ? "WithVideos" : "WithoutVideos");

@@ -173,6 +173,19 @@ std::vector<uint8_t> GameOfflineControl::serialise() {
     return stream.getByteArray();
 }
 
+SaveSnapshot GameOfflineControl::takeSnapshot() {
+    SaveSnapshot snapshot{.version = GameC::config->getDBDataVersion()};
+    GameC::player->withoutSecrets([&] { snapshot.payload = GameC::player->takePayload(); });
+    return snapshot;
+}
+
+std::vector<uint8_t> SaveSnapshot::bytes() const {
+    BytesWriteStream stream;
+    stream.writeInt(version);
+    payload(stream);
+    return stream.getByteArray();
+}
+
 void GameOfflineControl::saveOnce(Action over) { write(std::move(over)); }
 
 std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
@@ -182,17 +195,25 @@ std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
         return nullptr;
     }
 
-    auto bytes = std::make_shared<platform::Bytes>();
+    SaveSnapshot snapshot;
     try {
-        *bytes = serialise();
+        snapshot = takeSnapshot();
     } catch (const std::exception& e) {
         Ctrl::errorLog("存档失败", e.what());
         over();
         return nullptr;
     }
+    auto bytes = std::make_shared<platform::Bytes>();
     Callback<void(bool)> noted = bind(this, &GameOfflineControl::noteWrite);
-    ThreadControl::addIOFunc([path = _playerSavePath, bytes, over = std::move(over), noted]() mutable {
-        const bool written = writeSaveFile(path, *bytes);
+    ThreadControl::addIOFunc([path = _playerSavePath, snapshot, bytes, over = std::move(over), noted]() mutable {
+        bool written = false;
+        try {
+            *bytes = snapshot.bytes();
+            written = writeSaveFile(path, *bytes);
+        } catch (const std::exception& e) {
+            Ctrl::errorLog("存档失败", e.what());
+        }
+        snapshot = {};  // the record's shared parts are let go before the main thread hears of the write
         ThreadControl::addMainFunc([noted, written] { noted(written); });
         if (over) ThreadControl::addMainFunc(std::move(over));
     });

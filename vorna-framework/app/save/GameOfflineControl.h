@@ -8,7 +8,8 @@
 
 namespace VornaEngine {
 class BytesReadStream;
-}
+class BytesWriteStream;
+}  // namespace VornaEngine
 
 namespace Vorna {
 
@@ -16,6 +17,15 @@ namespace Vorna {
 struct SaveDataInfo {
     int version = 0;
     std::string data;
+};
+
+/// What a save takes of the record on the main thread. Its bytes, which any thread may make from it, are those of the
+/// record as it was then, whatever the main thread has changed since.
+struct SaveSnapshot {
+    int version = 0;
+    Callback<void(BytesWriteStream&)> payload;
+
+    std::vector<uint8_t> bytes() const;
 };
 
 /// Owns the player's save file: loads it at login, writes it every few seconds and once more on the way out.
@@ -54,8 +64,10 @@ public:
     /// Has the save deleted at the next start.
     bool cacheDeletePlayerFlag();
 
-    /// The save's bytes for the record as it is now: all that a save asks of the main thread.
+    /// The save's bytes for the record as it is now.
     static std::vector<uint8_t> serialise();
+    /// All that a save asks of the main thread; the IO thread makes the bytes from it and writes them.
+    static SaveSnapshot takeSnapshot();
     std::string getBase64SaveData();
     static std::vector<uint8_t> getByteArrayFromBase64SaveData(std::string_view data);
     /// Throws for a damaged save.
@@ -72,7 +84,8 @@ private:
     static Found readSave(BytesReadStream& stream);
     static void initNewPlayer();
     static void levelUpData();
-    /// Queues a write of the record as it is now; gives the bytes, or null when nothing was queued.
+    /// Queues a write of the record as it is now; gives the bytes, which are there once the IO thread is idle, or null
+    /// when nothing was queued.
     std::shared_ptr<const std::vector<uint8_t>> write(Action over = nullptr);
 
     /// On the main thread, with how a write ended: tells the game when saving starts to fail and when it works again.

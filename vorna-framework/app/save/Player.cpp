@@ -11,6 +11,7 @@
 #include "vorna-framework/app/save/PlayerBaseSaveData.h"
 #include "vorna-framework/app/sdk/NativeSDKControl.h"
 #include "vorna-framework/engine/core/BytesUtils.h"
+#include "vorna-framework/engine/core/BytesWriteStream.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/JsonData.h"
 #include "vorna-framework/engine/core/SystemControl.h"
@@ -24,6 +25,14 @@ Ref<PlayerBaseSaveData> Player::getData() {
 }
 
 JsonData Player::createArchiveInfo() { return {}; }
+
+Callback<void(BytesWriteStream&)> Player::takePayload() {
+    BytesWriteStream now;
+    writeToStream(now);
+    return [bytes = make<const platform::Bytes>(now.getByteArray())](BytesWriteStream& stream) {
+        stream.writeByteArr(*bytes);
+    };
+}
 
 std::vector<uint8_t> Player::onEncryptData(std::string_view json) {
     platform::Bytes bytes = BytesUtils::compressByteArr(platform::toBytes(json));

@@ -28,6 +28,9 @@ public:
     /// Reads all that is left of the stream, and throws when that is damaged.
     virtual void loadFromStream(BytesReadStream& /*stream*/) {}
     virtual void writeToStream(BytesWriteStream& /*stream*/) {}
+    /// What `writeToStream` would write now, to be written later on any thread while this one goes on changing the
+    /// record. The base writes it at once.
+    virtual Callback<void(BytesWriteStream&)> takePayload();
     /// After the first load.
     virtual void onPlayerLoaded() {}
     virtual void onReloadConfig() {}

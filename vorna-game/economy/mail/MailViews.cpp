@@ -45,7 +45,7 @@ void UIMailListLogic::onShow() {
 
 void UIMailListLogic::updateUI() {
     const UIMailList& m = model();
-    std::vector<Ref<EmailItem>> mails = EmailSystemUtils::getAllEmails();
+    std::vector<Ref<const EmailItem>> mails = EmailSystemUtils::getAllEmails();
     if (m.c1->selectedIndex() != 0) mails.clear();
     Ctrl::log(fmt::format("----邮件{}", mails.size()));
     m.alist->itemRenderer = [mails](int index, const Ref<ui::Widget>& row) {
@@ -56,7 +56,7 @@ void UIMailListLogic::updateUI() {
     m.empty->setVisible(mails.empty());
 }
 
-void MailLineLogic::setData(const Ref<EmailItem>& item) {
+void MailLineLogic::setData(const Ref<const EmailItem>& item) {
     MailLine& m = model();
     m.titlb->setText(item->title);
     m.timelb->setText(UIMailLogic::formatTime(item->create_time));
@@ -69,14 +69,16 @@ void MailLineLogic::setData(const Ref<EmailItem>& item) {
     m.onClick.set(guarded(this, [this, item] { open(item); }));
 }
 
-void MailLineLogic::open(const Ref<EmailItem>& item) {
+void MailLineLogic::open(const Ref<const EmailItem>& item) {
     const auto data = UIMailLogic::newData();
     data->item = item;
     UIMailLogic::show(data);
     if (!item->is_new) return;
     announce<EventReadEmailData>([&](EventReadEmailData& event) { event.emailID = item->id; });
-    item->is_new = false;
-    setData(item);
+    EmailItem* const saved = EmailSystemUtils::editEmail(item->id);
+    if (!saved) return;
+    saved->is_new = false;
+    setData(EmailSystemUtils::getEmailByID(item->id));
 }
 
 std::string UIMailLogic::formatTime(int64_t time) {
@@ -115,7 +117,8 @@ void UIMailLogic::showAttachments(bool isClaimed) {
 }
 
 void UIMailLogic::onConfirm() {
-    const bool wasClaimed = std::exchange(showData().item->is_draw, true);
+    EmailItem* const saved = EmailSystemUtils::editEmail(showData().item->id);
+    const bool wasClaimed = !saved || std::exchange(saved->is_draw, true);
     if (!wasClaimed && !_rewards.empty()) BoardGetpropsLogic::give(_rewards);
     dispose(-1);
 }

@@ -20,15 +20,15 @@ class UIMailListLogic final : public ViewLogic<UIMailListLogic, UIMailList> {
 /// One mail of the list.
 class MailLineLogic final : public ItemLogicOf<MailLine> {
 public:
-    void setData(const Ref<EmailItem>& item);
+    void setData(const Ref<const EmailItem>& item);
 
 private:
-    void open(const Ref<EmailItem>& item);
+    void open(const Ref<const EmailItem>& item);
 };
 
 struct UIMailData : IShowData {
-    /// The save's own record, which the view marks as claimed.
-    Ref<EmailItem> item;
+    /// The mail as it was opened; the view marks the mailbox's own as claimed.
+    Ref<const EmailItem> item;
 };
 
 /// One mail and its attachments.
