@@ -78,14 +78,25 @@ TEST(Furniture, TheFurnishingPageClearsTheViewUntilThePlayerLeaves) {
     game.tap("LayerHouse/rightBtns/0").tap("UIMain/button5").tap("UIMain/button1").expect("LayerHouse/button5");
 }
 
+TEST(Furniture, TheSecondHouseKeepsItsButtonsApart) {
+    for (const char* size : {"750x1334", "750x1624"}) {
+        Game game({.size = size});
+        game.startWith(Household{.house = 2, .pieces = 3, .kungfu = 10, .floors = 8}).until(PriceButton).wait(1000);
+        game.gallery(std::string("LayerHouse-2-furnishing-") + size);
+    }
+}
+
 TEST(Moving, NeedsTheFloorAndTheDiamonds) {
     Game game;
     game.startWith(Household{.pieces = 7, .diamonds = 1000});
     EXPECT_FALSE(game.find("LayerHouse/button8").tappable);
     game.tap(PriceButton).tap(BuyButton).until("UIMoveHouse").wait(6000).gallery("UIMoveHouse");
-    game.tap(MoveButton).expect("通关声望塔").absent("BoardMoveHome");
+    // The board itself says that the move waits, and for what, before the button is tried.
+    EXPECT_EQ(game.text("UIMoveHouse/lockText"), "通关声望塔6层解锁");
+    game.tap(MoveButton).wait(3000).absent("BoardMoveHome").expect("UIMoveHouse/lockText");
+    EXPECT_EQ(game.player()->house->level, 1);
 
-    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8");
+    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8").absent("UIMoveHouse/lockText");
     game.tap(MoveButton).expect("钻石不足").absent("BoardMoveHome");
 }
 
