@@ -157,18 +157,21 @@ TEST_F(Servers, RebuiltContentStartsOnAnOldDataFolder) {
     EXPECT_EQ(record()["user"]["uuid"], uuid);
 }
 
-TEST_F(Servers, NobodyIsLetInOnATimeOfNought) {
+TEST_F(Servers, NobodyIsLetInOnATimeThatCannotBeUsed) {
     setSetting("tsUrl", address + "/ping/tm");
-    serve("/ping/tm", R"({"t":0})");
-    launch();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_TRUE(succeeds(R"(until "时间数据异常")"));
-        EXPECT_TRUE(succeeds("wait 1000"));
-        EXPECT_THAT(log(), Not(HasSubstr("游戏开始")));
-        if (attempt == 1) serve("/ping/tm", R"({"t":1800000000000})");
-        EXPECT_TRUE(succeeds(R"(tap "重试")"));
+    for (const char* reply : {R"({"t":0})", "<html>busy</html>", "", R"({"t":"soon"})"}) {
+        serve("/ping/tm", reply);
+        launch();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_TRUE(succeeds(R"(until "时间数据异常")")) << reply;
+            EXPECT_TRUE(succeeds("wait 1000"));
+            EXPECT_THAT(log(), Not(HasSubstr("游戏开始"))) << reply;
+            if (attempt == 1) serve("/ping/tm", R"({"t":1800000000000})");
+            EXPECT_TRUE(succeeds(R"(tap "重试")"));
+        }
+        EXPECT_TRUE(runUntilLogged("游戏开始")) << reply;
+        quit();
     }
-    EXPECT_TRUE(runUntilLogged("游戏开始"));
 }
 
 TEST_F(Servers, AFailedRealNameCheckIsRepeatedAndNeverSkipped) {
