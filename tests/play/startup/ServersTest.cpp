@@ -261,8 +261,8 @@ TEST_F(Servers, AHugeReplyFromTheTimeOrTheGameServerIsRefusedInLittleMemory) {
         EXPECT_LE(peak, normal + (30 << 20));
         EXPECT_EQ(send("stats")["faults"], JsonData(0));
         quit();
-        serve("/ping/tm", R"({"t":1800000000000})");
         for (const std::string& ending : endings) serve(ending, "");
+        serve("/ping/tm", R"({"t":1800000000000})");
     }
 }
 
