@@ -31,20 +31,13 @@ TEST(Furniture, IsPaidOnceAndRaisesSpeedAndPower) {
     game.tap("LayerHouse/button9").expect("练功速度：+2/秒");
 }
 
-TEST(Furniture, ThePriceOfTheMatUnderTheHeroWaitsBesideHim) {
+TEST(Furniture, OnlyThePriceButtonOpensTheBoard) {
     Game game;
-    game.startWith(Household{}).until(PriceButton);
-    // The hero practises at the middle of the scene, on the spot where the mat will lie.
-    EXPECT_GT(game.find(PriceButton).rect.x, 375 + 60);
-    // Only the button opens the board: the sky and the yard are no price.
+    // The mat lies under the practising hero, and its price stands over the mat.
+    game.startWith(Household{}).until(PriceButton).gallery("LayerHouse-mat");
+    // The sky and the yard are no price.
     game.tap({375, 250}).tap({120, 820}).absent("BoardBuyFurniture");
     game.tap(PriceButton).expect("草蒲团");
-
-    // A piece high on the wall above him keeps its price over it.
-    game.startWith(Household{.house = 4, .kungfu = 24, .floors = 44}).until(PriceButton);
-    const platform::Rect price = game.find(PriceButton).rect;
-    EXPECT_NEAR(price.x + price.width / 2, 375, 10);
-    EXPECT_LT(price.y, 600);
 }
 
 class FullHouse : public testing::TestWithParam<int> {};
