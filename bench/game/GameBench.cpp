@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "tests/support/scene/VirtualDisplay.h"
 #include "vorna-platform/engine/Folders.h"
 #include "vorna-platform/io/Bytes.h"
+#include "vorna-platform/render/Image.h"
 
 namespace play {
 namespace {
@@ -174,19 +176,42 @@ bool awaitLog(const std::string& log, std::string_view words, int patienceMs) {
     return true;
 }
 
-/// Takes the offline earnings, then taps each page's button in the bottom bar as a player does, held for a tenth of a
-/// second, stays two seconds on each page, and ends on the house. The points are the display's, where the window
-/// shows on it.
+/// The share of the pixels that differ between two pictures of the display.
+double changedShare(const platform::Image& before, const platform::Image& after) {
+    size_t changed = 0;
+    for (size_t at = 0; at < before.pixels.size(); at += 4) {
+        changed += std::memcmp(&before.pixels[at], &after.pixels[at], 3) != 0;
+    }
+    return static_cast<double>(changed) / static_cast<double>(before.pixels.size() / 4);
+}
+
+/// Takes the offline earnings and closes the rewards that they give, then taps each page's button in the bottom bar as
+/// a player does, held for a tenth of a second, stays ten seconds on each page, and ends on the house. The points are
+/// the display's, where the window shows on it. A tap that showed no other page, such as one that only closed a
+/// popup, is an error.
 void visitEveryPage(const testing_support::VirtualDisplay& display) {
     const auto tap = [&](int x, int y) {
         display.xdotool(
             {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
     };
+    constexpr auto OnEachPage = std::chrono::seconds(10);
+    // The earnings' button, then a blank place outside the rewards that it shows.
     tap(243, 1015);
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    tap(375, 900);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    platform::Image shown = display.capture();
+    constexpr const char* Names[] = {"house", "town", "battle", "tower", "bag"};
     for (const int button : {1, 2, 3, 4, 0}) {
         tap(88 + 150 * button, 1290);
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::this_thread::sleep_for(OnEachPage);
+        platform::Image next = display.capture();
+        // A page covers most of the window; what changes on one page over time is much less.
+        constexpr double NewPage = 0.3;
+        if (changedShare(shown, next) < NewPage) {
+            throw std::runtime_error(fmt::format("the tap on the {} page's button did not show it", Names[button]));
+        }
+        shown = std::move(next);
     }
 }
 
@@ -222,7 +247,7 @@ void realWindow(benchmark::State& state) {
         report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
         // What the pages left behind.
         std::this_thread::sleep_for(std::chrono::seconds(5));
-        state.counters["heldMBOverEmptyWindowAfterEveryPage"] = megabytes(game, "VmRSS") - emptyMegabytes;
+        report(state, "heldMBOverEmptyWindowAfterEveryPage", megabytes(game, "VmRSS") - emptyMegabytes, "most", 120);
         state.counters["emptyWindowMB"] = emptyMegabytes;
         game.signal(SIGTERM);
         if (game.wait() != 0) throw std::runtime_error("the game did not quit cleanly:\n" + textOf(options.errorFile));

@@ -74,7 +74,8 @@ void UIMainLogic::onShow() {
     disposeviewKey = GWidgetControl::get().registerDisposeView(
         guarded(this, [this](BaseLogic& closed) { _childpanels.erase(closed.serialID()); }));
     model().topitem->logic()->initTop();
-    showData().callback();
+    // The loading screen stays until this one can be seen.
+    whenSeen(showData().callback);
     if (OfflineSystemUtils::isShowOfflineView()) showOffline();
     model().c1->onChanged.add(bind(this, &UIMainLogic::onChanged));
     initMenu();

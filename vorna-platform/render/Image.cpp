@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -110,6 +111,132 @@ void shrinkRow(const uint8_t* row, const Taps& across, float* into) {
     }
 }
 
+/// Takes a picture's rows from the top, and averages them into a smaller picture as they come, so that nothing larger
+/// than a row of the picture is held on the side. Each pixel is the average of the area that it covers.
+class Shrinker {
+public:
+    Shrinker(int width, int height, int newWidth, int newHeight)
+        : _across(tapsFor(width, newWidth)),
+          _down(tapsFor(height, newHeight)),
+          _result(newWidth, newHeight),
+          _rowLength(Channels * newWidth),
+          _line(_rowLength) {
+        // A row of the picture can share itself out among a few rows of the result; those are the ones open at once.
+        std::vector<int> sharing(height);
+        for (const Taps::Tap& tap : _down.taps) {
+            for (int row = tap.first; row < tap.first + tap.count; ++row) ++sharing[row];
+        }
+        _open.resize(static_cast<size_t>(std::max(1, *std::ranges::max_element(sharing))) * _rowLength);
+    }
+
+    /// The next row of the picture, `width` pixels.
+    void add(const uint8_t* row) {
+        shrinkRow(row, _across, _line.data());
+        const int newHeight = _result.height;
+        for (int y = _done; y < newHeight && _down.taps[y].first <= _row; ++y) {
+            const auto& [first, count, shares] = _down.taps[y];
+            if (_row >= first + count) continue;
+            const float share = _down.shares[shares + _row - first];
+            float* sum = sumOf(y);
+            for (size_t i = 0; i < _rowLength; ++i) sum[i] += share * _line[i];
+        }
+        for (; _done < newHeight && lastRowOf(_done) <= _row; ++_done) {
+            float* sum = sumOf(_done);
+            uint8_t* to = _result.pixels.data() + _rowLength * _done;
+            for (size_t i = 0; i < _rowLength; ++i) to[i] = static_cast<uint8_t>(std::min(255.0f, sum[i] + 0.5f));
+            std::fill_n(sum, _rowLength, 0.0f);
+        }
+        ++_row;
+    }
+
+    Image result() && { return std::move(_result); }
+
+private:
+    int lastRowOf(int y) const { return _down.taps[y].first + _down.taps[y].count - 1; }
+    float* sumOf(int y) {
+        const size_t rows = _open.size() / _rowLength;
+        return _open.data() + (static_cast<size_t>(y) % rows) * _rowLength;
+    }
+
+    Taps _across;
+    Taps _down;
+    Image _result;
+    size_t _rowLength;
+    std::vector<float> _line;
+    /// The sums of the rows of the result that have had some of their rows, and not yet all.
+    std::vector<float> _open;
+    int _row = 0;
+    int _done = 0;
+};
+
+void premultiplyRows(uint8_t* pixels, int width, int height) {
+    // Only the place of the alpha byte matters, and that is the same in both orders.
+    constexpr auto Format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_PremultiplyAlpha(width, height, Format, pixels, width * 4, Format, pixels, width * 4);
+}
+
+/// What libpng needs beside the bytes. Its failures jump back to where reading began, past nothing that needs to be
+/// destroyed.
+struct PngReading {
+    ByteSpan encoded;
+    size_t at = 0;
+    std::array<char, 200> message{};
+};
+
+void readPngBytes(png_structp png, png_bytep into, size_t length) {
+    auto& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
+    if (length > reading.encoded.size() - reading.at) png_error(png, "the picture is cut short");
+    std::memcpy(into, reading.encoded.data() + reading.at, length);
+    reading.at += length;
+}
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+    auto& reading = *static_cast<PngReading*>(png_get_error_ptr(png));
+    std::snprintf(reading.message.data(), reading.message.size(), "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// Reads a PNG that is not interlaced a row at a time into `shrinker`, in red, green, blue and alpha, premultiplied if
+/// asked. False, with the reason in `reading`, if it is damaged, or 0 if it is interlaced.
+bool readPngRows(PngReading& reading, Shrinker& shrinker, uint8_t* row, bool premultiplied) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(reading.message.data(), reading.message.size(), "out of memory");
+        return false;
+    }
+    // NOLINTNEXTLINE(cert-err52-cpp): libpng reports its failures so; nothing between here and it needs destroying.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &reading, readPngBytes);
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        reading.message[0] = 0;
+        return false;
+    }
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    const int width = static_cast<int>(png_get_image_width(png, info));
+    const int height = static_cast<int>(png_get_image_height(png, info));
+    for (int y = 0; y < height; ++y) {
+        png_read_row(png, row, nullptr);
+        if (premultiplied) premultiplyRows(row, width, 1);
+        shrinker.add(row);
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 }  // namespace
 
 Image::Image(int imageWidth, int imageHeight, Color fill)
@@ -152,6 +279,24 @@ Image Image::decode(ByteSpan encoded) {
     return image;
 }
 
+Image Image::decode(ByteSpan encoded, int mostWidth, int mostHeight, Alpha alpha) {
+    const auto [width, height] = measure(encoded);
+    const bool premultiplied = alpha == Alpha::premultiplied;
+    const bool smaller = mostWidth < width || mostHeight < height;
+    if (smaller && asText(encoded).starts_with(PngSignature)) {
+        Shrinker shrinker(width, height, std::clamp(mostWidth, 1, width), std::clamp(mostHeight, 1, height));
+        Bytes row(Channels * width);
+        PngReading reading{encoded};
+        if (readPngRows(reading, shrinker, row.data(), premultiplied)) return std::move(shrinker).result();
+        if (reading.message[0] != 0)
+            throw AssetError(fmt::format("the picture is damaged: {}", reading.message.data()));
+    }
+    // At its own size, or an interlaced PNG or a JPEG: whole, and then shrunk.
+    Image image = decode(encoded);
+    if (premultiplied) image.premultiply();
+    return smaller ? image.shrunk(mostWidth, mostHeight) : image;
+}
+
 /// Flat artwork packs well without row filters, and this is many times faster than trying them all.
 Bytes Image::encodePng() const {
     constexpr int Effort = 3;
@@ -174,30 +319,13 @@ Bytes Image::encodePng() const {
     return png;
 }
 
-// A row at a time, so that nothing larger than a row is held on the side. Each row of the picture is shrunk along
-// once, though two rows of the result may share it.
 Image Image::shrunk(int newWidth, int newHeight) const {
-    newWidth = std::clamp(newWidth, 1, width);
-    newHeight = std::clamp(newHeight, 1, height);
-    const Taps across = tapsFor(width, newWidth), down = tapsFor(height, newHeight);
-    Image result(newWidth, newHeight);
-    const size_t rowLength = Channels * newWidth;
-    std::vector<float> line(rowLength), sum(rowLength);
-    int lineIsRow = -1;
-    for (int y = 0; y < newHeight; ++y) {
-        std::ranges::fill(sum, 0.0f);
-        const auto& [first, count, shares] = down.taps[y];
-        for (int row = first; row < first + count; ++row) {
-            if (row != lineIsRow) shrinkRow(pixels.data() + Channels * width * row, across, line.data());
-            lineIsRow = row;
-            const float share = down.shares[shares + row - first];
-            for (size_t i = 0; i < rowLength; ++i) sum[i] += share * line[i];
-        }
-        uint8_t* to = result.pixels.data() + rowLength * y;
-        for (size_t i = 0; i < rowLength; ++i) to[i] = static_cast<uint8_t>(std::min(255.0f, sum[i] + 0.5f));
-    }
-    return result;
+    Shrinker shrinker(width, height, std::clamp(newWidth, 1, width), std::clamp(newHeight, 1, height));
+    for (int y = 0; y < height; ++y) shrinker.add(pixels.data() + Channels * width * y);
+    return std::move(shrinker).result();
 }
+
+void Image::premultiply() { premultiplyRows(pixels.data(), width, height); }
 
 bool Image::savePng(const std::string& path) const { return writeFile(path, encodePng()); }
 

@@ -1,7 +1,5 @@
 #include "vorna-platform/render/Texture.h"
 
-#include <SDL_surface.h>
-
 #include <atomic>
 #include <cmath>
 
@@ -15,22 +13,11 @@ namespace {
 
 std::atomic<int64_t> totalPixels = 0;
 
-void premultiply(Image& image) {
-    // Only the place of the alpha byte matters, and that is the same in both orders.
-    constexpr auto Format = SDL_PIXELFORMAT_ARGB8888;
-    uint8_t* pixels = image.pixels.data();
-    SDL_PremultiplyAlpha(image.width, image.height, Format, pixels, image.width * 4, Format, pixels, image.width * 4);
-}
-
-/// Decoded, and then shrunk where the screen needs less. Whatever else holds the encoded bytes, the decoding lets go
-/// of them as soon as it has them in pixels.
+/// Decoded at the size that the screen needs, shrunk as it is read. Whatever else holds the encoded bytes, the
+/// decoding lets go of them as soon as it has them in pixels.
 auto decoding(std::shared_ptr<const Bytes> encoded, int width, int height) {
     return [bytes = std::move(encoded), width, height]() mutable {
-        Image image = Image::decode(*std::exchange(bytes, {}));
-        premultiply(image);
-        // The picture's own pixels go before the smaller ones are uploaded.
-        if (image.width != width || image.height != height) image = image.shrunk(width, height);
-        return std::move(image.pixels);
+        return Image::decode(*std::exchange(bytes, {}), width, height, Image::Alpha::premultiplied).pixels;
     };
 }
 
@@ -81,7 +68,7 @@ Ref<Texture> Texture::decode(ByteSpan encoded) { return fromImage(Image::decode(
 Ref<Texture> Texture::fromImage(Image image) {
     auto texture = make<Texture>(image.width, image.height);
     texture->_store->pixels = std::async(std::launch::deferred, [image = std::move(image)]() mutable {
-        premultiply(image);
+        image.premultiply();
         return std::move(image.pixels);
     });
     return texture;

@@ -155,7 +155,10 @@ void Loader::setUrl(std::string_view url) {
     if (isDisposed() || (!change(_url, std::string(url)) && !showsNothing)) return;
     clear();
     if (_url.empty()) return;
-    if (!_url.starts_with(AddressScheme)) return LoadExternal();
+    if (!_url.starts_with(AddressScheme)) {
+        _awaitsExternal = true;
+        return LoadExternal();
+    }
     const Ref<PackageItem> item = Package::getItemByURL(_url, Package::Prefer::Picture);
     if (!item || !item->definition()) return showItem(item);
     const Ref<Widget> content = Package::createObject(_url);
@@ -176,6 +179,7 @@ void Loader::onExternalLoadSuccess(const Ref<Texture>& texture) {
 }
 
 void Loader::clear() {
+    _awaitsExternal = false;
     showItem(nullptr);
     if (const Ref<Texture> texture = std::exchange(_external, nullptr)) FreeExternal(texture);
     if (const Ref<Component> content = component()) content->dispose();
@@ -210,6 +214,16 @@ void Loader3D::drawContent(Canvas& canvas) const {
     canvas.translate(position() - bounds().position());
     canvas.multiplyTint(color());
     if (const Ref<SceneObject> object = _animation->sceneObject()) object->draw(canvas);
+}
+
+bool havePicturesCome(const Widget& root) {
+    if (const auto* picture = dynamic_cast<const PictureWidget*>(&root)) {
+        if (picture->hasImage() && !picture->isImageLoaded()) return false;
+        const auto* loader = dynamic_cast<const Loader*>(picture);
+        if (loader && loader->awaitsExternal()) return false;
+    }
+    return std::ranges::all_of(root.parts(),
+                               [](const Ref<Widget>& part) { return !part->visible() || havePicturesCome(*part); });
 }
 
 }  // namespace platform::ui

@@ -99,7 +99,9 @@ public:
 
     void onExternalLoadSuccess(const Ref<Texture>& texture);
     /// What shows, stays.
-    void onExternalLoadFailed() {}
+    void onExternalLoadFailed() { _awaitsExternal = false; }
+    /// Whether a picture from outside has been asked for and not yet answered.
+    bool awaitsExternal() const { return _awaitsExternal; }
 
 protected:
     /// For a `url` that is not a package's. It answers, at once or later, with one of the two notices.
@@ -117,6 +119,7 @@ private:
 
     std::string _url;
     Ref<Texture> _external;
+    bool _awaitsExternal = false;
 };
 
 /// Hosts a skeleton, whose origin is the loader's `position`. Until it has one it may show a still picture.
@@ -137,5 +140,9 @@ protected:
 private:
     Ref<skeleton::SkeletonAnimation> _animation;
 };
+
+/// Whether every picture that `root` shows, in the parts that are visible, can be drawn now: those of packages and
+/// those from outside come some frames after they are asked for.
+bool havePicturesCome(const Widget& root);
 
 }  // namespace platform::ui

@@ -181,6 +181,22 @@ TEST(Shrinking, EachPixelIsTheAverageOfTheAreaThatItCovers) {
     EXPECT_NEAR(mean(shrunk), mean(noise), 0.5);
 }
 
+TEST(Shrinking, APictureShrunkAsItIsReadIsTheSameAsOneShrunkWhole) {
+    Image noise(301, 203);
+    for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = static_cast<uint8_t>(i * 37 % 251);
+    const Bytes png = noise.encodePng();
+    Image premultiplied = noise;
+    premultiplied.premultiply();
+    for (const auto& [width, height] :
+         {std::pair(193, 130), std::pair(100, 203), std::pair(1, 1), std::pair(301, 203)}) {
+        EXPECT_TRUE(Image::decode(png, width, height).pixels == noise.shrunk(width, height).pixels) << width;
+        EXPECT_TRUE(Image::decode(png, width, height, Image::Alpha::premultiplied).pixels ==
+                    premultiplied.shrunk(width, height).pixels)
+            << width;
+    }
+    EXPECT_THROW(Image::decode(ByteSpan(png).first(png.size() / 2), 100, 60), AssetError);
+}
+
 TEST_F(Drawing, AClipCutsAPictureWithoutSqueezingIt) {
     Image halves(100, 1, Red);
     for (int x = 50; x < 100; ++x) halves.set(x, 0, Green);

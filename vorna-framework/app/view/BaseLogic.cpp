@@ -143,6 +143,13 @@ void BaseLogic::show() {
     enterStage();
 }
 
+void BaseLogic::whenSeen(Action action) { _isSeen ? action() : _whenSeen.push_back(std::move(action)); }
+
+void BaseLogic::seen() {
+    _isSeen = true;
+    for (const Action& action : std::exchange(_whenSeen, {})) action();
+}
+
 void BaseLogic::fitToScreen() {
     if (!hasModel()) return;
     if (!config.isNotFullScreen) component()->makeFullScreen();

@@ -90,6 +90,11 @@ public:
     void doDispose() override;
     /// Makes the model fill the screen and centres it, as `config` asks.
     void fitToScreen();
+    /// Runs the action once the view can be seen, which is when the pictures that it shows have come: at once if it
+    /// can be already.
+    void whenSeen(Action action);
+    /// `WidgetControl` tells it so.
+    void seen();
 
 protected:
     /// Makes the logics of nested views with `makeChild`.
@@ -116,6 +121,8 @@ private:
     Ref<ui::Transition> _exitTrans;
     int _popScaleTween = -1;
     int _popAlphaTween = -1;
+    bool _isSeen = false;
+    std::vector<Action> _whenSeen;
 };
 
 }  // namespace Vorna

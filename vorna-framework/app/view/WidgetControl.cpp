@@ -14,6 +14,7 @@
 #include "vorna-platform/engine/Console.h"
 #include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/engine/World.h"
+#include "vorna-platform/ui/Image.h"
 #include "vorna-platform/ui/Package.h"
 #include "vorna-platform/ui/Stage.h"
 
@@ -135,8 +136,36 @@ void WidgetControl::onModelCreated(const Ref<BaseLogic>& logic, const Ref<ui::Wi
     logic->LoadEnd(model);
     logic->show();
     showOver(true);
-    onShowView(*logic);
     _strategyHandle->onRefreshMask();
+    awaitPictures(logic);
+}
+
+void WidgetControl::awaitPictures(const Ref<BaseLogic>& logic) {
+    const Ref<ui::Component> model = logic->component();
+    if (!model || logic->state() == EnumUIState::destroy || ui::havePicturesCome(*model)) return reveal(*logic);
+    model->setVisible(false);
+    _unseen.push_back({logic});
+}
+
+void WidgetControl::revealWithPictures(int delay) {
+    // A picture that never comes, such as a download that fails, holds its view back only so long.
+    constexpr int MostWaitMs = 3000;
+    for (Unseen& unseen : std::exchange(_unseen, {})) {
+        unseen.waitedMs += delay;
+        const Ref<ui::Component> model = unseen.logic->component();
+        if (!model || unseen.logic->state() == EnumUIState::destroy) continue;
+        if (ui::havePicturesCome(*model) || unseen.waitedMs >= MostWaitMs) {
+            model->setVisible(true);
+            reveal(*unseen.logic);
+        } else {
+            _unseen.push_back(std::move(unseen));
+        }
+    }
+}
+
+void WidgetControl::reveal(BaseLogic& logic) {
+    onShowView(logic);
+    logic.seen();
 }
 
 void WidgetControl::removeView(int serialID, bool isImmediately) {
@@ -238,6 +267,7 @@ bool WidgetControl::checkScreenChange() {
 }
 
 void WidgetControl::onFrame(int delay) {
+    revealWithPictures(delay);
     const bool resized = checkScreenChange();
     const auto update = [&](ALogic& logic) {
         if (resized && !logic.isDisposed()) logic.onScreenSizeChange();

@@ -35,7 +35,9 @@ public:
     void addItemLogic(const Ref<ItemLogic>& logic);
     void removeItemLogic(const ItemLogic& logic) { _itemLogicDict.erase(logic.serialID); }
 
-    /// Gives the view's serial id, or -1 when it is refused. With its packages loaded it shows before this returns.
+    /// Gives the view's serial id, or -1 when it is refused. With its packages loaded it shows before this returns. It
+    /// is seen, and the views before it give way, once the pictures that it shows have come (`BaseLogic::whenSeen`);
+    /// until then it is there, but hidden.
     int addView(const Ref<BaseLogic>& logic, Ref<IShowData> data = nullptr, ShowOver showOver = nullptr);
     /// An id that is not an open top-level view does nothing.
     void removeView(int serialID, bool isImmediately);
@@ -82,11 +84,21 @@ private:
     void preLoadNext(const Action& over);
     void onFrame(int delay);
     bool checkScreenChange();
+    /// Hides a view that was shown before its pictures came, until they do.
+    void awaitPictures(const Ref<BaseLogic>& logic);
+    void revealWithPictures(int delay);
+    void reveal(BaseLogic& logic);
+
+    struct Unseen {
+        Ref<BaseLogic> logic;
+        int waitedMs = 0;
+    };
 
     std::map<int, Ref<BaseLogic>> _logicDict;
     std::map<int, Ref<ItemLogic>> _itemLogicDict;
     Ref<StrategyHandle> _strategyHandle;
     std::vector<std::string> _preLoadList;
+    std::vector<Unseen> _unseen;
     int _uiGlobalIndex = 1;
     int _frameIndex = -1;
     int _languageSerialID = -1;
