@@ -140,3 +140,13 @@ TEST(Bag, RefusesToSellWhatIsNoLongerHeld) {
     game.tap("BoardBagSellItem/button6").tap("BoardBagSellItem/button2");
     EXPECT_EQ(Wealth(game), sold);
 }
+
+TEST(Bag, LeavesOutAndKeepsAStackThatNoTableKnows) {
+    constexpr int Unknown = 999999;
+    Game game;
+    game.startWith(Customer{.diamonds = 0, .items = {{Unknown, 4}, {Fruit, 7}, {Whetstone, 30}}}).tap(BagPage);
+    game.expect("UIMain/bag/list1/1").absent("UIMain/bag/list1/2").tap("UIMain/bag/button4").expect("强化石");
+    game.tap(BulkSale).expect("BoardBagSell").back();
+    game.restart().tap(BagPage).expect("UIMain/bag/list1/1");
+    EXPECT_EQ(Wealth(game).count(Unknown), 4);
+}
