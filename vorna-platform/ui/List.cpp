@@ -143,6 +143,30 @@ void List::arrange() {
     if (_virtual) return arrangeVirtual(false);
     inOneGo([this] { arrangeChildren(); });
     if (_selected >= 0) showSelection();
+    hug();
+}
+
+void List::setHug(float least) {
+    _hugs = true;
+    _least = least;
+    // A list from a layout hugs once it is built, when what follows it has been tied to it.
+    if (_built) arrange();
+}
+
+void List::Setup_AfterAdd() {
+    Component::Setup_AfterAdd();
+    _built = true;
+    hug();
+}
+
+void List::hug() {
+    if (!_hugs || !_built || _flow == Flow::Row) return;
+    // The layout's height, and the anchors' growth, are the most that the list may take; what it holds decides.
+    const float most = height() + _trimmed;
+    const float wanted = std::clamp(_contentSize.y, std::min(_least, most), most);
+    if (std::abs(wanted - height()) < Slack) return;
+    _trimmed = most - wanted;
+    setSize({width(), wanted});
 }
 
 void List::scrolled() {
@@ -234,6 +258,7 @@ void List::arrangeVirtual(bool renderAll) {
     for (const Ref<Widget>& item : renderAll ? getChildren() : fresh) {
         if (const int index = itemIndexOf(item); index >= 0) contain("list item", [&] { itemRenderer(index, item); });
     }
+    hug();
 }
 
 void List::setSelectedIndex(int index) {
@@ -284,6 +309,7 @@ void List::apply(Property property, const Value& value) {
         case Property::Padding: setMargin({numbers[0], numbers[1], numbers[2], numbers[3]}); break;
         case Property::Fold: setFoldInvisibleItems(value.flag()); break;
         case Property::Spread: setSpreadLines(value.flag()); break;
+        case Property::Hug: setHug(value.number()); break;
         case Property::Align: arrangeWith(_align, value.choice<Align>()); break;
         case Property::VAlign: arrangeWith(_valign, value.choice<VAlign>()); break;
         default: Component::apply(property, value);

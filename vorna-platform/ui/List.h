@@ -53,6 +53,9 @@ public:
     /// Whether a column or grid that holds more lines than it shows widens its gaps, so that its view ends on a whole
     /// line.
     void setSpreadLines(bool spread) { arrangeWith(_spreads, spread); }
+    /// From now on a column or grid is only as tall as what it holds, but never under `least` nor over the height that
+    /// it is given; what follows its height (a frame, say) shrinks and grows with it.
+    void setHug(float least);
 
     void apply(Property property, const Value& value) override;
 
@@ -68,6 +71,7 @@ protected:
     Vec2 contentSize() const override { return _contentSize; }
     Vec2 itemPitch() const override;
     void clicked(Event& event) override;
+    void Setup_AfterAdd() override;
     void release() override;
 
 private:
@@ -83,6 +87,7 @@ private:
     Lattice lattice() const;
     void arrange();
     void arrangeChildren();
+    void hug();
     /// The gap between lines of this height, of which there are `lines`.
     float spreadGap(float lineHeight, std::ptrdiff_t lines) const;
     void arrangeVirtual(bool renderAll);
@@ -100,7 +105,9 @@ private:
     Vec2 _gap, _contentSize;
     Insets _margin;
     int _columns = 0, _numItems = 0, _firstItem = 0, _selected = -1;
-    bool _folds = true, _spreads = false, _virtual = false, _arranging = false;
+    /// How much shorter than its given height a hugging list is.
+    float _least = 0, _trimmed = 0;
+    bool _folds = true, _spreads = false, _hugs = false, _built = false, _virtual = false, _arranging = false;
 };
 
 }  // namespace platform::ui

@@ -24,8 +24,15 @@ interior("loft", sky("#b9824e", FLOOR), WINE, "#a8683c", SHELF.both(375), fence(
          sym("M0-74H306L356 76H0", INDIGO).marked(sym("M0-60H294L334 60H0", None, edge=GOLD), coin(GOLD).flat().scale(2.6, 1).fade(0.5)).at(375, FEET + 10), HEAP.at(375, 990, 0.4), chest(opened=True).at(375, 936, 0.95),
          scatter(coin().scale(0.3, 0.16), 12, 120, 1250, 520, 70))
 
-interior("pavilion", (sky("#efe0bc", FLOOR), rect(-6, 910, TILE + 12, 100, WOOD)), RED, "#c9975c", plaque("以武会友", 40).at(375, 515),
-         (box(x, 670, 64, 250, CREAM).marked(text(x, 670, words, 46, upright=True)) + box(x, 546, 80, 10, BARK, 4).row(2, 0, 248) for x, words in ((76, "外练筋骨"), (674, "内养精神"))),
+# The fight's round pill hangs just above the name board, and a kungfu's name crosses the hall at the height of the
+# scrolls: they hold ink landscapes, so that no word of the fight lies over the hall's own writing.
+def landscape(x, side):
+    return group(circle(x + 12 * side, 600, 11, RED, ink=0), path(f"M{x - 30} 760q16-92 30-116q14 40 30 116z", "#a9bcae", ink=0),
+                 path(f"M{x - 6 * side - 24} 760q12-52 24-66q12 24 24 66z", "#7f9a8a", ink=0), box(x - 18 * side, 776, 10, 12, RED, 2, ink=0))
+
+
+interior("pavilion", (sky("#efe0bc", FLOOR), rect(-6, 910, TILE + 12, 100, WOOD)), RED, "#c9975c", plaque("以武会友", 38).at(375, 546),
+         (box(x, 670, 64, 250, CREAM).marked(landscape(x, side)) + box(x, 546, 80, 10, BARK, 4).row(2, 0, 248) for x, side in ((76, 1), (674, -1))),
          rack(SPEAR, GLAIVE, STAFF).at(90, 1020, 0.85), drum().at(664, 1024), censer(BRONZE).at(375, 1012, 0.75),
          ellipse(375, FEET + 10, 356, 92, WINE), taiji(SAND, "#8a6a4a").flat().scale(8.2, 2).at(375, FEET + 10))
 

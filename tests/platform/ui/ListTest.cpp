@@ -57,6 +57,34 @@ TEST_F(Lists, ASpreadGridWidensTheGapsBetweenItsRows) {
                                       Vec2{100, 155}, Vec2{0, 230}, Vec2{100, 230}));
 }
 
+TEST_F(Lists, AHuggingListIsAsTallAsWhatItHoldsAndItsFrameFollows) {
+    show(
+        "<rect name='frame' fill='#ff0000' at='0,0' size='120,320' follow='list' anchor='height'/>"
+        "<list name='list' item='Row' at='10,10' size='100,300' gap='10' padding='0,5' hug='80'/>"
+        "<text name='under' at='0,330' size='120,20' follow='list' anchor='bottom'/>",
+        "<component name='Row' size='100,50'/>");
+    list = find<List>("list");
+    const Ref<Widget> frame = find<Widget>("frame");
+    const Ref<Widget> under = find<Widget>("under");
+    // Empty, it keeps the least height that it is given.
+    EXPECT_EQ(list->height(), 80);
+    EXPECT_EQ(frame->height(), 100);
+    list->setVirtual();
+    list->setNumItems(3);
+    EXPECT_EQ(list->height(), 5 + 3 * 50 + 2 * 10 + 5);
+    EXPECT_EQ(frame->height(), list->height() + 20);
+    EXPECT_EQ(under->y(), list->y() + list->height() + 20);
+    // It never grows beyond its own height, and then scrolls.
+    list->setNumItems(20);
+    EXPECT_EQ(list->height(), 300);
+    EXPECT_EQ(frame->height(), 320);
+    // A taller screen gives it more room, which it takes only when it needs it.
+    list->setHeight(500);
+    EXPECT_EQ(frame->height(), 520);
+    list->setNumItems(2);
+    EXPECT_EQ(list->height(), 5 + 2 * 50 + 10 + 5);
+}
+
 TEST_F(Lists, PooledItemsComeBackInOrderAndTheListKeepsItsPlace) {
     showList("size='100,200'");
     list->setNumItems(10);

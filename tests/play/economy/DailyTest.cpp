@@ -231,17 +231,30 @@ TEST(Quests, GivePointsThatOpenChests) {
     game.tap("UIQuest/main/alist/5/gotobtn").expect("对应玩法未解锁").absent("UIQuest");
 }
 
-TEST(Quests, ATapMeantForAClaimedRowDoesNotGoWhereTheRowThatTookItsPlaceLeads) {
+TEST(Quests, AClaimedQuestGoesToTheEndOfTheListWhenItsPopupCloses) {
     Game game;
-    game.startWith(diligent(1)).tap(QuestButton);
+    game.startWith(diligent(1)).tap(QuestButton).expect("UIQuest/main/alist/0/titlb");
+    const std::string claimed = game.text("UIQuest/main/alist/0/titlb");
     const platform::Rect claim = game.find(FirstQuest).rect;
     const Target spot(claim.x + claim.width / 2, claim.y + claim.height / 2);
+    // Nothing is claimed, and nothing moves, while the popup is open.
     game.tapNow(spot).until("BoardGetprops").wait(600);
+    EXPECT_EQ(game.text("UIQuest/main/alist/0/titlb"), claimed);
     game.run("key escape");
-    game.untilGone("BoardGetprops").tapNow(spot).wait(100).tapNow(spot).wait(300).expect("UIQuest");
-    // The claimed quest went to the end of the list, as the order of the rows has it.
+    game.untilGone("BoardGetprops").wait(100);
     EXPECT_EQ(game.player()->quest->id2CompNum.get(1), 1);
-    EXPECT_TRUE(game.find("UIQuest/main/alist/0/gotobtn").tappable);
+    EXPECT_NE(game.text("UIQuest/main/alist/0/titlb"), claimed);
+    game.expect("UIQuest/main/alist/0/gotobtn").absent("UIQuest/main/alist/0/okbtn");
+    for (int page = 0; page < 3; ++page) game.drag({375, 800}, {375, 300});
+    game.wait(1000).gallery("UIQuest-claimed");
+    const Seen last = game.find(claimed);
+    for (const Seen& seen : game.objects()) {
+        if (seen.path.ends_with("/titlb") && seen.path.starts_with("UIQuest/main/alist/")) {
+            EXPECT_LE(seen.rect.y, last.rect.y) << seen.text;
+        }
+    }
+    // The go button that has come under the claim's spot goes where its own quest leads.
+    for (int page = 0; page < 3; ++page) game.drag({375, 300}, {375, 800});
     game.wait(1000).tap(spot).absent("UIQuest");
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/play/house/Household.h"
 
 namespace play {
@@ -72,10 +74,24 @@ TEST(Furniture, TheFurnishingPageClearsTheViewUntilThePlayerLeaves) {
 }
 
 TEST(Furniture, TheSecondHouseKeepsItsButtonsApart) {
+    const auto overlaps = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // The first piece stands under the left column of ways in, the fifth under the right one.
     for (const char* size : {"750x1334", "750x1624"}) {
-        Game game({.size = size});
-        game.startWith(Household{.house = 2, .pieces = 3, .kungfu = 10, .floors = 8}).until(PriceButton).wait(1000);
-        game.gallery(std::string("LayerHouse-2-furnishing-") + size);
+        for (const int pieces : {0, 4}) {
+            Game game({.size = size});
+            game.startWith(Household{.house = 2, .pieces = pieces, .kungfu = 10, .floors = 25});
+            game.until("LayerHouse/leftBtns/3").until(PriceButton).wait(1000);
+            game.gallery(fmt::format("LayerHouse-2-furnishing-{}-{}", pieces, size));
+            const platform::Rect price = game.find(PriceButton).rect;
+            const platform::Rect captioned{price.x, price.y - 30, price.width, price.height + 30};
+            for (const Seen& seen : game.objects()) {
+                const bool isWayIn =
+                    seen.path.starts_with("LayerHouse/leftBtns/") || seen.path.starts_with("LayerHouse/rightBtns/");
+                EXPECT_FALSE(isWayIn && overlaps(seen.rect, captioned)) << size << " " << seen.path;
+            }
+        }
     }
 }
 

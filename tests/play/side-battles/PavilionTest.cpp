@@ -69,3 +69,12 @@ TEST(Pavilion, AWinThatEndsPastMidnightIsPaidOnceAndNotAgainAfterARestart) {
         EXPECT_EQ(held(game, ClawBook), books);
     }
 }
+
+TEST(Pavilion, AFightInTheHallAtEitherHeight) {
+    for (const char* size : {"750x1334", "750x1624"}) {
+        Game game({.size = size});
+        startInCity(game, 20, 100).tap(Building).tap(Easy).tap(Fight).until("1回合").wait(1500);
+        game.gallery(std::string("UIWudaoge-fighting-") + size).wait(400);
+        game.gallery(std::string("UIWudaoge-kungfu-") + size);
+    }
+}

@@ -89,6 +89,7 @@ constexpr AttributeRule Rules[] = {
     {"padding", P::Padding, of(Kind::List), Sides},
     {"fold", P::Fold, of(Kind::List), Flag},
     {"spread", P::Spread, of(Kind::List), Flag},
+    {"hug", P::Hug, of(Kind::List), Number},
 
     {"sink", P::Sink, of(Kind::Button), Flag},
     {"sound", P::Sound, of(Kind::Button), Sound},
