@@ -7,7 +7,10 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "tests/support/play/Game.h"
 #include "tests/support/scene/VirtualDisplay.h"
@@ -254,6 +257,116 @@ void realWindow(benchmark::State& state) {
     });
 }
 
+/// Processor time of all the process's threads, in milliseconds, from /proc.
+double processorMs(const Process& process) {
+    std::string stat;
+    std::getline(std::ifstream(fmt::format("/proc/{}/stat", process.id())), stat);
+    // The fields after the name, which may hold spaces, from the state on: user time is the 12th, system the 13th.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 0; index < 13 && fields >> field; ++index) {
+        if (index >= 11) ticks += std::stod(field);
+    }
+    return ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// How many frames the window has run: it logs the count when it gets SIGUSR1.
+int64_t framesSoFar(Process& process, const std::string& log) {
+    const size_t before = textOf(log).size();
+    process.signal(SIGUSR1);
+    for (int waited = 0; waited < 2000; waited += 2) {
+        const std::string added = textOf(log).substr(before);
+        if (const size_t at = added.rfind("frames: "); at != std::string::npos && added.find('\n', at) != added.npos) {
+            return std::stoll(added.substr(at + 8));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    throw std::runtime_error("the window does not say how many frames it has run");
+}
+
+struct FrameCost {
+    double processorMsPerFrame;
+    double framesPerSecond;
+};
+
+/// Processor time a frame and the frame rate over four seconds of a window that has settled.
+FrameCost frameCost(Process& process, const std::string& log) {
+    constexpr int StretchMs = 4000;
+    const int64_t frames = framesSoFar(process, log);
+    const double processor = processorMs(process);
+    const Stopwatch::time_point start = Stopwatch::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(StretchMs));
+    const double processorUsed = processorMs(process) - processor;
+    const double elapsedMs = msSince(start);
+    const auto framesRun = static_cast<double>(framesSoFar(process, log) - frames);
+    return {processorUsed / std::max(1.0, framesRun), framesRun * 1000 / elapsedMs};
+}
+
+/// What drawing costs the processor in a window, all threads, against an empty window of the same kind in the same
+/// run: the settled house page, the battle page and the bag. Then the house page on two cores, whose frame rate is to
+/// hold.
+void windowFrameCost(benchmark::State& state) {
+    once(state, [&] {
+        Game saved;
+        saved.startWith(&lateGame).quit();
+        const testing_support::VirtualDisplay display(750, 1334);
+        const testing_support::TemporaryFolder folder;
+        const auto tap = [&](int x, int y) {
+            display.xdotool(
+                {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
+        };
+        for (const bool twoCores : {false, true}) {
+            const std::vector<std::string> pinned =
+                twoCores ? std::vector<std::string>{"taskset", "-c", "0,1"} : std::vector<std::string>{};
+            const auto command = [&](std::vector<std::string> words) {
+                words.insert(words.begin(), pinned.begin(), pinned.end());
+                return words;
+            };
+            Process::Options options = display.options();
+            options.errorFile = folder / fmt::format("empty-{}.log", twoCores);
+            Process empty(command({platform::Folders::data() + "/vorna-empty-window"}), options);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            const FrameCost emptyCost = frameCost(empty, options.errorFile);
+            empty.signal(SIGTERM);
+            empty.wait();
+
+            options.errorFile = folder / fmt::format("game-{}.log", twoCores);
+            Process game(command({platform::Folders::data() + "/vorna", "--data-dir", saved.dataFolder()}), options);
+            if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            // The offline earnings.
+            tap(243, 1015);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const FrameCost house = frameCost(game, options.errorFile);
+            if (twoCores) {
+                state.counters["emptyWindowCpuMsPerFrameOnTwoCores"] = emptyCost.processorMsPerFrame;
+                state.counters["houseCpuMsPerFrameOnTwoCores"] = house.processorMsPerFrame;
+                report(state, "houseFramesPerSecondOnTwoCores", house.framesPerSecond, "least", 58);
+            } else {
+                state.counters["emptyWindowCpuMsPerFrame"] = emptyCost.processorMsPerFrame;
+                report(state, "houseCpuMsPerFrame", house.processorMsPerFrame, "most",
+                       3 * emptyCost.processorMsPerFrame);
+                constexpr std::pair<const char*, int> Pages[] = {{"battle", 2}, {"bag", 4}};
+                for (const auto& [page, button] : Pages) {
+                    tap(88 + 150 * button, 1290);
+                    std::this_thread::sleep_for(std::chrono::seconds(3));
+                    const double cost = frameCost(game, options.errorFile).processorMsPerFrame;
+                    if (std::string_view(page) == "battle") {
+                        report(state, "battleCpuMsPerFrame", cost, "most", 8 * emptyCost.processorMsPerFrame);
+                    } else {
+                        state.counters["bagCpuMsPerFrame"] = cost;
+                    }
+                }
+            }
+            game.signal(SIGTERM);
+            if (game.wait() != 0) {
+                throw std::runtime_error("the game did not quit cleanly:\n" + textOf(options.errorFile));
+            }
+        }
+    });
+}
+
 const bool registered = [] {
     for (const Page& page : Pages) {
         benchmark::RegisterBenchmark(fmt::format("{} page, late in the game", page.name).c_str(), pageFrames, page)
@@ -265,6 +378,7 @@ const bool registered = [] {
     }
     benchmark::RegisterBenchmark("the driver against real time", driverSpeed)->Iterations(1);
     benchmark::RegisterBenchmark("the game in a window", realWindow)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("drawing in a window", windowFrameCost)->Iterations(1)->Unit(benchmark::kSecond);
     return true;
 }();
 

@@ -175,7 +175,13 @@ JsonData Driver::ad(Command& command) {
 JsonData Driver::shot(Command& command) {
     const std::string file = command.text("a file name");
     command.end();
-    if (!Offscreen::renderScreen().savePng(file)) throw Failure("cannot write " + file);
+    Image picture;
+    try {
+        picture = Offscreen::renderScreenKept();
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
+    if (!picture.savePng(file)) throw Failure("cannot write " + file);
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "vorna-framework/engine/core/VornaSetup.h"
 #include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-game/app/SystemDialogs.h"
+#include "vorna-game/app/Utils.h"
 #include "vorna-game/main/loading/UILoadingLogic.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/render/Font.h"
@@ -25,6 +26,8 @@ namespace Vorna {
 namespace {
 
 constexpr std::string_view FontName = "FZY3JW";
+constexpr std::string_view SaveFailedNotice = "存档失败，请检查设备存储空间";
+constexpr std::string_view SavedAgainNotice = "存档已恢复";
 
 std::string agreementPage(std::string_view page) {
     return fmt::format("{}/game/{}.html?game={}&company={}", LocalSetting::config.agreementURL, page,
@@ -128,6 +131,8 @@ void GGameMainControl::onLocalSaveDataVersionError(const std::string& message) {
     };
     SystemMessageLogic::show(saveReport(message), "", "确认", "", guarded(this, onConfirm), nullptr);
 }
+
+void GGameMainControl::onSaveWritesChanged(bool written) { Utils::Tip(written ? SavedAgainNotice : SaveFailedNotice); }
 
 void GGameMainControl::onRealName(const Action& finishFunc) {
     GameC::realName->checkRealName(guarded(this, [this, finishFunc](const ResultData& result) {

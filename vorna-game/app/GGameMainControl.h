@@ -17,6 +17,7 @@ private:
     void onRegistUser() override;
     void onPlayerSaveDataError(const std::string& message) override;
     void onLocalSaveDataVersionError(const std::string& message) override;
+    void onSaveWritesChanged(bool written) override;
     void onRealName(const Action& finishFunc) override;
     void stepGameStart() override;
 

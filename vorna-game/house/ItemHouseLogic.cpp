@@ -1,7 +1,5 @@
 #include "vorna-game/house/ItemHouseLogic.h"
 
-#include <cmath>
-
 #include "elements/FurnitureWidget.h"
 #include "vorna-framework/engine/core/StringUtils.h"
 #include "vorna-game/app/Screen.h"
@@ -20,9 +18,6 @@ constexpr int NoFurniture = -1;
 constexpr int RevealDelayMs = 1500;
 constexpr std::string_view Arriving = "chuchang_01";
 constexpr std::string_view Placed = "chuchang_02";
-/// The practising role's reach about its foot, through which a price button would hide it.
-constexpr float RoleHalfWidth = 110;
-constexpr float RoleHeight = 260;
 
 }  // namespace
 
@@ -85,14 +80,7 @@ void ItemHouseLogic::revealUnlockBtn() {
     Button7& button = *model().unlockBtn->unlockBtn;
     button.setVisible(true);
     button.setTitle(NumberExtension::ToLargeNum(HouseSystemUtils::getItemPrice(next->first)));
-    // The button floats over its piece, but a mat or rug under the role would put it over the role's legs: that
-    // one waits beside the role.
-    platform::Vec2 place = next->second.widget->position();
-    const platform::Vec2 foot = model().loader1->position();
-    const bool isOverRole = std::abs(place.x + button.width() / 2 - foot.x) < RoleHalfWidth &&
-                            place.y < foot.y + button.height() && place.y + button.height() > foot.y - RoleHeight;
-    if (isOverRole) place.x = foot.x + RoleHalfWidth;
-    button.setPosition(place);
+    button.setPosition(next->second.widget->position());
 }
 
 void ItemHouseLogic::onUnlockItem() {

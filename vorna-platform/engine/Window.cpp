@@ -1,5 +1,6 @@
 #include "vorna-platform/engine/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -34,6 +35,7 @@ constexpr Color BarColor = Color::rgb(0x1c1410);
 constexpr int LargeBlock = 1 << 20;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+volatile std::sig_atomic_t framesAsked = 0;
 
 void startVideo() {
     // Left to itself, the library would fall back on a driver that shows nothing.
@@ -121,6 +123,8 @@ void returnLargeBlocks() {
 
 Window::Window(const std::string& title, std::optional<Vec2> size) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
+    // For a measure of what a frame costs: the log gets the count of frames so far.
+    std::signal(SIGUSR1, [](int) { framesAsked = 1; });
     startVideo();
     const Vec2 points = size ? *size : tallestSize();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toInt(points.x + 0.5f),
@@ -149,6 +153,10 @@ void Window::run() {
     FramePacer pacer;
     while (!Application::quitRequested() && !quitSignalled) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (framesAsked) {
+            framesAsked = 0;
+            fmt::print(stderr, "frames: {}\n", Application::frameCount());
+        }
         if (_minimized || (!_focused && !Application::runInBackground)) {
             SDL_WaitEventTimeout(nullptr, IdleWaitMs);
             continue;
@@ -193,6 +201,7 @@ void Window::handleWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
         setMinimized(false);
     }
+    if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) _exposed = true;
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
         _focused = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
     }
@@ -232,9 +241,26 @@ void Window::followTextInput() {
     _textArea = area;
 }
 
+/// The kept picture gets only what changed, and a frame in which nothing did shows nothing new: the window still shows
+/// the last one, unless the window system has lost it or the bars around the game have moved.
 void Window::present() {
     Application::draw(_canvas);
-    Renderer::instance().render(_canvas.drawList(), BarColor, _marginX, _marginY);
+    Renderer& renderer = Renderer::instance();
+    if (drawsEveryFrameWhole) {
+        renderer.render(_canvas.drawList(), BarColor, _marginX, _marginY);
+        SDL_GL_SwapWindow(_window);
+        return;
+    }
+    const bool changed = renderer.renderKept(_canvas.drawList(), BarColor);
+    const std::pair margins{_marginX, _marginY};
+    if (!changed && !_exposed && margins == _shownMargins) return;
+    _exposed = false;
+    _shownMargins = margins;
+    if (_marginX != 0 || _marginY != 0) {
+        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    renderer.showKept(_marginX, _marginY);
     SDL_GL_SwapWindow(_window);
 }
 

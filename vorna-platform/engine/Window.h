@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "vorna-platform/engine/Math.h"
 #include "vorna-platform/render/Canvas.h"
@@ -25,6 +26,10 @@ public:
     /// application down.
     void run();
 
+    /// Draws every frame whole, straight into the window, as a window without a kept picture would: the yardstick of
+    /// what drawing costs.
+    bool drawsEveryFrameWhole = false;
+
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
@@ -44,6 +49,9 @@ private:
     std::optional<Rect> _textArea;
     bool _minimized = false;
     bool _focused = true;
+    /// Whether the window must be shown again though nothing in it changed, and where the game showed last.
+    bool _exposed = true;
+    std::pair<int, int> _shownMargins{-1, -1};
 };
 
 }  // namespace platform

@@ -17,7 +17,6 @@ constexpr std::string_view FileScheme = "file://";
 constexpr std::string_view LocalScheme = "local://";
 constexpr const char* WebProtocols = "http,https";
 constexpr size_t FileBytesPerFrame = 4 << 20;
-constexpr size_t LargestReply = 512 << 20;
 constexpr long StallSeconds = 60;
 constexpr int StatusOk = 200;
 constexpr int FirstErrorStatus = 400;
@@ -49,7 +48,7 @@ struct Transfer::Network {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEFUNCTION, &receive);
-        set(CURLOPT_WRITEDATA, &transfer._bytes);
+        set(CURLOPT_WRITEDATA, &transfer);
         set(CURLOPT_PROTOCOLS_STR, WebProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
         set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -61,6 +60,8 @@ struct Transfer::Network {
         set(CURLOPT_TIMEOUT_MS, long{std::max(0, request.timeoutMs)});
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+        // A reply that says that it is too long is refused before any of it comes.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largestReply));
         setBody(request);
         setHeaders(request.headers);
         curl_multi_add_handle(multi, easy);
@@ -95,8 +96,14 @@ struct Transfer::Network {
     }
 
     static size_t receive(char* data, size_t, size_t length, void* target) {
-        auto& bytes = *static_cast<Bytes*>(target);
-        if (bytes.size() + length > LargestReply) return 0;
+        auto& transfer = *static_cast<Transfer*>(target);
+        Bytes& bytes = transfer._bytes;
+        if (bytes.size() + length > transfer._request.largestReply) {
+            // What came so far is of no use, and a server that sends too much must not keep memory.
+            Bytes().swap(bytes);
+            transfer._tooLarge = true;
+            return 0;
+        }
         bytes.insert(bytes.end(), data, data + length);
         return length;
     }
@@ -185,6 +192,8 @@ void Transfer::advance() {
     if (const std::optional<CURLcode> result = _network->result) {
         const int status = _network->status();
         _timedOut = result == CURLE_OPERATION_TIMEDOUT;
+        if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            return finish(status, fmt::format("the reply is larger than {} bytes", _request.largestReply));
         finish(status, result == CURLE_OK ? errorOfStatus(status) : curl_easy_strerror(*result));
     }
 }

@@ -22,6 +22,10 @@ struct TransferRequest {
     std::string body{};
     /// For the whole transfer. With 0 it fails only after a minute without progress.
     int timeoutMs = 0;
+    /// The most that the reply may hold; a longer one fails, and its bytes are not kept.
+    size_t largestReply = LargestReply;
+
+    static constexpr size_t LargestReply = 512 << 20;
 };
 
 struct TransferReply {
@@ -38,7 +42,9 @@ public:
     using LocalHandler = Callback<TransferReply(const TransferRequest&)>;
 
     static Ref<Transfer> start(TransferRequest request);
-    static Ref<Transfer> get(std::string url) { return start({.url = std::move(url)}); }
+    static Ref<Transfer> get(std::string url, size_t largestReply = TransferRequest::LargestReply) {
+        return start({.url = std::move(url), .largestReply = largestReply});
+    }
 
     explicit Transfer(TransferRequest request);
     ~Transfer() override;
@@ -84,6 +90,7 @@ private:
     int _status = 0;
     bool _done = false;
     bool _timedOut = false;
+    bool _tooLarge = false;
 };
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 #include <EGL/eglext.h>
 #include <SDL_video.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 #include "vorna-platform/engine/Application.h"
@@ -32,6 +35,34 @@ void ensureContext() {
 Image Offscreen::render(const Canvas& canvas, Color background) {
     ensureContext();
     return Renderer::instance().renderToImage(canvas.drawList(), background);
+}
+
+Image Offscreen::renderScreenKept() {
+    Canvas canvas;
+    Application::draw(canvas);
+    ensureContext();
+    Renderer& renderer = Renderer::instance();
+    renderer.renderKept(canvas.drawList(), Color::black());
+    Image kept = renderer.keptImage(Color::black());
+    const Image whole = renderer.renderToImage(canvas.drawList(), Color::black());
+    int differing = 0;
+    int firstX = -1, firstY = -1;
+    for (size_t at = 0; at < kept.pixels.size(); at += 4) {
+        for (size_t channel = 0; channel < 4; ++channel) {
+            if (std::abs(kept.pixels[at + channel] - whole.pixels[at + channel]) <= Tolerance) continue;
+            if (differing++ == 0) {
+                firstX = static_cast<int>(at / 4) % kept.width;
+                firstY = static_cast<int>(at / 4) / kept.width;
+            }
+            break;
+        }
+    }
+    if (differing * DifferingPixels > kept.width * kept.height) {
+        throw std::runtime_error(
+            fmt::format("what changed was not all redrawn: {} pixels differ from drawing it all, the first at ({}, {})",
+                        differing, firstX, firstY));
+    }
+    return kept;
 }
 
 Image Offscreen::renderScreen() {

@@ -10,6 +10,11 @@ struct Offscreen {
     static Image render(const Canvas& canvas, Color background = Color::black());
     /// What the application's painters draw now.
     static Image renderScreen();
+    /// The same, drawn as a window draws it: into a picture kept from the last call, where it changed since. Raises
+    /// when that differs from drawing it all: in more than one pixel in `DifferingPixels` by more than `Tolerance`.
+    static Image renderScreenKept();
+    static constexpr int DifferingPixels = 2000;
+    static constexpr int Tolerance = 2;
 };
 
 }  // namespace platform

@@ -2,9 +2,14 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <unistd.h>
+#include <cstdio>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "vorna-platform/base/Fault.h"
 #include "vorna-platform/render/Texture.h"
@@ -13,6 +18,9 @@
 namespace platform {
 
 namespace {
+
+/// Blue, green, red and alpha, a byte each, as an extension of OpenGL ES names it.
+constexpr GLenum BgraFormat = 0x80E1;
 
 constexpr const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -122,6 +130,8 @@ void uploadPicture(const Texture& texture) {
     });
     // What could not be decoded stays transparent.
     pixels.resize(size_t{4} * store.width * store.height);
+    store.opaque = true;
+    for (size_t alpha = 3; alpha < pixels.size() && store.opaque; alpha += 4) store.opaque = pixels[alpha] == 255;
     // The storage of every level at once: storage that grows by the smaller levels is allocated a second time.
     store.levels = store.shrunken ? mipLevels(store.width, store.height) : 1;
     glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, store.width, store.height);
@@ -130,6 +140,12 @@ void uploadPicture(const Texture& texture) {
     pixels = Bytes();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, store.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (store.levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Whether binding it gives it its smaller levels.
+bool lacksLevels(const TextureStore& store) {
+    return store.handle != 0 && store.shrunken && store.levels > 0 &&
+           store.levels < mipLevels(store.width, store.height);
 }
 
 /// For a picture first drawn at full size and now smaller: a texture with every level takes the place of the old, its
@@ -176,9 +192,7 @@ void bindTexture(int unit, const Texture& texture) {
     const bool isNew = store.handle == 0;
     if (isNew) glGenTextures(1, &store.handle);
     glActiveTexture(GL_TEXTURE0 + unit);
-    const bool lacksLevels =
-        !isNew && store.shrunken && store.levels > 0 && store.levels < mipLevels(store.width, store.height);
-    if (lacksLevels) addLevels(texture);
+    if (lacksLevels(store)) addLevels(texture);
     glBindTexture(GL_TEXTURE_2D, store.handle);
     if (isNew) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -291,25 +305,34 @@ void Renderer::drawIndices(size_t first, size_t count) {
     ++_drawCalls;
 }
 
-void Renderer::render(const DrawList& list, Color background, int left, int bottom) {
+void Renderer::beginFrame() {
     _drawCalls = 0;
     std::vector<unsigned>& orphans = TextureStore::orphans();
     glDeleteTextures(static_cast<GLsizei>(orphans.size()), orphans.data());
     orphans.clear();
+}
 
+void Renderer::render(const DrawList& list, Color background, int left, int bottom) {
+    beginFrame();
     applyStencil({});
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(left, bottom, list.width, list.height);
     fillBuffer(GL_ARRAY_BUFFER, list.vertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+    decideRuns(list);
+    drawBatches(list, list.indices, list.batches, _inRuns);
+}
 
-    for (const Batch& batch : list.batches) {
+void Renderer::drawBatches(const DrawList& list, const std::vector<uint32_t>& indices, std::span<const Batch> batches,
+                           std::span<const uint8_t> inRuns) {
+    for (size_t at = 0; at < batches.size(); ++at) {
+        const Batch& batch = batches[at];
         applyStencil(batch.stencil);
-        const bool inRuns = splitsBatches && drawsInRuns(list, batch);
-        useProgram(list, batch, inRuns ? 1 : splitsBatches ? std::max(batch.textureCount, 1) : Batch::MaxTextures);
-        if (inRuns) {
-            drawInRuns(list, batch);
+        const bool runs = inRuns[at] != 0;
+        useProgram(list, batch, runs ? 1 : splitsBatches ? std::max(batch.textureCount, 1) : Batch::MaxTextures);
+        if (runs) {
+            drawInRuns(list, indices, batch);
         } else {
             for (int slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, *batch.textures[slot]);
             drawIndices(batch.firstIndex, batch.indexCount);
@@ -357,16 +380,20 @@ int countRuns(const DrawList& list, const Batch& batch) {
 }  // namespace
 
 /// Pictures and words that alternate make a run each, and then sampling a few textures in one call costs less.
-bool Renderer::drawsInRuns(const DrawList& list, const Batch& batch) {
-    return batch.textureCount > FewTextures || countRuns(list, batch) <= FewRuns;
+void Renderer::decideRuns(const DrawList& list) {
+    _inRuns.resize(list.batches.size());
+    for (size_t at = 0; at < list.batches.size(); ++at) {
+        const Batch& batch = list.batches[at];
+        _inRuns[at] = splitsBatches && (batch.textureCount > FewTextures || countRuns(list, batch) <= FewRuns);
+    }
 }
 
-void Renderer::drawInRuns(const DrawList& list, const Batch& batch) {
+void Renderer::drawInRuns(const DrawList& list, const std::vector<uint32_t>& indices, const Batch& batch) {
     const size_t end = batch.firstIndex + batch.indexCount;
     size_t start = batch.firstIndex;
     uint8_t bound = Vertex::NoTexture;
     for (size_t at = start; at < end; at += 3) {
-        const uint8_t slot = list.vertices[list.indices[at]].slot;
+        const uint8_t slot = list.vertices[indices[at]].slot;
         if (slot == bound || slot == Vertex::NoTexture) continue;
         if (bound != Vertex::NoTexture) {
             drawIndices(start, at - start);
@@ -386,6 +413,179 @@ Image Renderer::renderToImage(const DrawList& list, Color background) {
     render(list, background);
     Image image(list.width, list.height);
     glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    flipRows(image);
+    if (background.a < 1) straightenAlpha(image.pixels);
+    return image;
+}
+
+namespace {
+
+/// An opaque rectangle that two triangles of the batch fill wholly: where it lies, whatever was drawn before shows no
+/// more. Blending a pixel of alpha 1 gives that pixel, whatever was under it.
+std::optional<PixelRect> opaqueRectangle(const DrawList& list, const Batch& batch, size_t firstIndex) {
+    if (batch.stencil != StencilUse{} || batch.matrix != Batch::NoMatrix) return std::nullopt;
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (size_t at = firstIndex; at < firstIndex + 6; ++at) {
+        const Vertex& vertex = list.vertices[list.indices[at]];
+        const bool opaque = vertex.color[3] == 255 && vertex.additive == 0 &&
+                            (vertex.slot == Vertex::NoTexture ||
+                             (vertex.slot < batch.textureCount && batch.textures[vertex.slot]->store().opaque &&
+                              batch.textures[vertex.slot]->store().handle != 0));
+        if (!opaque) return std::nullopt;
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    // Each triangle has three corners of the rectangle, and each leaves out the corner opposite the other's.
+    int missing[2] = {};
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        int corners = 0;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vec2 at = list.vertices[list.indices[firstIndex + 3 * triangle + corner]].position;
+            if ((at.x != left && at.x != right) || (at.y != top && at.y != bottom)) return std::nullopt;
+            corners |= 1 << ((at.x == right ? 1 : 0) + (at.y == bottom ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(corners)) != 3) return std::nullopt;
+        missing[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 15));
+    }
+    if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+    return PixelRect{static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
+                     static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom))};
+}
+
+bool covers(const PixelRect& outer, const PixelRect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+}  // namespace
+
+void Renderer::ensureKeptTarget(int width, int height) {
+    if (_keptFrameBuffer != 0 && width == _keptWidth && height == _keptHeight) return;
+    if (_keptFrameBuffer != 0) {
+        glDeleteFramebuffers(1, &_keptFrameBuffer);
+        glDeleteRenderbuffers(1, &_keptStencil);
+        glDeleteTextures(1, &_keptColor);
+    }
+    glGenFramebuffers(1, &_keptFrameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
+    glGenRenderbuffers(1, &_keptStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _keptStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _keptStencil);
+    // In the order of the window's own pixels, a copy to the window moves bytes and shades nothing. Not every
+    // graphics card draws into such a texture.
+    glGenTextures(1, &_keptColor);
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
+    for (const auto& [inside, outside] : {std::pair<GLint, GLenum>{BgraFormat, BgraFormat}, {GL_RGBA8, GL_RGBA}}) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, inside, width, height, 0, outside, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptColor, 0);
+        if (glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot keep a picture of {} x {} pixels", width, height));
+    }
+    _keptWidth = width;
+    _keptHeight = height;
+    _damage.forget();
+}
+
+/// Of a rectangle of damage: the triangles that touch it, less those under the last opaque rectangle that covers it.
+/// Triangles that only count masks stay, as what comes later counts on them.
+void Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
+    const std::vector<Damage::Triangle>& triangles = _damage.triangles();
+    size_t firstShown = 0;
+    size_t ordinal = 0;
+    for (const Batch& batch : list.batches) {
+        const size_t end = batch.firstIndex + batch.indexCount;
+        for (size_t at = batch.firstIndex; at + 2 < end; at += 3, ++ordinal) {
+            if (at + 5 >= end || !triangles[ordinal].bounds.intersects(reach)) continue;
+            const std::optional<PixelRect> opaque = opaqueRectangle(list, batch, at);
+            if (opaque && covers(*opaque, reach)) firstShown = ordinal;
+        }
+    }
+    ordinal = 0;
+    for (size_t batchAt = 0; batchAt < list.batches.size(); ++batchAt) {
+        const Batch& batch = list.batches[batchAt];
+        const bool countsMasks = batch.stencil.action != StencilUse::Action::Paint;
+        const size_t start = _subsetIndices.size();
+        const size_t end = batch.firstIndex + batch.indexCount;
+        for (size_t at = batch.firstIndex; at + 2 < end; at += 3, ++ordinal) {
+            if ((ordinal < firstShown && !countsMasks) || !triangles[ordinal].bounds.intersects(reach)) continue;
+            _subsetIndices.insert(_subsetIndices.end(), list.indices.begin() + static_cast<ptrdiff_t>(at),
+                                  list.indices.begin() + static_cast<ptrdiff_t>(at + 3));
+        }
+        if (_subsetIndices.size() == start) continue;
+        Batch& kept = _subsetBatches.emplace_back(batch);
+        kept.firstIndex = start;
+        kept.indexCount = _subsetIndices.size() - start;
+        _subsetInRuns.push_back(_inRuns[batchAt]);
+    }
+}
+
+bool Renderer::renderKept(const DrawList& list, Color background) {
+    for (const Batch& batch : list.batches) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const TextureStore& store = batch.textures[slot]->store();
+            if (store.handle != 0 && (store.outgrown() || lacksLevels(store))) _damage.forget();
+        }
+    }
+    decideRuns(list);
+    ensureKeptTarget(list.width, list.height);
+    const auto words = std::bit_cast<std::array<uint64_t, 2>>(background);
+    const uint64_t state = words[0] ^ std::rotl(words[1], 29);
+    const std::vector<PixelRect>& damage = _damage.compare(list, state, _inRuns);
+    if (damage.empty()) return false;
+
+    beginFrame();
+    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
+    glViewport(0, 0, list.width, list.height);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    fillBuffer(GL_ARRAY_BUFFER, list.vertices);
+    // Each rectangle is drawn alone with what touches it, so that no pixel outside the damage is shaded. Their indices
+    // go to the graphics card at once: a buffer changed while drawing waits for what was drawn from it.
+    _subsetIndices.clear();
+    _subsetBatches.clear();
+    _subsetInRuns.clear();
+    _passEnds.clear();
+    for (const PixelRect& rect : damage) {
+        selectTriangles(list, rect);
+        _passEnds.push_back(_subsetBatches.size());
+    }
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _subsetIndices);
+    for (size_t pass = 0, first = 0; pass < damage.size(); first = _passEnds[pass++]) {
+        const PixelRect& rect = damage[pass];
+        applyStencil({});
+        glScissor(rect.left, list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        drawBatches(list, _subsetIndices, std::span(_subsetBatches).subspan(first, _passEnds[pass] - first),
+                    std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
+    }
+    applyStencil({});
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // What the batches hold is not needed until the next frame records its own.
+    _subsetBatches.clear();
+    return true;
+}
+
+void Renderer::showKept(int left, int bottom) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFrameBuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _keptWidth, _keptHeight, left, bottom, left + _keptWidth, bottom + _keptHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image Renderer::keptImage(Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
+    Image image(_keptWidth, _keptHeight);
+    glReadPixels(0, 0, _keptWidth, _keptHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     flipRows(image);
     if (background.a < 1) straightenAlpha(image.pixels);
     return image;

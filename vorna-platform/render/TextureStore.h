@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -23,6 +24,8 @@ struct TextureStore {
     static constexpr int64_t SmallestToKeepSmaller = 256 * 256;
     /// The names of dead textures, for the renderer to free.
     static std::vector<unsigned>& orphans();
+    /// Counts the textures made so far.
+    static inline std::atomic<uint64_t> made{0};
 
     /// Lets the pictures go from the graphics card that were last shown before `shownBeforeUs` and can be made again
     /// from their encoded bytes; they are decoded again when they are next drawn. How many went.
@@ -64,6 +67,10 @@ struct TextureStore {
     Bytes coverage;
     int dirtyTop = 0;
     int dirtyBottom = 0;
+    /// No other texture has had it; a picture that the renderer keeps tells its textures apart by it.
+    const uint64_t serial = ++made;
+    /// Whether every pixel is opaque, once it is on the graphics card.
+    bool opaque = false;
     /// The graphics card's name for it; 0 before the upload.
     unsigned handle = 0;
     /// How many levels of detail the graphics card holds.

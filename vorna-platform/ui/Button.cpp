@@ -49,6 +49,12 @@ void Button::pressed(Event& event) {
     if (_related && _related->selectedIndex() != _relatedPage) _related->prepareToShow(_relatedPage);
 }
 
+bool Button::covers(Vec2 local) const {
+    if (!takesTapsNearby) return Component::covers(local);
+    const float width = std::max(this->width(), MinimumTapSize), height = std::max(this->height(), MinimumTapSize);
+    return Rect{(this->width() - width) / 2, (this->height() - height) / 2, width, height}.contains(local);
+}
+
 void Button::OnUpdate() {
     constexpr float RiseSeconds = 0.1f;
     Component::OnUpdate();

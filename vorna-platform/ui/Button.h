@@ -30,7 +30,14 @@ public:
     /// When a tap, and not the code, has changed `selected`.
     EventSignal onChanged;
 
+    /// The least height and width, in design units, over which a button takes taps, however small it is drawn: the
+    /// stage's second look for a tap that its first found no button for.
+    static constexpr float MinimumTapSize = 72;
+    static inline bool takesTapsNearby = false;
+
 protected:
+    /// Its rectangle, grown about its centre to the minimum tap size while `takesTapsNearby`.
+    bool covers(Vec2 local) const override;
     void OnUpdate() override;
     void drawContent(Canvas& canvas) const override;
     void pressed(Event& event) override;

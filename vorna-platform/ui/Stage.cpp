@@ -12,6 +12,7 @@
 #include "vorna-platform/engine/World.h"
 #include "vorna-platform/render/Canvas.h"
 #include "vorna-platform/render/Font.h"
+#include "vorna-platform/ui/Button.h"
 #include "vorna-platform/ui/Image.h"
 #include "vorna-platform/ui/Package.h"
 #include "vorna-platform/ui/Pointer.h"
@@ -125,7 +126,27 @@ void Stage::setTouchable(bool touchable) {
     if (!touchable) Pointer::instance().cancelClick();
 }
 
-Ref<Widget> Stage::hitTest(Vec2 point) { return touchable() ? refOf(Root::instance()->hitTest(point)) : nullptr; }
+namespace {
+
+bool isWithinButton(Widget* widget) {
+    for (Ref<Widget> at = refOf(widget); at; at = at->parent()) {
+        if (at.as<Button>()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Ref<Widget> Stage::hitTest(Vec2 point) {
+    if (!touchable()) return nullptr;
+    Widget* const hit = Root::instance()->hitTest(point);
+    if (isWithinButton(hit)) return refOf(hit);
+    // Only a tap that no button's own rectangle takes goes to a small button beside it.
+    Button::takesTapsNearby = true;
+    Widget* const near = Root::instance()->hitTest(point);
+    Button::takesTapsNearby = false;
+    return refOf(isWithinButton(near) ? near : hit);
+}
 
 void Stage::forEachVisible(const Callback<void(const Ref<Widget>&)>& visit) { visitVisible(Root::instance(), visit); }
 

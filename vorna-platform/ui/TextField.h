@@ -12,7 +12,7 @@ namespace platform::ui {
 class TextLayout;
 
 /// Text with bracket markup that wraps, and either shrinks to its box or grows with its words. A box of one line that
-/// may neither wrap nor shrink cuts off what does not fit.
+/// may neither wrap nor shrink ends what does not fit in an ellipsis.
 class TextField : public Widget {
 public:
     TextField();

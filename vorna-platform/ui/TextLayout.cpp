@@ -120,12 +120,7 @@ std::string StyledText::plain() const {
 }
 
 TextLayout::TextLayout(StyledText text, const Box& box, const Font* font) : _text(std::move(text)), _font(font) {
-    for (const StyledText::Letter& letter : _text.letters) {
-        const float assumed = letter.character < 0x250 ? letter.size / 2 : letter.size;
-        _advances.push_back(letter.character == U'\n' ? 0
-                            : font                    ? font->advance(letter.character, letter.size)
-                                                      : assumed);
-    }
+    measure();
     const bool wraps = box.wraps && !hasX(box.grows);
     for (;; _scale *= ShrinkStep) {
         breakLines(wraps ? box.size.x / _scale : std::numeric_limits<float>::max(), box.leading);
@@ -133,7 +128,48 @@ TextLayout::TextLayout(StyledText text, const Box& box, const Font* font) : _tex
         const bool tooTall = !hasY(box.grows) && _lines.size() > 1 && _size.y > box.size.y + Slack;
         if (!box.shrinks || !(tooWide || tooTall) || _scale * ShrinkStep < SmallestScale) break;
     }
+    if (!wraps && !box.shrinks && !hasX(box.grows) && _size.x > box.size.x + Slack) {
+        cutWithEllipsis(box.size.x);
+        breakLines(std::numeric_limits<float>::max(), box.leading);
+    }
     place(box);
+}
+
+void TextLayout::measure() {
+    _advances.clear();
+    for (const StyledText::Letter& letter : _text.letters) {
+        const float assumed = letter.character < 0x250 ? letter.size / 2 : letter.size;
+        _advances.push_back(letter.character == U'\n' ? 0
+                            : _font                   ? _font->advance(letter.character, letter.size)
+                                                      : assumed);
+    }
+}
+
+void TextLayout::cutWithEllipsis(float maxWidth) {
+    constexpr char32_t Ellipsis = U'\u2026';
+    std::vector<StyledText::Letter> kept;
+    for (const Line& line : _lines) {
+        if (line.width <= maxWidth + Slack) {
+            kept.insert(kept.end(), _text.letters.begin() + line.begin, _text.letters.begin() + line.end);
+            continue;
+        }
+        StyledText::Letter mark = _text.letters[line.begin];
+        mark.character = Ellipsis;
+        const float room = maxWidth - (_font ? _font->advance(Ellipsis, mark.size) : mark.size);
+        float pen = 0;
+        size_t end = line.begin;
+        for (; end < line.end && _text.letters[end].character != U'\n' && pen + _advances[end] <= room; ++end) {
+            pen += _advances[end];
+            mark = _text.letters[end];
+        }
+        mark.character = Ellipsis;
+        kept.insert(kept.end(), _text.letters.begin() + line.begin, _text.letters.begin() + end);
+        kept.push_back(mark);
+        if (line.end > line.begin && _text.letters[line.end - 1].character == U'\n')
+            kept.push_back(_text.letters[line.end - 1]);
+    }
+    _text.letters = std::move(kept);
+    measure();
 }
 
 /// The end of the longest line from `begin` that fits and may be broken there.

@@ -42,6 +42,7 @@ public:
         Align align = Align::Left;
         VAlign valign = VAlign::Middle;
         float leading = 0;
+        /// Text that may do neither, and is too wide, ends each line that is with an ellipsis.
         bool wraps = true, shrinks = true;
     };
 
@@ -68,6 +69,9 @@ private:
         float width = 0, fontSize = 0;
     };
 
+    void measure();
+    /// Ends each line that is wider than that with an ellipsis, at the last letter before which it fits.
+    void cutWithEllipsis(float maxWidth);
     void breakLines(float maxWidth, float leading);
     size_t lineEnd(size_t begin, float maxWidth) const;
     void place(const Box& box);

@@ -53,6 +53,8 @@ void BagSystemUtils::addItem(int id, int num) {
 std::vector<BagItemInfo> BagSystemUtils::getItems(int type) {
     std::vector<BagItemInfo> items;
     for (int id : bag().items.getSortedMapKeys()) {
+        // A stack that no table knows stays in the save, and out of sight.
+        if (!GItemConfig::getG(id)) continue;
         if (type <= 0 || getItem(id).type() == type) items.push_back(getItem(id));
     }
     std::ranges::stable_sort(items, {}, [](const BagItemInfo& item) { return GItemConfig::getG(item.id())->sort; });

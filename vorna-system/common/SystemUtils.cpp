@@ -132,8 +132,4 @@ PackageIds SystemUtils::getPropsPack(const RewardList& rewards) {
     return packages;
 }
 
-std::string SystemUtils::getErrorText(const std::string& error) {
-    return error.empty() ? "网络异常，请检查网络" : error;
-}
-
 }  // namespace Vorna

@@ -34,8 +34,6 @@ struct SystemUtils {
     static void sendBIData(int bitype, int first = 0, int second = 0);
     /// Delivers rewards. Gold and diamonds are saved at once but shown only when the caller uses their packages.
     static PackageIds getPropsPack(const RewardList& rewards);
-    /// The text of a failed request, which is never empty.
-    static std::string getErrorText(const std::string& error);
 };
 
 }  // namespace Vorna

@@ -23,7 +23,12 @@ void FeiQiGongChangSystem::startBattle(const Row<GFactoryConfig>& level) {
 void FeiQiGongChangSystem::takedamage(bool isWin) {
     if (isWin) saveData->difficulty = std::max(saveData->difficulty, config->difficulty);
     const BattleCell& enemy = *bd->enemy();
-    addJiangli(config, toInt(static_cast<float>(enemy.maxhp - enemy.hp) / static_cast<float>(enemy.maxhp) * 5));
+    const int fifths = toInt(static_cast<float>(enemy.maxhp - enemy.hp) / static_cast<float>(enemy.maxhp) * 5);
+    if (fifths < 1) {
+        lastReward.reset();
+    } else {
+        addJiangli(config, fifths);
+    }
     addCount();
 }
 
@@ -31,7 +36,7 @@ void FeiQiGongChangSystem::addJiangli(const Row<GFactoryConfig>& level, int fift
     std::vector<int> ids = level->reward;
     ids.resize(std::clamp(fifths, 0, static_cast<int>(ids.size())));
     lastReward = UserSystemUtils::getRewardsTotal(ids);
-    UserSystemUtils::receiveReward(lastReward);
+    UserSystemUtils::receiveReward(*lastReward);
 }
 
 void FeiQiGongChangSystem::addCount() {

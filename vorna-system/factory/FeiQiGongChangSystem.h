@@ -31,8 +31,8 @@ public:
     void onInitSystem() override;
     void onUpdate(int dt) override { bd->onUpdate(dt); }
 
-    Row<GFactoryConfig> config;  ///< the level of the prepared fight
-    RewardList lastReward;       ///< what the last fight paid; empty when nothing
+    Row<GFactoryConfig> config;            ///< the level of the prepared fight
+    std::optional<RewardList> lastReward;  ///< what the last fight paid; none when it took less than a fifth
 };
 
 }  // namespace Vorna

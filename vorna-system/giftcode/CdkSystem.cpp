@@ -3,7 +3,6 @@
 #include "vorna-data/config/DailyTables.h"
 #include "vorna-framework/app/services/CLHttpServerRequest.h"
 #include "vorna-framework/engine/core/Ctrl.h"
-#include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/user/UserSystem.h"
 
 #include <utility>
@@ -26,7 +25,8 @@ RewardList CdkSystem::draw(const std::string& code, int& errcode) {
     return errcode == redeemed ? UserSystemUtils::getRewards(row->reward) : RewardList();
 }
 
-void CdkSystem::drawOL(const std::string& code, Callback<void(const RewardList&, const std::string&)> calbak) {
+void CdkSystem::drawOL(const std::string& code,
+                       Callback<void(const std::optional<RewardList>&, const std::string&)> calbak) {
     const auto onReply = [calbak](const Ref<CLReceivePackResponseDataData>& reply) {
         RewardList rewards;
         for (const ReceivePackData& row : reply->receivePackDatas) {
@@ -36,7 +36,7 @@ void CdkSystem::drawOL(const std::string& code, Callback<void(const RewardList&,
     };
     CLHttpServerRequest::requestReceivePack(code, onReply, [calbak](const std::string& error) {
         Ctrl::errorLog("错误:" + error);
-        calbak({}, SystemUtils::getErrorText(error));
+        calbak(std::nullopt, error);
     });
 }
 

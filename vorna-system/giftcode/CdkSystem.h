@@ -17,8 +17,9 @@ public:
 
     /// Redeems a code of the table.
     RewardList draw(const std::string& code, int& errcode);
-    /// Redeems a code on the server. The error is empty exactly when it succeeded.
-    void drawOL(const std::string& code, Callback<void(const RewardList& rewards, const std::string& error)> calbak);
+    /// Redeems a code on the server: the rewards when it answers, none and the server's error text when it fails.
+    void drawOL(const std::string& code,
+                Callback<void(const std::optional<RewardList>& rewards, const std::string& error)> calbak);
 };
 
 }  // namespace Vorna

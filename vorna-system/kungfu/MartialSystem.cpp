@@ -83,6 +83,7 @@ void MartialSystem::onInitSystem() {
     if (saveData->curKungfu == -1 && !GPlayer::data->user->isNewUser)
         saveData->curKungfu = MartialSystemUtils::firstKungfu;
     MartialSystemUtils::_initkungfu();
+    if (saveData->curKungfu != -1) savedRow<GKungfuConfig>(saveData->curKungfu, "kungfu");
     for (int id : saveData->kungfudatas.getSortedMapKeys()) MartialSystemUtils::_initred(id);
     creditAbsence();
 }

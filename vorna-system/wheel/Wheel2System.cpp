@@ -19,7 +19,7 @@ void logError(const std::string& error) { Ctrl::errorLog("错误:" + error); }
 
 Wheel2DrawData failedDraw(const std::string& error) {
     Wheel2DrawData result;
-    result.err = SystemUtils::getErrorText(error);
+    result.err = error;
     return result;
 }
 
@@ -128,7 +128,7 @@ void Wheel2System::requestAddTeam(const std::string& invitationCode, JoinDone ca
     const auto onError = [this, calbak](const std::string& error) {
         requestAddTeaming = false;
         Ctrl::log("88888888888888888890" + error);
-        calbak(nullptr, SystemUtils::getErrorText(error));
+        calbak(nullptr, error);
     };
     requestAddTeaming = true;
     CLHttpServerRequest::requestAddTeamMemberInfoData(invitationCode, guarded(this, onAnswer), guarded(this, onError));

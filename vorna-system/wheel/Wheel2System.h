@@ -8,8 +8,8 @@ namespace Vorna {
 
 /// How a draw of the turntable ended.
 struct Wheel2DrawData {
-    int rid = -1;     ///< the prize; -1 when the draw failed
-    std::string err;  ///< why it failed; empty exactly when it succeeded
+    int rid = -1;                    ///< the prize; -1 when the draw failed
+    std::optional<std::string> err;  ///< why it failed, as the server put it; none exactly when it succeeded
     // For the screen to fill when it hands the prize out.
     RewardList rewards;
     PackageIds currencyPackageids;
@@ -19,7 +19,7 @@ struct Wheel2DrawData {
 class Wheel2System final : public AttemptSystem<Wheel2System, SDWheel2Data, AttemptRule::turntable> {
 public:
     using DrawDone = Callback<void(const Wheel2DrawData&)>;
-    /// Gets the answer, or else an error that is never empty.
+    /// Gets the answer, or else none and the error text as the server gave it.
     using JoinDone = Callback<void(const Ref<CLBaseResponseData>& answer, const std::string& error)>;
 
     static constexpr int joinRewardRow = 6;  ///< the `GInvitationConfig` row for joining a team

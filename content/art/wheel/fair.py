@@ -26,7 +26,7 @@ def cabin(colour):
 picture("ferris_wheel", 620, stick("M0 0v-268", WOOD, 8, 2.5).around(10), line("M0-84L88-122", GOLD, 3).both().around(10), ring(0, 0, 268, RED, 12, ink=3.5),
         ring(0, 0, 148, GOLD, 8, ink=3), ring(0, 0, 84, RED, 7, ink=2.5), (glow(0, -148, 14) + circle(0, -148, 4, CREAM, flat=True)).around(30),
         (glow(0, -270, 26) + circle(0, -270, 8, LIT)).around(10), centred=True)
-# The cabins hang from the rim and stay upright while it turns.
+# The cabins ride on the rim, each facing outwards.
 for name, colour in CABINS.items():
     picture(f"ferris_cabin_{name}", 180, cabin(colour).at(0, -2), centred=True)
 picture("ferris_stand", (480, 410), group(shadow(0, 0, 230, 16), stick("M-120-110h240M-74-230h148M-120-110L74-230M120-110L-74-230", BARK, 10), stick("M0-360L156-30", WINE, 24, 4).both(),

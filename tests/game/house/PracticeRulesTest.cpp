@@ -90,6 +90,26 @@ TEST_F(Practice, ALevelWhoseGoldIsSpentDuringItsEffectIsNeitherPaidNorMade) {
     EXPECT_EQ(CurrencySystemUtils::gold(), 0);
 }
 
+TEST_F(Practice, ThePriceStandsWhereItsPieceStands) {
+    const auto pieceOf = [](int id) {
+        for (const auto& layer : {page().itemhouse->backLayer, page().itemhouse->qianLayer}) {
+            for (const Ref<ui::Widget>& piece : layer->getChildren()) {
+                if (piece->customData == std::to_string(id)) return piece;
+            }
+        }
+        return Ref<ui::Widget>();
+    };
+    // The first is the mat under the practising role, the second stands apart from it.
+    for (int bought = 0; bought < 2; ++bought) {
+        run(2 * Second);
+        const Ref<ui::Widget> price = page().itemhouse->unlockBtn->unlockBtn;
+        const Ref<ui::Widget> piece = pieceOf(HouseSystemUtils::curFurnitureId());
+        ASSERT_TRUE(piece && price->visible()) << bought;
+        EXPECT_EQ(price->position(), piece->position()) << bought;
+        HouseSystemUtils::unLockFurniture(1, HouseSystemUtils::curFurnitureId());
+    }
+}
+
 TEST_F(Practice, ThePriceOfAPieceThatIsGoneWhenItWouldShowStaysHidden) {
     const auto buyNext = [] { HouseSystemUtils::unLockFurniture(1, HouseSystemUtils::curFurnitureId()); };
     while (HouseSystemUtils::unlockItemNum() < HouseSystemUtils::itemMax() - 2) buyNext();

@@ -32,6 +32,22 @@ TEST_F(Taps, ReachTheTopmostThingThatTakesThem) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(Taps, ASmallButtonTakesTheTapsBesideItThatNoOtherButtonTakes) {
+    show(R"(<graph index="0" field="floor" size="700,700"/>
+            <button index="1" field="small" at="100,100" size="100,40"/>
+            <button index="2" field="first" at="100,300" size="100,40"/>
+            <button index="3" field="second" at="100,340" size="100,40"/>)");
+    page->onClick.add([this](Event& event) { log.push_back(event.target->name); });
+    const std::pair<Vec2, std::string> cases[] = {
+        {{150, 120}, "small"}, {{150, 90}, "small"},  {{150, 154}, "small"},  {{150, 160}, "floor"},
+        {{90, 120}, "floor"},  {{150, 330}, "first"}, {{150, 345}, "second"}, {{150, 290}, "first"},
+    };
+    for (const auto& [point, name] : cases) {
+        tap(point);
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre(name)) << point.x << "," << point.y;
+    }
+}
+
 TEST_F(Taps, BubbleUpUntilStopped) {
     show("<panel name='outer'><button name='inner' size='100'/></panel>");
     page->name = "page";

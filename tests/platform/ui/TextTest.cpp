@@ -50,6 +50,25 @@ TEST_F(Text, GrowsWithItsWordsOrShrinksToItsBox) {
     EXPECT_EQ(find<TextField>("boxed")->plainText(), "天下武功唯快不破");
 }
 
+TEST_F(Text, ALineThatMayNeitherWrapNorShrinkEndsInAnEllipsisWhereItIsCut) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"一二三四", {"一二三四"}},
+        {"一二三四五六", {"一二三…"}},
+        {"[color=#ff0000]一二三四[/color]五", {"一二三…"}},
+        {"一二三四五\n六", {"一二三…\n", "六"}},
+    };
+    TextLayout::Box box{.size = {40, 10}, .wraps = false, .shrinks = false};
+    for (const auto& [source, expected] : cases) {
+        const TextLayout layout(StyledText::parse(source, true, 10, {}), box, nullptr);
+        std::vector<std::string> lines;
+        for (int line = 0; line < layout.lineCount(); ++line) lines.push_back(layout.lineText(line));
+        EXPECT_EQ(lines, expected) << source;
+        EXPECT_LE(layout.size().x, 40);
+    }
+    box.shrinks = true;
+    EXPECT_EQ(TextLayout(StyledText::parse("一二三四五六", true, 10, {}), box, nullptr).lineText(0), "一二三四五六");
+}
+
 TEST_F(Text, VariablesShowWhenFlushed) {
     show("<text name='t' text='第{level=1}重{other}'/>");
     const Ref<TextField> text = find<TextField>("t");

@@ -101,6 +101,18 @@ TEST(Tower, AWonFloorIsPaidAndUnlockedWhenItsSettlementCloses) {
     EXPECT_EQ(owned(game, ECurrencyType::diamond), before + reward);
 }
 
+TEST(Tower, TheNextFightWaitsUntilWhatAFloorOpenedHasBeenSeen) {
+    Game game;
+    game.startWith(Veteran{.kungfus = 6, .isFloorWon = true}).tap(TowerPage).tap("继续挑战").until("UIUnlock");
+    // Long enough to win the next floor unseen, had its fight begun under the notice.
+    game.wait(20'000).expect("UIUnlock").absent("1回合");
+    EXPECT_EQ(floorsCleared(game), 1);
+    EXPECT_FALSE(game.player()->tabattle->isNextIndexWin);
+
+    game.tap("UIUnlock").untilGone("UIUnlock").until("1回合").tap("跳过战斗").until("声望提升", 30'000);
+    EXPECT_TRUE(game.player()->tabattle->isNextIndexWin);
+}
+
 TEST(Tower, AKungfuThatAFloorOpensIsNotAnnouncedAsTheFeatureOfTheSameNumber) {
     Game game;
     game.startWith(Veteran{.floors = 23, .isFloorWon = true}).tap(TowerPage).expect("解锁拨草棍");
@@ -114,7 +126,7 @@ TEST(Tower, ASkippedFightLeadsToTheNewRankAndOnToTheNextFloor) {
     game.until("UITaNewStage").wait(600).gallery("UITaNewStage");
     game.tap("UITaNewStage").untilGone("UITaNewStage").tap("继续挑战");
     EXPECT_EQ(floorsCleared(game), 10);
-    game.until("1回合").expect("第11层");
+    game.tap("UIUnlock").until("1回合").expect("第11层");
 }
 
 TEST(Tower, ALostFightClosesItselfAndTheBackButtonStopsOne) {

@@ -81,21 +81,49 @@ TEST(Bag, SellsInBulkWhatIsTicked) {
     EXPECT_THAT(Wealth(game).items, testing::ElementsAre(std::pair(Fruit, 7)));
 }
 
-TEST(Bag, ALateVideoDoesNotSellAgain) {
+TEST(Bag, AVideoSellsWhatItsBoardIsSetToWhenItEnds) {
+    constexpr const char* Board = "BoardBagSellItem";
     Game game;
-    game.startWith(Customer{.items = {{Whetstone, 30}}}).tap(BagPage);
-    const auto sellDuringVideo = [&](const std::string& board) {
-        askForSlowVideo(game, board + "/button3");
-        game.tap(board + "/button2");
-        const Wealth sold(game);
-        finishVideo(game);
-        EXPECT_EQ(Wealth(game), sold) << board;
-        return sold.count(Whetstone);
-    };
-    game.tap(FirstStack).tap("BoardBagDetails/button2");
-    EXPECT_EQ(sellDuringVideo("BoardBagSellItem"), 29);
-    game.tap(BulkSale);
-    EXPECT_EQ(sellDuringVideo("BoardBagSell"), 0);
+    game.startWith(Customer{.diamonds = 0, .items = {{Whetstone, 30}}}).tap(BagPage);
+    const auto openBoard = [&] { game.tap(FirstStack).tap("BoardBagDetails/button2").expect(Board); };
+    openBoard();
+    const int unit = number(game, "BoardBagSellItem/text5");
+    const int factor = number(game, "BoardBagSellItem/button3");
+    ASSERT_GT(factor, 1);
+
+    // The count is read when the reward comes: set to 3 during the video, on a board closed since.
+    askForSlowVideo(game, "BoardBagSellItem/button3");
+    game.tap("BoardBagSellItem/button5").tap("BoardBagSellItem/button5").tap({375, 60}).absent(Board);
+    finishVideo(game);
+    EXPECT_EQ(Wealth(game).count(Whetstone), 27);
+    EXPECT_EQ(Wealth(game).diamonds, 3 * unit * factor);
+
+    // A board that has sold plainly still sells for its video.
+    openBoard();
+    askForSlowVideo(game, "BoardBagSellItem/button3");
+    game.tap("BoardBagSellItem/button2").absent(Board);
+    EXPECT_EQ(Wealth(game).count(Whetstone), 26);
+    finishVideo(game);
+    EXPECT_EQ(Wealth(game).count(Whetstone), 25);
+    EXPECT_EQ(Wealth(game).diamonds, (3 * factor + 1 + factor) * unit);
+
+    // But not more than the bag holds by then.
+    openBoard();
+    askForSlowVideo(game, "BoardBagSellItem/button3");
+    game.tap("BoardBagSellItem/button6").tap("BoardBagSellItem/button2").absent(Board);
+    const Wealth sold(game);
+    EXPECT_EQ(sold.count(Whetstone), 0);
+    finishVideo(game);
+    EXPECT_EQ(Wealth(game), sold);
+
+    // The bulk board sells what it had ticked, which its plain sale has already taken.
+    game.startWith(Customer{.items = {{Whetstone, 30}}}).tap(BagPage).tap(BulkSale);
+    askForSlowVideo(game, "BoardBagSell/button3");
+    game.tap("BoardBagSell/button2");
+    const Wealth bulkSold(game);
+    finishVideo(game);
+    EXPECT_EQ(Wealth(game), bulkSold);
+    EXPECT_EQ(bulkSold.count(Whetstone), 0);
 }
 
 TEST(Bag, RefusesToSellWhatIsNoLongerHeld) {
@@ -111,4 +139,14 @@ TEST(Bag, RefusesToSellWhatIsNoLongerHeld) {
     game.tap("BoardBagSellItem/button2").expect("无可出售道具").watch("BoardBagSellItem/button3");
     game.tap("BoardBagSellItem/button6").tap("BoardBagSellItem/button2");
     EXPECT_EQ(Wealth(game), sold);
+}
+
+TEST(Bag, LeavesOutAndKeepsAStackThatNoTableKnows) {
+    constexpr int Unknown = 999999;
+    Game game;
+    game.startWith(Customer{.diamonds = 0, .items = {{Unknown, 4}, {Fruit, 7}, {Whetstone, 30}}}).tap(BagPage);
+    game.expect("UIMain/bag/list1/1").absent("UIMain/bag/list1/2").tap("UIMain/bag/button4").expect("强化石");
+    game.tap(BulkSale).expect("BoardBagSell").back();
+    game.restart().tap(BagPage).expect("UIMain/bag/list1/1");
+    EXPECT_EQ(Wealth(game).count(Unknown), 4);
 }

@@ -231,6 +231,20 @@ TEST(Quests, GivePointsThatOpenChests) {
     game.tap("UIQuest/main/alist/5/gotobtn").expect("对应玩法未解锁").absent("UIQuest");
 }
 
+TEST(Quests, ATapMeantForAClaimedRowDoesNotGoWhereTheRowThatTookItsPlaceLeads) {
+    Game game;
+    game.startWith(diligent(1)).tap(QuestButton);
+    const platform::Rect claim = game.find(FirstQuest).rect;
+    const Target spot(claim.x + claim.width / 2, claim.y + claim.height / 2);
+    game.tapNow(spot).until("BoardGetprops").wait(600);
+    game.run("key escape");
+    game.untilGone("BoardGetprops").tapNow(spot).wait(100).tapNow(spot).wait(300).expect("UIQuest");
+    // The claimed quest went to the end of the list, as the order of the rows has it.
+    EXPECT_EQ(game.player()->quest->id2CompNum.get(1), 1);
+    EXPECT_TRUE(game.find("UIQuest/main/alist/0/gotobtn").tappable);
+    game.wait(1000).tap(spot).absent("UIQuest");
+}
+
 TEST(Quests, AClaimLapsesWhenTheDayEndsUnderItsPopup) {
     Game game({.clock = StartClock + (14 * Hour - Minute) * 1000});
     game.startWith(diligent(1)).tap(QuestButton).tap(FirstQuest).away(90).wait(2000).back().absent("BoardGetprops");

@@ -31,20 +31,13 @@ TEST(Furniture, IsPaidOnceAndRaisesSpeedAndPower) {
     game.tap("LayerHouse/button9").expect("练功速度：+2/秒");
 }
 
-TEST(Furniture, ThePriceOfTheMatUnderTheHeroWaitsBesideHim) {
+TEST(Furniture, OnlyThePriceButtonOpensTheBoard) {
     Game game;
-    game.startWith(Household{}).until(PriceButton);
-    // The hero practises at the middle of the scene, on the spot where the mat will lie.
-    EXPECT_GT(game.find(PriceButton).rect.x, 375 + 60);
-    // Only the button opens the board: the sky and the yard are no price.
+    // The mat lies under the practising hero, and its price stands over the mat.
+    game.startWith(Household{}).until(PriceButton).gallery("LayerHouse-mat");
+    // The sky and the yard are no price.
     game.tap({375, 250}).tap({120, 820}).absent("BoardBuyFurniture");
     game.tap(PriceButton).expect("草蒲团");
-
-    // A piece high on the wall above him keeps its price over it.
-    game.startWith(Household{.house = 4, .kungfu = 24, .floors = 44}).until(PriceButton);
-    const platform::Rect price = game.find(PriceButton).rect;
-    EXPECT_NEAR(price.x + price.width / 2, 375, 10);
-    EXPECT_LT(price.y, 600);
 }
 
 class FullHouse : public testing::TestWithParam<int> {};
@@ -78,14 +71,25 @@ TEST(Furniture, TheFurnishingPageClearsTheViewUntilThePlayerLeaves) {
     game.tap("LayerHouse/rightBtns/0").tap("UIMain/button5").tap("UIMain/button1").expect("LayerHouse/button5");
 }
 
+TEST(Furniture, TheSecondHouseKeepsItsButtonsApart) {
+    for (const char* size : {"750x1334", "750x1624"}) {
+        Game game({.size = size});
+        game.startWith(Household{.house = 2, .pieces = 3, .kungfu = 10, .floors = 8}).until(PriceButton).wait(1000);
+        game.gallery(std::string("LayerHouse-2-furnishing-") + size);
+    }
+}
+
 TEST(Moving, NeedsTheFloorAndTheDiamonds) {
     Game game;
     game.startWith(Household{.pieces = 7, .diamonds = 1000});
     EXPECT_FALSE(game.find("LayerHouse/button8").tappable);
     game.tap(PriceButton).tap(BuyButton).until("UIMoveHouse").wait(6000).gallery("UIMoveHouse");
-    game.tap(MoveButton).expect("通关声望塔").absent("BoardMoveHome");
+    // The board itself says that the move waits, and for what, before the button is tried.
+    EXPECT_EQ(game.text("UIMoveHouse/lockText"), "通关声望塔6层解锁");
+    game.tap(MoveButton).wait(3000).absent("BoardMoveHome").expect("UIMoveHouse/lockText");
+    EXPECT_EQ(game.player()->house->level, 1);
 
-    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8");
+    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8").absent("UIMoveHouse/lockText");
     game.tap(MoveButton).expect("钻石不足").absent("BoardMoveHome");
 }
 

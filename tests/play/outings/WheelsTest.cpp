@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "tests/play/outings/Outings.h"
 
 namespace play {
@@ -14,13 +17,19 @@ int lastWheelSlot(Game& game) {
     return history.get(history.size() - 1) - FirstWheelReward;
 }
 
-/// Each cabin's name sits straight below its middle, as it does only when the cabin hangs upright.
-void expectCabinsUpright(Game& game) {
+/// Each slot faces outwards: its name, below its middle, lies on the line from its middle to the wheel's.
+void expectSlotsFaceOutwards(Game& game) {
+    const platform::Rect wheel = game.find("UIWheel/pan").rect;
+    const auto middle = [](const platform::Rect& rect) {
+        return std::pair(rect.x + rect.width / 2.0, rect.y + rect.height / 2.0);
+    };
+    const auto [wheelX, wheelY] = middle(wheel);
     for (int i = 0; i < 10; ++i) {
-        const platform::Rect cabin = game.find(fmt::format("UIWheel/pan/items/{}", i)).rect;
-        const platform::Rect name = game.find(fmt::format("UIWheel/pan/items/{}/title", i)).rect;
-        EXPECT_NEAR(name.x + name.width / 2, cabin.x + cabin.width / 2, 2) << "cabin " << i;
-        EXPECT_GT(name.y, cabin.y + cabin.height / 2) << "cabin " << i;
+        const auto [slotX, slotY] = middle(game.find(fmt::format("UIWheel/pan/items/{}", i)).rect);
+        const auto [nameX, nameY] = middle(game.find(fmt::format("UIWheel/pan/items/{}/title", i)).rect);
+        const double towardsHub = std::atan2(wheelY - slotY, wheelX - slotX);
+        const double towardsName = std::atan2(nameY - slotY, nameX - slotX);
+        EXPECT_NEAR(std::remainder(towardsName - towardsHub, 2 * std::numbers::pi), 0, 0.1) << "slot " << i;
     }
 }
 
@@ -34,7 +43,7 @@ TEST(FerrisWheel, StopsOnThePrizeThatItPays) {
         game.tap(Spin).tap(Spin).until("BoardGetprops");
         EXPECT_EQ(game.player()->wheel->count, spin);
         EXPECT_EQ(slotAtTop(game, "UIWheel", 10), lastWheelSlot(game));
-        expectCabinsUpright(game);
+        expectSlotsFaceOutwards(game);
         closeRewards(game).expect(fmt::format("第{}次探宝", spin)).wait(2500);
     }
     game.gallery("UIWheel").startWith([](PlayerData& save) { save.currency->currencys.put(2, "49"); });

@@ -84,18 +84,29 @@ TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
     EXPECT_EQ(send("stats")["faults"], JsonData(0));
 }
 
-TEST_F(SaveFile, OneThatIsDamagedUnreadableOrNewerIsKeptAndThePlayerIsTold) {
+TEST_F(SaveFile, OneThatIsDamagedUnreadableOutOfTheTablesOrNewerIsKeptAndThePlayerIsTold) {
     const std::string whole = pack(R"({"user":{"stage":3}})");
     const std::array<std::string, 3> cases[] = {
         {whole.substr(0, whole.size() - 3), "本地存档解析错误", "退出"},
         {pack(R"({"user":{"stage":"three"}})"), "本地存档解析错误", "退出"},
         {pack("{}", Version1 + 1), "客户端版本低于存档要求版本", "确认"},
+        // Each names a row that the tables lack.
+        {pack(R"({"house":{"level":99999}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"house":{"level":-1}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"house":{"levels":{"1":{"locks":{"999":true}}}}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"tabattle":{"index":1000000000}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"martial":{"curKungfu":999999}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"pet":{"level":1000000000}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"equip":{"equipslot":{"1":[999999,1]}}})"), "本地存档解析错误", "退出"},
     };
+    int index = 0;
     for (const auto& [bytes, message, button] : cases) {
+        SCOPED_TRACE(fmt::format("save {}", index++));
         write(saveFile, bytes);
         launch();
         EXPECT_TRUE(succeeds(fmt::format(R"(until "{}")", message)));
         EXPECT_TRUE(succeeds("wait 2500"));
+        EXPECT_EQ(send("stats")["faults"], JsonData(0));
         EXPECT_TRUE(succeeds(fmt::format(R"(tap "{}")", button)));
         EXPECT_TRUE(runUntilLogged("vorna exit"));
         quit();
@@ -113,18 +124,33 @@ TEST_F(SaveFile, OneThatIsDamagedUnreadableOrNewerIsKeptAndThePlayerIsTold) {
     EXPECT_TRUE(fs::is_directory(saveFile));
 }
 
-TEST_F(SaveFile, TheGamePlaysOnWhileItCannotBeWritten) {
+constexpr const char* SaveFailed = R"(until "存档失败，请检查设备存储空间")";
+
+TEST_F(SaveFile, TheGamePlaysOnWhileItCannotBeWrittenAndThePlayerIsToldOnceEachWay) {
     start();
     quit();
     const std::string before = read(saveFile);
     // Unlike a folder's rights, a folder in the way stops the administrator too.
-    fs::create_directories(fs::path(saveFile) += ".tmp/in the way");
+    const fs::path inTheWay = fs::path(saveFile) += ".tmp/in the way";
+    fs::create_directories(inTheWay);
 
     start();
-    EXPECT_TRUE(runUntilLogged("存档失败"));
-    EXPECT_TRUE(succeeds("wait 5000"));
+    EXPECT_TRUE(succeeds(SaveFailed));
+    EXPECT_TRUE(succeeds("until UIMain 3000"));
+    // Every cycle fails again, and none tells it again.
+    EXPECT_TRUE(succeeds("wait 2500"));
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(succeeds(R"(absent "存档失败")") && succeeds("wait 150")) << i;
     EXPECT_EQ(quit(), 0);
     EXPECT_EQ(read(saveFile), before);
+
+    start();
+    EXPECT_TRUE(succeeds(SaveFailed));
+    fs::remove_all(inTheWay.parent_path());
+    EXPECT_TRUE(succeeds(R"(until "存档已恢复" 6000)"));
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
+    EXPECT_EQ(quit(), 0);
+    EXPECT_NE(read(saveFile), before);
+    EXPECT_NO_THROW(unpack(read(saveFile)));
 }
 
 /// Makes the folder read-only for this process and those that it starts, as a disk mounted so would be. False where
@@ -142,7 +168,7 @@ TEST_F(SaveFile, TheGamePlaysOnInAReadOnlyFolder) {
     if (!mountReadOnly(data)) GTEST_SKIP() << "this system lets no test mount a folder";
 
     start();
-    EXPECT_TRUE(runUntilLogged("存档失败"));
+    EXPECT_TRUE(succeeds(SaveFailed));
     EXPECT_TRUE(succeeds("wait 5000"));
     EXPECT_EQ(send("stats")["faults"], JsonData(0));
     EXPECT_EQ(quit(), 0);

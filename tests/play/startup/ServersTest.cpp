@@ -1,4 +1,6 @@
 #include <httplib.h>
+#include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "tests/play/startup/Installation.h"
@@ -22,6 +24,9 @@ protected:
     Servers() {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock guard(_lock);
+            if (_trickling && !request.path.starts_with("/game/") && !request.path.starts_with("/ping/")) {
+                return trickle(response);
+            }
             response.status = 404;
             for (const auto& [ending, body] : _files) {
                 if (!request.path.ends_with(ending)) continue;
@@ -35,7 +40,14 @@ protected:
         while (!_server.is_running()) std::this_thread::yield();
         setSetting("cdnURL", address);
     }
-    ~Servers() override { _server.stop(); }
+    ~Servers() override {
+        _trickling = false;
+        _server.stop();
+    }
+
+    /// From now on the content server claims 64 MB for every file and sends them a byte at a time, slowly enough that
+    /// nothing is ever done and fast enough that the game, on the driver's quick clock, always sees some progress.
+    void trickleContent() { _trickling = true; }
 
     void serve(std::string ending, std::string_view body) {
         const std::scoped_lock guard(_lock);
@@ -68,11 +80,29 @@ protected:
     std::string address;
 
 private:
+    void trickle(httplib::Response& response) {
+        response.set_content_provider(64 << 20, "application/octet-stream",
+                                      [this](size_t, size_t, httplib::DataSink& sink) {
+                                          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                          return _trickling && sink.write("x", 1);
+                                      });
+    }
+
     httplib::Server _server;
     std::mutex _lock;
     std::map<std::string, std::string> _files;
+    std::atomic<bool> _trickling = false;
     std::jthread _thread;
 };
+
+/// The most memory that the process has held at once.
+int64_t peakBytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+    }
+    throw std::runtime_error("no peak memory in the process's status");
+}
 
 TEST_F(Servers, AnInterruptedUpdateIsFinishedByTheNextStartAndUsed) {
     publish(Patch);
@@ -199,6 +229,43 @@ TEST_F(Servers, TheRealNameFormChecksItsFieldsBeforeItLetsThePlayerIn) {
     act("tap SystemRealName/agree");
     act("tap SystemRealName/authBtn");
     act("until UIMain");
+}
+
+TEST_F(Servers, AHugeReplyFromTheTimeOrTheGameServerIsRefusedInLittleMemory) {
+    setSetting("tsUrl", address + "/ping/tm");
+    setSetting("serverHttpURL", address);
+    serve("/ping/tm", R"({"t":1800000000000})");
+    start();
+    ASSERT_TRUE(succeeds("wait 5000"));
+    const int64_t normal = peakBytes(driver->id());
+    quit();
+
+    const std::string huge = std::string(100 << 20, ' ') + "{}";
+    for (const std::vector<std::string>& endings :
+         {std::vector<std::string>{"/ping/tm"}, std::vector<std::string>{"/game/config", "/game/email"}}) {
+        SCOPED_TRACE(endings.front());
+        for (const std::string& ending : endings) serve(ending, huge);
+        launch();
+        EXPECT_TRUE(runUntilLogged("the reply is larger than"));
+        EXPECT_TRUE(succeeds("wait 5000"));
+        const int64_t peak = peakBytes(driver->id());
+        fmt::print("peak memory: {} MB in a normal run, {} MB with 100 MB from {}\n", normal >> 20, peak >> 20,
+                   endings.front());
+        EXPECT_LE(peak, normal + (30 << 20));
+        EXPECT_EQ(send("stats")["faults"], JsonData(0));
+        quit();
+        serve("/ping/tm", R"({"t":1800000000000})");
+        for (const std::string& ending : endings) serve(ending, "");
+    }
+}
+
+TEST_F(Servers, ATricklingContentServerIsLeftAndTheGamePlaysOnWithWhatItHas) {
+    publish(Patch);
+    trickleContent();
+    launch();
+    EXPECT_TRUE(succeeds("until UIMain 200000"));
+    EXPECT_TRUE(log().find("the content server is too slow") != std::string::npos);
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
 }
 
 }  // namespace

@@ -345,15 +345,32 @@ TEST_F(BattleTest, TheFactoryPaysForEachFifthTaken) {
     EXPECT_FALSE(factory.isUnlock(2));
     factory.startBattle(GFactoryConfig::getG(1));
     EXPECT_TRUE(fight(factory));
-    EXPECT_EQ(factory.lastReward.size(), 5u);
+    ASSERT_TRUE(factory.lastReward);
+    EXPECT_EQ(factory.lastReward->size(), 5u);
 
     factory.startBattle(GFactoryConfig::getG(2));
     EXPECT_FALSE(fight(factory)) << "five attacks take 500 of 700";
-    EXPECT_THAT(factory.lastReward, ElementsAre(RewardInfo(ECurrencyType::gold, 20), item(1402, 4),
-                                                RewardInfo(ECurrencyType::diamond, 3), item(1702, 1)));
+    EXPECT_THAT(factory.lastReward,
+                testing::Optional(ElementsAre(RewardInfo(ECurrencyType::gold, 20), item(1402, 4),
+                                              RewardInfo(ECurrencyType::diamond, 3), item(1702, 1))));
     EXPECT_TRUE(factory.isUnlock(2));
     EXPECT_FALSE(factory.isUnlock(3));
     EXPECT_FALSE(redDot(RedDot::factory).isRed());
+}
+
+TEST_F(BattleTest, AFactoryFightThatTakesLessThanAFifthPaysNoneButOneWithoutRewardsPaysAnEmptyList) {
+    setRow<GFactoryConfig>(1, "reward=[]");
+    setRow<GFactoryConfig>(2, "attribute=[5000,1,0,0,0,0,0,0,0]");
+    start();
+    FeiQiGongChangSystem& factory = *FeiQiGongChangSystem::instance.lock();
+    factory.startBattle(GFactoryConfig::getG(1));
+    EXPECT_TRUE(fight(factory));
+    EXPECT_THAT(factory.lastReward, testing::Optional(IsEmpty()));
+
+    factory.startBattle(GFactoryConfig::getG(2));
+    EXPECT_FALSE(fight(factory)) << "five attacks take 500 of 5000";
+    EXPECT_EQ(factory.lastReward, std::nullopt);
+    EXPECT_EQ(factory.getCount(), 2);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 namespace Vorna {
 namespace {
 
-constexpr auto networkError = "网络异常，请检查网络";
-
 class OnlineTest : public RulesTest {
 protected:
     static std::vector<int> mailIds() {
@@ -33,8 +31,8 @@ protected:
         run(200);
     }
 
-    std::pair<int, std::string> draw(bool useTicket) {
-        std::pair<int, std::string> result{0, "no answer"};
+    std::pair<int, std::optional<std::string>> draw(bool useTicket) {
+        std::pair<int, std::optional<std::string>> result{0, "no answer"};
         Wheel2System::instance->draw(useTicket, [&](const Wheel2DrawData& data) { result = {data.rid, data.err}; });
         run(200);
         return result;
@@ -109,17 +107,21 @@ TEST_F(OnlineTest, AGiftCodeOfTheTableWorksOnceAndOthersGoToTheServer) {
 
     const auto online = [&](platform::TransferReply reply) {
         replies["/game/receivePack"] = std::move(reply);
-        std::pair<RewardList, std::string> result;
-        CdkSystem::Instance->drawOL("x", [&](const RewardList& got, const std::string& why) { result = {got, why}; });
+        std::pair<std::optional<RewardList>, std::string> result{RewardList(), "unanswered"};
+        CdkSystem::Instance->drawOL("x", [&](const std::optional<RewardList>& got, const std::string& why) {
+            result = {got, why};
+        });
         run(200);
         return result;
     };
     using testing::Pair;
     EXPECT_THAT(online(sealed(R"([{"resType":1,"configId":"1101","count":2},{"resType":1,"configId":"x","count":1},)"
                               R"({"resType":1,"configId":"99999999999","count":3}])")),
-                Pair(ElementsAre(item(1101, 2), item(0, 1), item(0, 3)), ""));
-    EXPECT_THAT(online({.body = R"({"code":1,"message":"used"})"}), Pair(IsEmpty(), "used"));
-    EXPECT_THAT(online({.body = ""}), Pair(IsEmpty(), networkError));
+                Pair(testing::Optional(ElementsAre(item(1101, 2), item(0, 1), item(0, 3))), ""));
+    EXPECT_THAT(online(sealed("[]")), Pair(testing::Optional(IsEmpty()), ""));
+    // A failure is no list, with the server's own words, even when it said none.
+    EXPECT_THAT(online({.body = R"({"code":1,"message":"used"})"}), Pair(std::nullopt, "used"));
+    EXPECT_THAT(online({.body = ""}), Pair(std::nullopt, ""));
 }
 
 TEST_F(OnlineTest, ATurntableDrawCostsAnAttemptOrATicketOnlyWhenItWins) {
@@ -128,14 +130,15 @@ TEST_F(OnlineTest, ATurntableDrawCostsAnAttemptOrATicketOnlyWhenItWins) {
     Wheel2System& turntable = *Wheel2System::instance.lock();
     EXPECT_EQ(turntable.leftTime(), 100);
     CurrencySystemUtils::addCurrency(ECurrencyType::wheelAddMan, 1);
-    EXPECT_THAT(draw(false), Pair(3, ""));
-    EXPECT_THAT(draw(true), Pair(3, ""));
+    EXPECT_THAT(draw(false), Pair(3, std::nullopt));
+    EXPECT_THAT(draw(true), Pair(3, std::nullopt));
     EXPECT_THAT(draw(true), Pair(-1, "数量不够"));
 
     replies["/game/act/lottery"].body = R"({"code":2,"message":"over"})";
     EXPECT_THAT(draw(false), Pair(-1, "over"));
     replies["/game/act/lottery"].body = R"({"code":2})";
-    EXPECT_THAT(draw(false), Pair(-1, networkError));
+    // A refusal without words is a failure all the same.
+    EXPECT_THAT(draw(false), Pair(-1, ""));
     EXPECT_EQ(std::pair(turntable.getCount(), turntable.otherDrawNum()), std::pair(1, 0));
     EXPECT_EQ(save().wheel2->rewardIDs, (SList<int>{3, 3}));
 }
@@ -158,7 +161,7 @@ TEST_F(OnlineTest, ATeamIsJoinedOnceAndARefusalIsAnError) {
         join();
         run(200);
     }
-    EXPECT_THAT(outcomes, ElementsAre("正在发送邀请，请稍后再试", networkError, "joined"));
+    EXPECT_THAT(outcomes, ElementsAre("正在发送邀请，请稍后再试", "", "joined"));
     EXPECT_EQ(save().wheel2->myteam, "friend");
 }
 

@@ -92,7 +92,10 @@ void GameMainControl::stepPlayerLogin() {
     GameOfflineControl::LoadResult result;
     try {
         result = GameC::offline->loadPlayer(getPlayerID());
+        // A save that reads well may still name what the tables lack, and is then as unreadable as a damaged one.
+        if (result.success) GameC::sys->initSystem(GameC::player);
     } catch (const std::exception& e) {
+        GameC::offline->abandonPlayer();
         Ctrl::errorLog("存档解析异常", e.what());
         onPlayerSaveDataError(e.what());
         return Ctrl::errorLog(std::string("[GameMainControl] ") + e.what());
@@ -102,7 +105,6 @@ void GameMainControl::stepPlayerLogin() {
         return Ctrl::errorLog("[GameMainControl] " + result.message);
     }
 
-    GameC::sys->initSystem(GameC::player);
     if (result.isNew) {
         onRegistUser();
         GameC::sys->onRegist();

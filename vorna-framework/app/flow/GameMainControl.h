@@ -42,6 +42,8 @@ public:
     virtual void connectGameSuccess() {}
     virtual void connectGameFailed() {}
     virtual void onGameSocketClosed() {}
+    /// The save has stopped reaching the disk, or reaches it again; the game plays on either way.
+    virtual void onSaveWritesChanged(bool /*written*/) {}
     /// Runs the flow again from `InputUser`.
     virtual void backToLogin();
     void backForHotfix();

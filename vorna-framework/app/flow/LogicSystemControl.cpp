@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 #include "vorna-framework/app/save/Player.h"
 #include "vorna-framework/app/save/PlayerBaseSaveData.h"
@@ -55,7 +57,16 @@ void LogicSystemControl::initSystem(const Ref<Player>& player) {
     registSystems(player->getData());
     if (_systems.size() == known) return;
     bindSysEvent();
-    callEach(_systems, &IBSystem::onInitSystem);
+    std::optional<std::string> unserved;
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        const Ref<IBSystem> system = _systems[i];  // NOLINT(performance-unnecessary-copy-initialization): kept alive
+        try {
+            system->onInitSystem();
+        } catch (const std::exception& e) {
+            if (!unserved) unserved = system->name() + ": " + e.what();
+        }
+    }
+    if (unserved) throw std::runtime_error(*unserved);
 }
 
 void LogicSystemControl::registSystems(const Ref<PlayerBaseSaveData>& save) {

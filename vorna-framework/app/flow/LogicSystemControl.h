@@ -29,6 +29,8 @@ public:
     void dispose() override;
 
     /// Makes the systems, gives each its record of the player's save, subscribes their handlers and initialises them.
+    /// A system that cannot serve its record, such as one naming a row that the tables lack, throws; once all have
+    /// been initialised, the first such reason is thrown on, for the save is then one that the game cannot play.
     void initSystem(const Ref<Player>& player);
     void onRegist();
     void onStartUpdate();

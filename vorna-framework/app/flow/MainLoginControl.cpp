@@ -28,6 +28,8 @@ constexpr int LogoStepTime = 200;
 constexpr int LogoShowTime = 2000;
 constexpr int AlertTime = 1000;
 constexpr int NoResourceVersion = -1;
+/// From asking for the current versions to the end of the downloads; a content server slower than this is left.
+constexpr int UpdateTimeLimit = 120'000;
 
 void setLogoActive(bool active) {
     if (const auto logo = platform::Scene::find(CommonSetting::uiLogoName)) logo->setActive(active);
@@ -94,6 +96,7 @@ void MainLoginControl::stepLoadSetting() {
 }
 
 void MainLoginControl::stepGetVersion() {
+    TimeDriver::instance.setTimeOut(bind(this, &MainLoginControl::onUpdateOverdue), UpdateTimeLimit);
     if (!VornaSetting::isWholeClient) return sendGetVersion();
     ResourceInfoControl::loadVersion(bind(this, &MainLoginControl::sendGetVersion),
                                      bind(this, &MainLoginControl::doGetVersionFailed));
@@ -127,8 +130,19 @@ void MainLoginControl::doGetVersionFailed() {
     _stepTool.completeStep(GetVersion);
 }
 
+void MainLoginControl::onUpdateOverdue() {
+    if (!_stepTool.isDoing(GetVersion) && !_stepTool.isDoing(UpdateResource)) return;
+    Ctrl::errorLog("the content server is too slow; playing on with the present resources");
+    _updateOverdue = true;
+    if (_loader) std::exchange(_loader, nullptr)->unload();
+    _getVersionSended = false;
+    _stepTool.isDoing(GetVersion) ? _stepTool.completeStep(GetVersion) : versionUpdateOver();
+}
+
 void MainLoginControl::stepLoadResource() {
-    if (VornaSetting::debugJumpResourceVersion || VornaSetting::localLoadWithOutBundle) return versionUpdateOver();
+    if (VornaSetting::debugJumpResourceVersion || VornaSetting::localLoadWithOutBundle || _updateOverdue) {
+        return versionUpdateOver();
+    }
 
     const Ref<VersionSaveData> local = ResourceInfoControl::getVersion();
     if (!local) {

@@ -86,11 +86,14 @@ private:
     void loadPatch(const std::string& file);
     void onLoadPatch(bool isForEditor, const std::vector<uint8_t>& dllBytes);
     void doStartGame(bool isForEditor);
+    /// Goes on without the update, as when there is no content server.
+    void onUpdateOverdue();
 
     StepTool _stepTool;
     Ref<ClientVersionData> _versionData;
     Ref<VornaLoader> _loader;
     bool _getVersionSended = false;
+    bool _updateOverdue = false;
     std::string _downloadSize;
     int64_t _versionReSize = 0;
     std::vector<Ref<VornaLoader>> _patchLoaders;

@@ -5,6 +5,7 @@
 
 #include "vorna-framework/app/flow/CommonSetting.h"
 #include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/flow/GameMainControl.h"
 #include "vorna-framework/app/flow/config/ConfigControl.h"
 #include "vorna-framework/app/save/Player.h"
 #include "vorna-framework/app/save/PlayerBaseSaveData.h"
@@ -203,17 +204,24 @@ std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
         return nullptr;
     }
     auto bytes = std::make_shared<platform::Bytes>();
-    ThreadControl::addIOFunc([path = _playerSavePath, snapshot, bytes, over = std::move(over)]() mutable {
+    Callback<void(bool)> noted = bind(this, &GameOfflineControl::noteWrite);
+    ThreadControl::addIOFunc([path = _playerSavePath, snapshot, bytes, over = std::move(over), noted]() mutable {
+        bool written = false;
         try {
             *bytes = snapshot.bytes();
-            writeSaveFile(path, *bytes);
+            written = writeSaveFile(path, *bytes);
         } catch (const std::exception& e) {
             Ctrl::errorLog("存档失败", e.what());
         }
         snapshot = {};  // the record's shared parts are let go before the main thread hears of the write
+        ThreadControl::addMainFunc([noted, written] { noted(written); });
         if (over) ThreadControl::addMainFunc(std::move(over));
     });
     return bytes;
+}
+
+void GameOfflineControl::noteWrite(bool written) {
+    if (std::exchange(_lastWritten, written) != written) GameC::main->onSaveWritesChanged(written);
 }
 
 void GameOfflineControl::autoSave() {

@@ -49,6 +49,8 @@ public:
     /// Loads or creates the player. Fails for a save of a newer game, and throws for one that is damaged or cannot be
     /// read; in both cases nothing is ever written over it.
     LoadResult loadPlayer(int64_t playerID);
+    /// The loaded save turned out to be one that the game cannot play: it stays as it is, and no write replaces it.
+    void abandonPlayer() { _playerSavePath.clear(); }
     /// Takes the record as it is now, writes it in the background and then runs `over`. Does nothing before a load.
     void saveOnce(Action over = nullptr);
     void onSave(Action over = nullptr) { saveOnce(std::move(over)); }
@@ -86,9 +88,13 @@ private:
     /// when nothing was queued.
     std::shared_ptr<const std::vector<uint8_t>> write(Action over = nullptr);
 
+    /// On the main thread, with how a write ended: tells the game when saving starts to fail and when it works again.
+    void noteWrite(bool written);
+
     /// Empty unless the last load succeeded; nothing is written then.
     std::string _playerSavePath;
     bool _playerLoaded = false;
+    bool _lastWritten = true;
     int64_t _currentPlayerID = -1;
     int _currentIndex = 0;
     std::shared_ptr<const std::vector<uint8_t>> _savedAtQuit;  ///< What the quit wrote.

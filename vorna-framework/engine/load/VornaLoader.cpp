@@ -94,7 +94,8 @@ void VornaLoader::toDoLoad() {
     if (isBundleFile() && !_needCache) {
         _bundleCreateRequest = Bundle::openAsync(_useURL, VornaSetting::encryptHeadLen);
     } else {
-        _transfer = Transfer::get(_useURL);
+        // A file of the version record is no longer than the record says.
+        _transfer = Transfer::get(_useURL, _needSize > 0 ? size_t(_needSize) : platform::TransferRequest::LargestReply);
     }
 }
 

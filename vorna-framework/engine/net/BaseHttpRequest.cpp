@@ -9,7 +9,7 @@ namespace VornaEngine {
 
 void BaseHttpRequest::send() {
     write();
-    platform::TransferRequest request{.url = _url, .headers = getHeader()};
+    platform::TransferRequest request{.url = _url, .headers = getHeader(), .largestReply = LargestReply};
     if (_method == HttpMethodType::Post) {
         request.method = "POST";
         if (_postStream) request.body = platform::asText(_postStream->bytes());

@@ -12,6 +12,8 @@ enum class HttpMethodType { Get = 0, Post = 1 };
 class BaseHttpRequest : public BaseData {
 public:
     static constexpr int DefaultTimeOut = 30'000;
+    /// The servers answer with short texts; a longer reply fails as a network error does.
+    static constexpr size_t LargestReply = 8 << 20;
 
     void send();
     bool isDone() const { return _www && _www->isDone(); }

@@ -22,6 +22,7 @@ constexpr int NumberSize = 35;
 constexpr int CriticalSize = 40;
 constexpr int WordSize = 48;
 constexpr std::string_view White = "ffffff";
+constexpr std::string_view Dodge = "ffdd7a";
 
 /// The numbers of the effects "Buff_NN".
 enum BuffEffect { NoEffect, LifeSteal, Combo, Reflect, Weaken, Execute, Pierce, Stun, Invincible, Poison, Counter };
@@ -64,7 +65,8 @@ std::string damageText(const DamageInfo& info, int hitLen) {
     if (part == 0) part = std::clamp(info.value, -1, 1);
 
     std::string text = info.isMiss ? "闪避" : fmt::format("{}{}", info.value > 0 ? "+" : "", part);
-    std::string_view color = info.isBaoji ? "fd3131" : White;
+    // A dodge is a word, in the sun's gold that stands out on any scenery.
+    std::string_view color = info.isBaoji ? "fd3131" : info.isMiss ? Dodge : White;
     int size = info.isMiss && !info.isGedang ? WordSize : NumberSize;
     if (info.isBaoji) size = CriticalSize;
     for (const DamageMark& mark : DamageMarks) {
@@ -243,7 +245,7 @@ void BattleCellUILogic::showLabels(const DamageInfo& info, int hitIndex, int hit
     if (info.isBaoji) label->txt->setOutline(platform::Color::rgb(0xfff3c4), 4);
     if (info.isMiss) {
         label->tweenMove(label->position() + randomDrift(-70, -20), 1.5f);
-        label->tweenFade(0, 0.5f)->setDelay(1);
+        label->tweenFade(0, 0.3f)->setDelay(1.2f);
     } else {
         // Earlier blows rise further, so that the numbers of one attack do not end on top of each other.
         const float room = static_cast<float>((hitLen - 1 - hitIndex) * WordSize);

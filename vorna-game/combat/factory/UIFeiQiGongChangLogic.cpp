@@ -133,7 +133,7 @@ void UIFeiQiGongChangLogic::onBannerGone(bool isWin) {
     if (isWin) selectNextDifficulty();
     disposeBD();
     updateUI();
-    if (!factory().lastReward.empty()) BoardGetpropsLogic::show(factory().lastReward, "", nullptr, false);
+    if (factory().lastReward) BoardGetpropsLogic::show(*factory().lastReward, "", nullptr, false);
 }
 
 void UIfqgcyulanLogic::onShow() {

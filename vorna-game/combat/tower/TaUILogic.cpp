@@ -5,6 +5,7 @@
 #include "vorna-game/combat/battle/BattleUILogic.h"
 #include "vorna-game/combat/loadout/BagGridSub2Logic.h"
 #include "vorna-game/combat/tower/TaCompLogic.h"
+#include "vorna-game/main/rewards/UIUnlockLogic.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/tower/TabattleSystem.h"
 
@@ -84,6 +85,9 @@ void TaUILogic::updateList() {
 }
 
 void TaUILogic::showBD(bool autoStart) {
+    // A fight that starts by itself waits until the player has seen what the last floor opened.
+    startsOnceSeen = autoStart && UIUnlockLogic::getViewCount() > 0;
+    if (startsOnceSeen) return;
     disposeBD();
     if (!tower().battleAble()) return Utils::Tip(whyNoFight());
     if (!tower().bd->running) tower().startBattle();
@@ -114,6 +118,7 @@ void TaUILogic::onUpdate(int /*dt*/) {
     const bool isFightDrawn = isFightShown && bui->visible();
     model().list->setVisible(!isFightDrawn);
     model().yunlist->setVisible(!isFightDrawn);
+    if (startsOnceSeen && UIUnlockLogic::getViewCount() == 0) showBD(true);
 
     if (showCompTime < 0 || (isFightShown && BattleData::engineTime() <= showCompTime)) return;
     showCompTime = -1;

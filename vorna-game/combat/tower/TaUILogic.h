@@ -41,6 +41,8 @@ private:
     Ref<BattleUI> bui;
     /// The engine time at which a won floor's settlement is due; negative for none.
     float showCompTime = -1;
+    /// The next fight starts when the feature-unlocked notice closes.
+    bool startsOnceSeen = false;
 };
 
 /// One floor with its guardian. The list runs from the top of the tower down.

@@ -90,42 +90,40 @@ void BoardBagSellLogic::_sell(const std::vector<int>& ids, int scale) {
 
 void BoardBagSellItemLogic::onShow() {
     const BoardBagSellItem& m = model();
-    info = BagSystemUtils::getItem(showData().id);
+    BagItemInfo& info = lot->info = BagSystemUtils::getItem(showData().id);
     BoardBagDetailsLogic::describe(m, info, info.num());
     m.button1->onClick.add(bind(this, &BoardBagSellItemLogic::onButton1));
     m.button2->onClick.add(guarded(this, [this] { seller(1)(); }));
     m.button3->onClick.add(bind(this, &BoardBagSellItemLogic::onButton3));
-    m.button4->onClick.add(guarded(this, [this] { setNumText(sellnum - 1); }));
-    m.button5->onClick.add(guarded(this, [this] { setNumText(sellnum + 1); }));
-    m.button6->onClick.add(guarded(this, [this] { setNumText(info.num()); }));
+    m.button4->onClick.add(guarded(this, [this] { setNumText(lot->sellnum - 1); }));
+    m.button5->onClick.add(guarded(this, [this] { setNumText(lot->sellnum + 1); }));
+    m.button6->onClick.add(guarded(this, [this] { setNumText(lot->info.num()); }));
     m.button3->setTitle(videoSaleTitle());
     setNumText(1);
 }
 
 void BoardBagSellItemLogic::setNumText(int num) {
     const BoardBagSellItem& m = model();
-    sellnum = num;
+    lot->sellnum = num;
     m.text4->setText(std::to_string(num));
     m.button4->setEnabled(num > 1);
-    m.button5->setEnabled(num < info.num());
-    m.text5->setText(NumberExtension::ToLargeNum(info.price() * num));
+    m.button5->setEnabled(num < lot->info.num());
+    m.text5->setText(NumberExtension::ToLargeNum(lot->info.price() * num));
 }
 
 void BoardBagSellItemLogic::onButton1() {
-    BoardBagDetailsLogic::showItem(info.id());
+    BoardBagDetailsLogic::showItem(lot->info.id());
     dispose(-1);
 }
 
 void BoardBagSellItemLogic::onButton3() {
-    if (!checkHolds(info, sellnum)) return;
+    if (!checkHolds(lot->info, lot->sellnum)) return;
     AdUtils::showRewardVideo(SaleVideo, EAdScene::GAME, seller(Constants::videoSellFactor()));
 }
 
 Action BoardBagSellItemLogic::seller(int scale) const {
-    return [item = info, count = sellnum, scale, hasSold = _hasSold] {
-        if (*hasSold || !checkHolds(item, count)) return;
-        *hasSold = true;
-        _sell(item, count, scale);
+    return [lot = lot, scale] {
+        if (checkHolds(lot->info, lot->sellnum)) _sell(lot->info, lot->sellnum, scale);
     };
 }
 

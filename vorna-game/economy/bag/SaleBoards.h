@@ -32,14 +32,16 @@ class BoardBagSellItemLogic final : public ViewLogic<BoardBagSellItemLogic, Boar
     void setNumText(int num);
     void onButton1();
     void onButton3();
-    /// The sale as it is set up now, to be made at once or after a video.
+    /// Sells what `lot` holds when it is called, at once or when a video has ended, the board open or not.
     Action seller(int scale) const;
     static void _sell(const BagItemInfo& item, int count, int scale);
 
-    BagItemInfo info;
-    int sellnum = 1;
-    /// Set once the board has sold, so that its video cannot sell a second lot.
-    Ref<bool> _hasSold = make<bool>(false);
+    /// What the board is set to sell. A video's reward reads it when it comes, so it outlives the board.
+    struct Lot {
+        BagItemInfo info;
+        int sellnum = 1;
+    };
+    Ref<Lot> lot = make<Lot>();
 };
 
 }  // namespace Vorna

@@ -61,7 +61,13 @@ int UIQuestLogic::tab() const { return content().c1->selectedIndex(); }
 
 const char* UIQuestLogic::rz() const { return questType() == QuestSystem::daily ? "每日" : "每周一"; }
 
-void UIQuestLogic::onEventChange() { TimeDriver::instance.callLater(bind(this, &UIQuestLogic::updateUI)); }
+void UIQuestLogic::onEventChange() {
+    TimeDriver::instance.callLater(guarded(this, [this] {
+        isReordering = true;
+        updateUI();
+        isReordering = false;
+    }));
+}
 
 void UIQuestLogic::onTabChanged() {
     ui::ScrollPane& pane = *content().alist->scrollPane();
@@ -93,7 +99,7 @@ void UIQuestLogic::showQuests() {
 }
 
 void UIQuestLogic::renderQuest(int index, const Ref<ui::Widget>& row) {
-    row.as<QuestLine>()->logic()->setData(items.at(index));
+    row.as<QuestLine>()->logic()->setData(items.at(index), isReordering);
 }
 
 void UIQuestLogic::showChests() {
@@ -146,8 +152,10 @@ void QuestLineLogic::onShow() {
     model().okbtn->onClick.set(bind(this, &QuestLineLogic::onClaim));
 }
 
-void QuestLineLogic::setData(const Row<GTaskConfig>& row) {
+void QuestLineLogic::setData(const Row<GTaskConfig>& row, bool isReordered) {
+    constexpr int SettlingMs = 600;
     const QuestLine& m = model();
+    if (isReordered && quest && quest->id != row->id) shiftedMs = SettlingMs;
     quest = row;
     const int progress = quests().getQuestNum(quest->id);
     const bool isComplete = progress >= quest->eventNum;
@@ -163,7 +171,10 @@ void QuestLineLogic::setData(const Row<GTaskConfig>& row) {
     m.closeimg->logic()->initItem(pointsOf(*quest));
 }
 
+void QuestLineLogic::onUpdate(int dt) { shiftedMs = std::max(0, shiftedMs - dt); }
+
 void QuestLineLogic::onGo() {
+    if (shiftedMs > 0) return;
     UIMainLogic::gotoPanel(quest->jump);
     UIQuestLogic::dispose(-1);
 }

@@ -33,6 +33,8 @@ class UIQuestLogic final : public ViewLogic<UIQuestLogic, UIQuest> {
 
     /// The quests of the present tab, as listed.
     std::vector<Row<GTaskConfig>> items;
+    /// While the rows are filled anew after a claim, new progress or a new day, which may have changed their order.
+    bool isReordering = false;
     /// Where each tab was scrolled to when the player left it.
     std::array<float, 2> posYs{};
 };
@@ -40,14 +42,19 @@ class UIQuestLogic final : public ViewLogic<UIQuestLogic, UIQuest> {
 /// One quest: unfinished, ready to claim or claimed.
 class QuestLineLogic final : public ItemLogicOf<QuestLine> {
 public:
-    void setData(const Row<GTaskConfig>& row);
+    /// `isReordered` when the list has changed its order under the player's finger, rather than scrolled.
+    void setData(const Row<GTaskConfig>& row, bool isReordered = false);
 
 private:
     void onShow() override;
+    void onUpdate(int dt) override;
     void onGo();
     void onClaim();
 
     Row<GTaskConfig> quest;
+    /// For so long after another quest has moved into this row, its go button ignores taps: they were meant for the
+    /// quest that was there.
+    int shiftedMs = 0;
 };
 
 /// A chest on the bar of activity points. It goes once it has been opened.

@@ -42,9 +42,9 @@ int diamondsPaidFor(int count) {
 /// Asks the server for a draw that has been paid for, whatever becomes of the screen. A failure returns `diamonds`.
 void rotRequest(bool useMoney, int diamonds, const Wheel2System::DrawDone& show) {
     turntable().draw(useMoney, [diamonds, show](const Wheel2DrawData& result) {
-        if (!result.err.empty()) {
+        if (result.err) {
             if (diamonds > 0) CurrencySystemUtils::addCurrency(ECurrencyType::diamond, diamonds);
-            Utils::Tip(result.err);
+            Utils::Tip(*result.err);
         }
         show(result);
     });
@@ -104,7 +104,7 @@ void UIWheel2Logic::updateUI() {
 
 void UIWheel2Logic::showSlots() {
     const ui::Component& items = *model().pan->items;
-    Turntable.layOut(items, model().pan->rotation());
+    Turntable.layOut(items);
     for (int i = 0; i < items.numChildren(); ++i) {
         const auto prize = turntablePrize(i);
         wheelitem2& slot = *items.getChildAt<wheelitem2>(i);
@@ -169,7 +169,7 @@ void UIWheel2Logic::onTicket() {
 
 void UIWheel2Logic::onDrawn(const Wheel2DrawData& result) {
     requesting = false;
-    if (result.err.empty()) return rotTo(result.rid);
+    if (!result.err) return rotTo(result.rid);
     roting = false;
     updateUI();
 }
@@ -179,7 +179,7 @@ void UIWheel2Logic::rotTo(int rid) {
     const auto slot = std::ranges::find(ids, rid) - ids.begin();
     if (rid < 0 || slot >= std::min<int64_t>(std::ssize(ids), Turntable.numitem)) return endDraw();
     playCommonSound("spin");
-    Turntable.spin(*model().pan, *model().pan->items, static_cast<int>(slot), bind(this, &UIWheel2Logic::endDraw));
+    Turntable.spin(*model().pan, static_cast<int>(slot), bind(this, &UIWheel2Logic::endDraw));
 }
 
 void UIWheel2Logic::endDraw() {
@@ -259,8 +259,8 @@ void UIWheel2Logic::join() {
     if (!testTime()) return;
     const Action refresh = bind(this, &UIWheel2Logic::updateUI);
     turntable().requestAddTeam(model().inputid->text(),
-                               [refresh](const Ref<CLBaseResponseData>&, const std::string& err) {
-                                   if (!err.empty()) return Utils::Tip(err);
+                               [refresh](const Ref<CLBaseResponseData>& answer, const std::string& err) {
+                                   if (!answer) return Utils::Tip(err);
                                    giveJoinReward();
                                    refresh();
                                });

@@ -14,7 +14,7 @@
 namespace Vorna {
 namespace {
 
-constexpr Pan Cabins{.numitem = 10, .hanging = true};
+constexpr Pan Cabins{.numitem = 10};
 constexpr int WheelAdType = 17;
 
 WheelSystem& wheel() { return *WheelSystem::instance.lock(); }
@@ -51,7 +51,7 @@ void UIWheelLogic::updateUI() {
 void UIWheelLogic::showSlots() {
     const std::vector<RewardList> rewardsInPan = wheel().getRewardsInPan();
     const ui::Component& items = *model().pan->items;
-    Cabins.layOut(items, model().pan->rotation());
+    Cabins.layOut(items);
     for (int i = 0; i < items.numChildren(); ++i) {
         const RewardInfo& reward = rewardsInPan.at(i).at(0);
         wheelitem& slot = *items.getChildAt<wheelitem>(i);
@@ -88,9 +88,7 @@ void UIWheelLogic::draw(const Weak<UIWheelLogic>& screen) {
 void UIWheelLogic::rotTo(int i) {
     roting = true;
     playCommonSound("spin");
-    UIWheel& page = model();
-    Cabins.spin(*page.pan, *page.pan->items, i,
-                guarded(this, [this] { showPrize(bind(this, &UIWheelLogic::onPrizeClosed)); }));
+    Cabins.spin(*model().pan, i, guarded(this, [this] { showPrize(bind(this, &UIWheelLogic::onPrizeClosed)); }));
 }
 
 void UIWheelLogic::showPrize(Action afterwards) {

@@ -4,7 +4,14 @@
 
 namespace Vorna {
 
-void TipsTextLogic::onShow() { model().test->setText(showData().text); }
+void TipsTextLogic::onShow() {
+    constexpr float Margin = 40, Narrowest = 240;
+    TipsText& m = model();
+    m.test->setText(showData().text);
+    const float width = std::clamp(m.test->textWidth() + 2 * Margin, Narrowest, m.width() - 2 * Margin);
+    m.plate->setWidth(width);
+    m.plate->setX((m.width() - width) / 2);
+}
 
 void TipsTextLogic::onEnterStart() {
     constexpr float Rise = 300;

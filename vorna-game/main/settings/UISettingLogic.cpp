@@ -134,8 +134,8 @@ void UIDuihuanLogic::redeem() {
     RewardList rewards = CdkSystem::instance->draw(code, errcode);
     if (errcode == CdkSystem::redeemed) return BoardGetpropsLogic::give(std::move(rewards));
     if (errcode == CdkSystem::usedCode) return Utils::Tip("已经领取过");
-    CdkSystem::instance->drawOL(code, [](const RewardList& sent, const std::string& error) {
-        error.empty() ? BoardGetpropsLogic::give(sent) : Utils::Tip(error);
+    CdkSystem::instance->drawOL(code, [](const std::optional<RewardList>& sent, const std::string& error) {
+        sent ? BoardGetpropsLogic::give(*sent) : Utils::Tip(error);
     });
 }
 
