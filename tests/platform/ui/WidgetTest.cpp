@@ -212,7 +212,7 @@ TEST_F(Widgets, APageLetsItsPicturesGoWhileItIsAwayAndShowsThemWholeWhenItComesB
     TextureStore::decodeAhead = true;
     int reads = 0;
     const auto fromDisk = [&](Color color) {
-        const Ref<Texture> texture = Texture::fromEncoded(platform::Image(64, 64, color).encodePng());
+        Ref<Texture> texture = Texture::fromEncoded(platform::Image(64, 64, color).encodePng());
         texture->keepOnDisk([&reads, color] {
             ++reads;
             return platform::Image(64, 64, color).encodePng();
