@@ -17,7 +17,8 @@ void GPlayer::initNewPlayer() {
     data->user->isNewUser = true;
 }
 
-void GPlayer::loadFromStream(BytesReadStream& stream) {
+bool GPlayer::loadFromStream(BytesReadStream& stream) {
+    bool read = false;
     if (!stream.isEmpty()) {
         const platform::Bytes packed = stream.readByteArr(stream.bytesAvailable());
         const platform::Bytes json = BytesUtils::uncompressByteArr(packed);
@@ -26,9 +27,11 @@ void GPlayer::loadFromStream(BytesReadStream& stream) {
             loaded->makeMissingRecords();
             loaded->user->isNewUser = false;
             data = loaded;
+            read = true;
         }
     }
     if (!data) initNewPlayer();
+    return read;
 }
 
 namespace {

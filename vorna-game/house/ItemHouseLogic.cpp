@@ -92,18 +92,17 @@ void ItemHouseLogic::onUnlockItem() {
 }
 
 void ItemHouseLogic::initRole() {
-    const auto kungfu = MartialSystemUtils::curKungfu();
     // One loader serves every look, so that a slow load of an earlier look cannot replace a later one.
     if (!skeletonloader) skeletonloader = make<SkeletonLoader>(model().loader1);
-    skeletonloader->loadAnim(kungfu->model());
-    skeletonloader->scale(kungfu->scale());
+    skeletonloader->loadAnim(std::to_string(UserSystemUtils::model()));
+    skeletonloader->scale(UserSystemUtils::scale());
     curRoleState = RoleState::none;
     initState();
 }
 
 void ItemHouseLogic::initState() {
     const auto kungfu = MartialSystemUtils::curKungfu();
-    const bool isPractising = kungfu->isUnLock() && kungfu->exp() < kungfu->expmax();
+    const bool isPractising = kungfu && kungfu->isUnLock() && kungfu->exp() < kungfu->expmax();
     const RoleState state = isPractising ? RoleState::practising : RoleState::idle;
     if (std::exchange(curRoleState, state) == state) return;
     if (isPractising) return performKungfu(*skeletonloader, *kungfu);

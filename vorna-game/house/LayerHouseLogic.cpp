@@ -115,6 +115,14 @@ void LayerHouseLogic::setButtonLock(int type) {
 
 void LayerHouseLogic::initKungfu() {
     const auto kungfu = trained();
+    if (!kungfu) {
+        // A save that trains nothing: the panel stands locked, with nothing to learn or to buy.
+        initBubble(0, model().itemhouse->loader1, 0);
+        model().loader1->setUrl("");
+        model().text2->setText("");
+        initState();
+        return initLevel();
+    }
     const auto lead = GLeadConfig::getG(kungfu->config->zsmodelid);
     initBubble(lead->talkid, model().itemhouse->loader1,
                static_cast<int>(kungfu->scale() * static_cast<float>(lead->high)));
@@ -127,7 +135,7 @@ void LayerHouseLogic::initKungfu() {
 
 void LayerHouseLogic::initState() {
     const auto kungfu = trained();
-    if (!kungfu->isUnLock()) return setKungfuState(Practice::locked);
+    if (!kungfu || !kungfu->isUnLock()) return setKungfuState(Practice::locked);
     setKungfuState(kungfu->exp() >= kungfu->expmax() ? Practice::ready : Practice::practising);
 }
 
@@ -151,6 +159,14 @@ void LayerHouseLogic::setKungfuState(Practice state) {
 
 void LayerHouseLogic::initLevel() {
     const auto kungfu = trained();
+    if (!kungfu) {
+        for (const auto& text : {model().text1, model().text6, model().text5, model().text7}) text->setText("");
+        model().mastered->setVisible(false);
+        model().button6->setEnabled(false);
+        initHouseIcon();
+        initExpSpeed();
+        return initUplevelPrice();
+    }
     const std::string level = fmt::format("{}级", kungfu->level());
     model().text1->setText(level);
     model().text6->setText(level);
@@ -165,6 +181,7 @@ void LayerHouseLogic::initLevel() {
 
 void LayerHouseLogic::initExp() {
     const auto kungfu = trained();
+    if (!kungfu) return;
     model().progressbar1->setMax(static_cast<double>(kungfu->expmax()));
     model().progressbar1->setValue(static_cast<double>(kungfu->exp()));
     const int64_t speed = MartialSystemUtils::addExpSpeed();
@@ -177,6 +194,11 @@ void LayerHouseLogic::initExpSpeed() {
 }
 
 void LayerHouseLogic::initUplevelPrice() {
+    if (!trained()) {
+        model().button5->setTitle("");
+        model().button5->setEnabled(false);
+        return redDot(RedDot::kungfuLevelUp).setRedPositionNum(0);
+    }
     const BigInteger price = trained()->uplevelPrice();
     model().button5->setTitle(NumberExtension::ToLargeNum(price));
     if (_curstate != Practice::practising) return redDot(RedDot::kungfuLevelUp).setRedPositionNum(0);
@@ -187,6 +209,11 @@ void LayerHouseLogic::initUplevelPrice() {
 
 void LayerHouseLogic::initUnlockPrice() {
     const auto kungfu = trained();
+    if (!kungfu) {
+        model().button7->setTitle("");
+        model().button7->setEnabled(false);
+        return redDot(RedDot::kungfuUnlock).setRedPositionNum(0);
+    }
     model().button7->setTitle(NumberExtension::ToLargeNum(kungfu->unlockPrice()));
     model().button7->setIcon(CurrencySystemUtils::getCurrencyIcon(kungfu->unlockPriceType()));
     if (_curstate != Practice::locked) return redDot(RedDot::kungfuUnlock).setRedPositionNum(0);
@@ -196,20 +223,20 @@ void LayerHouseLogic::initUnlockPrice() {
 }
 
 void LayerHouseLogic::initUnlockText() {
-    const int floor = trained()->unLockRenown();
+    const int floor = trained() ? trained()->unLockRenown() : 0;
     model().text8->setText(isFloorAhead(floor) ? clearFloorText(floor) + "解锁" : "");
     model().towerLock->setVisible(isFloorAhead(floor));
 }
 
 void LayerHouseLogic::onButton5() {
-    if (_isupleveleffecting || !Utils::checkRedPosIsUnlock(RedDot::kungfuLevelUp)) return;
+    if (!trained() || _isupleveleffecting || !Utils::checkRedPosIsUnlock(RedDot::kungfuLevelUp)) return;
     const BigInteger price = trained()->uplevelPrice();
     if (!CurrencySystemUtils::isEnough(ECurrencyType::gold, price)) return Utils::Tip("金币不足");
     playupleveleffect(price);
 }
 
 void LayerHouseLogic::onButton6() {
-    if (!_isupleveleffecting && Utils::checkRedPosIsUnlock(RedDot::kungfuExpFull)) playupleveleffect(0);
+    if (trained() && !_isupleveleffecting && Utils::checkRedPosIsUnlock(RedDot::kungfuExpFull)) playupleveleffect(0);
 }
 
 void LayerHouseLogic::playupleveleffect(const BigInteger& price) {
@@ -239,7 +266,7 @@ void LayerHouseLogic::finishUplevel(const BigInteger& price) {
 }
 
 void LayerHouseLogic::onButton7() {
-    if (_isUnlockPending || !Utils::checkRedPosIsUnlock(RedDot::kungfuUnlock)) return;
+    if (!trained() || _isUnlockPending || !Utils::checkRedPosIsUnlock(RedDot::kungfuUnlock)) return;
     const ECurrencyType currency = trained()->unlockPriceType();
     if (!CurrencySystemUtils::isEnough(currency, trained()->unlockPrice())) {
         return Utils::Tip(CurrencySystemUtils::getCurrencyName(currency) + "不足");
@@ -262,7 +289,8 @@ void LayerHouseLogic::playunlockeffect(ECurrencyType pricetype, const BigInteger
 
 void LayerHouseLogic::finishUnlock(ECurrencyType pricetype, const BigInteger& price) {
     _isUnlockPending = false;
-    if (trained()->isUnLock() || (price > 0 && !Utils::pay(pricetype, price, ECurrencyAddTag::unlockKF))) return;
+    if (!trained() || trained()->isUnLock() || (price > 0 && !Utils::pay(pricetype, price, ECurrencyAddTag::unlockKF)))
+        return;
     MartialSystemUtils::unLockKungfu();
     flashIcon();
 }
@@ -346,6 +374,7 @@ void LayerHouseLogic::handleSetCurKungfuExp() {
 
 void LayerHouseLogic::handleSetLevel() {
     initLevel();
+    if (!trained()) return;
     const auto data = BoardUplevelKungfuLogic::newData();
     data->id = trained()->id();
     data->level = trained()->level();

@@ -79,9 +79,6 @@ void MartialSystem::onRegist() {
 
 void MartialSystem::onInitSystem() {
     IBSystem::onInitSystem();
-    // The screens need a trained kungfu, and only a new player gets one from `onRegist`.
-    if (saveData->curKungfu == -1 && !GPlayer::data->user->isNewUser)
-        saveData->curKungfu = MartialSystemUtils::firstKungfu;
     MartialSystemUtils::_initkungfu();
     if (saveData->curKungfu != -1) savedRow<GKungfuConfig>(saveData->curKungfu, "kungfu");
     for (int id : saveData->kungfudatas.getSortedMapKeys()) MartialSystemUtils::_initred(id);
@@ -167,11 +164,14 @@ void MartialSystemUtils::setCurKungfuId(int id) {
     if (id != curKungfuId()) announceId<EventSetCurkungfuData>(id);
 }
 
-int64_t MartialSystemUtils::addExpSpeed() { return curKungfu()->addexpSpeed() + HouseSystemUtils::getAddSpeed(); }
+int64_t MartialSystemUtils::addExpSpeed() {
+    const auto kungfu = curKungfu();
+    return (kungfu ? kungfu->addexpSpeed() : 0) + HouseSystemUtils::getAddSpeed();
+}
 
 void MartialSystemUtils::unLockKungfu() {
     const auto kungfu = curKungfu();
-    if (kungfu->isUnLock()) return;
+    if (!kungfu || kungfu->isUnLock()) return;
     catalogue.best.curkungfu.reset();
     ensureRecord(GPlayer::data->martial->kungfudatas, kungfu->id());
     kungfu->setUnLockTime(TimeManageSystemUtils::getTimeMillis());
@@ -180,7 +180,7 @@ void MartialSystemUtils::unLockKungfu() {
 
 void MartialSystemUtils::upLevelKungfu() {
     const auto kungfu = curKungfu();
-    if (kungfu->isMastered()) return;
+    if (!kungfu || kungfu->isMastered()) return;
     kungfu->setUnLockTime(TimeManageSystemUtils::getTimeMillis());
     kungfu->setLevel(kungfu->level() + 1);
     if (kungfu->level() >= kungfu->levelmax() && kungfu->nextKungfu() >= 1) setCurKungfuId(kungfu->nextKungfu());
@@ -198,6 +198,7 @@ std::vector<int> MartialSystemUtils::curKungfus() { return bestKungfus().curkung
 
 Ref<kungfuData> MartialSystemUtils::getKungfuByType(int type) {
     const auto trained = curKungfu();
+    if (!trained) return nullptr;
     const int stage = trained->stage() - (trained->type() < type ? 1 : 0);
     if (stage < 1) return nullptr;
     return getKungfu(GKungfuConfigEx::kungfuStageConfig.get(stage).get(type - 1)->id);

@@ -1,5 +1,7 @@
 #include "vorna-system/mail/EmailSystem.h"
 
+#include <utility>
+
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/sdk/NativeSDKControl.h"
 #include "vorna-framework/app/services/CLHttpServerRequest.h"
@@ -32,7 +34,8 @@ struct LoggedTransaction {
 };
 
 SDEmailData& mailbox() { return *GPlayer::data->email; }
-const SDEmailData::Mails& mails() { return *mailbox().emailMap; }
+/// Read through the const holder: the other one's `*` is `edit`, which copies the map after every save.
+const SDEmailData::Mails& mails() { return *std::as_const(mailbox().emailMap); }
 
 /// The mail with the larger key is listed first.
 auto listingKey(const Ref<const EmailItem>& mail) {

@@ -100,8 +100,7 @@ Wheel2DrawData Wheel2System::settleDraw(int prize, bool useMoney) {
     } else if (otherDrawNum() > 0) {
         CurrencySystemUtils::reduceCurrency(ECurrencyType::wheelAddMan, 1);
     } else {
-        onUpdateValue();
-        return failedDraw("数量不够");
+        return {};  // the last ticket went while the server answered: no result, nothing spent or stored
     }
     ensure(saveData->rewardIDs).add(prize);
     onUpdateValue();

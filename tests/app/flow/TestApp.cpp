@@ -30,9 +30,10 @@ namespace Vorna {
 
 using namespace platform;
 
-void TestPlayer::loadFromStream(BytesReadStream& stream) {
+bool TestPlayer::loadFromStream(BytesReadStream& stream) {
     data = JsonMapper::ToObject<TestSave>(
         asText(BytesUtils::uncompressByteArr(stream.readByteArr(stream.bytesAvailable()))));
+    return data != nullptr;
 }
 
 void TestPlayer::writeToStream(BytesWriteStream& stream) {

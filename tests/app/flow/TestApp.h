@@ -26,7 +26,7 @@ struct TestSave : PlayerBaseSaveData {
 struct TestPlayer : Player {
     Ref<PlayerBaseSaveData> getData() override { return data; }
     void initNewPlayer() override { data = make<TestSave>(); }
-    void loadFromStream(BytesReadStream& stream) override;
+    bool loadFromStream(BytesReadStream& stream) override;
     void writeToStream(BytesWriteStream& stream) override;
 
     Ref<TestSave> data;

@@ -156,6 +156,17 @@ TEST_F(Config, AHotFixMergesRowsAndABadOneChangesNothing) {
     EXPECT_FALSE(VornaSetup::exited());
 }
 
+TEST_F(Config, AHotFixOfNoBytesDoesNothingButOneOfEmptyBytesIsRefused) {
+    ASSERT_TRUE(load(Tables::fromText("[Sign]\n|id|reward\n|1|10").toFile()));
+    const std::string before = log();
+    GameC::config->loadHotfix(std::nullopt);
+    EXPECT_EQ(log(), before);
+    GameC::config->loadHotfix(Bytes());
+    EXPECT_THAT(log().substr(before.size()), HasSubstr("configLoadHotfix失败"));
+    EXPECT_EQ(GSignConfig::getG(1)->reward, 10);
+    EXPECT_FALSE(VornaSetup::exited());
+}
+
 TEST_F(Config, AnArrayMayBeLongerThanTheFile) {
     EXPECT_TRUE(load(adPointFile(5000, 4000)));
     EXPECT_TRUE(GAdvertTypeConfig::getG(4000));

@@ -88,12 +88,27 @@ TEST(PlayerRecord, FillsInWhatASparseSaveLacksAndSkipsWhatItDoesNotKnow) {
     EXPECT_GT(BaseSerialData::newSerialID(), 900000);
 }
 
+TEST(PlayerRecord, KeepsNullWhereARecordMayLackAValueAndMakesEmptyWhereItMayNot) {
+    loadJson(R"({"wheel2":{"myteam":null,"rewardIDs":null},"shenqi":{"group2level":null},)"
+             R"("martial":{"type2kftypedata":null},"house":{"levels":null},"saveDid":null})");
+    const std::string json = savedJson();
+    for (const char* member : {R"("myteam":null,"rewardIDs":null)", R"("group2level":null)",
+                               R"("type2kftypedata":null)", R"("levels":{})", R"("saveDid":"")"}) {
+        EXPECT_THAT(json, HasSubstr(member));
+    }
+    EXPECT_EQ(GPlayer::data->house->levels.size(), 0);
+}
+
 TEST(PlayerRecord, IsKeptWhenAPayloadIsDamagedAndMadeWhenThereIsNone) {
     GPlayer::data = nullptr;
     BytesReadStream empty;
-    GPlayer().loadFromStream(empty);
+    EXPECT_FALSE(GPlayer().loadFromStream(empty));
     const auto record = GPlayer::data;
     EXPECT_TRUE(record->user->isNewUser);
+    // A text that holds no record keeps the one before.
+    BytesReadStream blank(BytesUtils::compressByteArr(platform::toBytes(" ")));
+    EXPECT_FALSE(GPlayer().loadFromStream(blank));
+    EXPECT_EQ(GPlayer::data, record);
 
     BytesReadStream rubbish(platform::toBytes("not compressed"));
     EXPECT_ANY_THROW(GPlayer().loadFromStream(rubbish));

@@ -97,20 +97,45 @@ TEST(Json, WriterChecksStructureAndIndents) {
 
 struct Request {
     virtual ~Request() = default;
-    virtual void writeJson(JsonWriter& writer) const { JsonMapper::writeRecord(*this, writer); }
     Mood mood = Mood::Calm;
     BOOST_DESCRIBE_CLASS(Request, (), (mood), (), ())
 };
 
 struct MailRequest : Request {
-    void writeJson(JsonWriter& writer) const override { JsonMapper::writeRecord(*this, writer); }
     int eid = 3;
     BOOST_DESCRIBE_CLASS(MailRequest, (Request), (eid), (), ())
+};
+
+/// Only ever written as its base.
+struct CodeRequest : MailRequest {
+    std::string code = "VIP";
+    BOOST_DESCRIBE_CLASS(CodeRequest, (MailRequest), (code), (), ())
+};
+
+struct Outbox {
+    std::vector<Ref<Request>> requests;
+    BOOST_DESCRIBE_CLASS(Outbox, (), (requests), (), ())
+};
+
+/// Never mapped as itself.
+struct DraftRequest : Request {
+    int draft = 1;
+    BOOST_DESCRIBE_CLASS(DraftRequest, (Request), (draft), (), ())
+};
+
+/// Enters the requests as a program that reads them somewhere would.
+[[maybe_unused]] const auto readsRequests = [] {
+    return std::pair{JsonMapper::ToObject<MailRequest>(""), JsonMapper::ToObject<CodeRequest>("")};
 };
 
 TEST(Json, RunTimeTypesAndCustomConversions) {
     const Ref<Request> request = make<MailRequest>();
     EXPECT_EQ(JsonMapper::ToJson(request), R"({"eid":3,"mood":1})");
+    const CodeRequest code;
+    EXPECT_EQ(JsonMapper::ToJson(static_cast<const Request&>(code)), R"({"code":"VIP","eid":3,"mood":1})");
+    EXPECT_EQ(JsonMapper::ToJson(Outbox{{request, make<CodeRequest>(), make<Request>()}}),
+              R"({"requests":[{"eid":3,"mood":1},{"code":"VIP","eid":3,"mood":1},{"mood":1}]})");
+    EXPECT_THAT([] { JsonMapper::ToJson(Outbox{{make<DraftRequest>()}}); }, Fails("has no member list"));
 
     JsonMapper::RegisterExporter<Mood>([](const Mood&, JsonWriter& writer) { writer.Write("calm"); });
     JsonMapper::RegisterImporter<Mood>([](const JsonData&) { return Mood::Angry; });

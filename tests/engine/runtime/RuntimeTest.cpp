@@ -270,8 +270,10 @@ TEST_F(Clocks, AreRefreshedAtTheirOwnRates) {
 TEST_F(Clocks, BadRepliesAreLoggedAndOnlyAnOlderTimeReplacesTheSample) {
     boot();
     EXPECT_EQ(sync({200, R"({"t":5100})"}), "5100");
-    EXPECT_EQ(sync({200, "<html>"}), "5100");
-    EXPECT_EQ(sync({200, ""}), "5100");
+    // A reply that holds no time gives none, as a time of nought would, and leaves the sample as it was.
+    EXPECT_EQ(sync({200, "<html>"}), "0");
+    EXPECT_EQ(sync({200, ""}), "0");
+    EXPECT_EQ(DateControl::getServerTimeMillis(), 5100);
     EXPECT_EQ(sync({500, ""}), "error");
     EXPECT_EQ(sync({200, R"({"t":4000})"}), "4000");
     EXPECT_EQ(DateControl::getServerTimeSeconds(), 5);

@@ -61,6 +61,23 @@ TEST_F(RunningGame, ASaveWritesTheRecordAsItWasTakenWhileTheGameGoesOnChangingIt
     EXPECT_EQ(unread, 1) << "the mail of the last round";
 }
 
+TEST_F(RunningGame, ReadingTheMailboxAfterASaveSharesItAndOnlyAChangeCopiesIt) {
+    for (int i = 0; i < 3; ++i) EmailSystemUtils::addEmail(fmt::format("信{}", i), "读");
+    ThreadControl::waitUntilIdle();
+    GameC::offline->saveOnce();
+    const Ref<const SDEmailData::Mails> saved = GPlayer::data->email->emailMap.get();
+    const int mails = saved->size();
+    EXPECT_GE(mails, 3);
+    EXPECT_EQ(std::ssize(EmailSystemUtils::getAllEmails()), mails);
+    EXPECT_EQ(EmailSystemUtils::getValidEmailCount(), mails);
+    EXPECT_LT(EmailSystemUtils::getMinShopProductEmailID(), 0);
+    EXPECT_EQ(GPlayer::data->email->emailMap.get(), saved) << "a read copies nothing";
+    EmailSystemUtils::addEmail("又一封", "改");
+    EXPECT_NE(GPlayer::data->email->emailMap.get(), saved) << "a change leaves the saved mailbox as it was";
+    EXPECT_EQ(saved->size(), mails);
+    ThreadControl::waitUntilIdle();
+}
+
 }  // namespace
 
 }  // namespace Vorna

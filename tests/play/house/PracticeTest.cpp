@@ -70,5 +70,21 @@ TEST(Practice, TheLastKungfuStaysAtItsHighestLevel) {
     EXPECT_EQ(game.player()->martial->curKungfu, 50);
 }
 
+TEST(Practice, ASaveThatTrainsNothingGoesOnTrainingNothing) {
+    Game game;
+    game.startWith(Household{.kungfu = -1, .floors = 25, .gold = Fortune});
+    game.wait(3000).gallery("LayerHouse-untrained");
+    for (const auto& [button, screen] :
+         {std::pair{"LayerHouse/topBtns/1", "BoardManual"}, std::pair{"LayerHouse/rightBtns/1", "LayerRole"},
+          std::pair{"LayerHouse/rightBtns/3", "UIJinjie"}}) {
+        game.tap(button).until(screen).wait(1500).gallery(std::string(screen) + "-untrained");
+        game.restart();
+    }
+    game.restart(Day);
+    const Ref<PlayerData> after = game.player();
+    EXPECT_EQ(after->martial->curKungfu, -1);
+    EXPECT_TRUE(after->martial->kungfudatas.get(1) == nullptr || after->martial->kungfudatas.get(1)->exp == 0);
+}
+
 }  // namespace
 }  // namespace play

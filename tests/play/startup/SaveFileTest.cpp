@@ -84,6 +84,23 @@ TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
     EXPECT_EQ(send("stats")["faults"], JsonData(0));
 }
 
+TEST_F(SaveFile, OneWhoseTextHoldsNothingStartsANewPlayer) {
+    for (const char* text : {"", " \n"}) {
+        write(saveFile, pack(text));
+        start();
+        EXPECT_TRUE(succeeds("until UIMain"));
+        EXPECT_TRUE(succeeds("wait 3000"));
+        EXPECT_EQ(send("stats")["faults"], JsonData(0));
+        EXPECT_NE(log().find("新用户处理回调"), std::string::npos);
+        const JsonData player = record();
+        EXPECT_EQ(player["user"]["isNewUser"], JsonData(true));
+        EXPECT_EQ(player["martial"]["curKungfu"], JsonData(1));
+        EXPECT_FALSE(player["createTime"].ToString().empty());
+        ASSERT_EQ(quit(), 0);
+        EXPECT_EQ(unpack(read(saveFile))["martial"]["curKungfu"].GetInt(), 1);
+    }
+}
+
 TEST_F(SaveFile, OneThatIsDamagedUnreadableOutOfTheTablesOrNewerIsKeptAndThePlayerIsTold) {
     const std::string whole = pack(R"({"user":{"stage":3}})");
     const std::array<std::string, 3> cases[] = {

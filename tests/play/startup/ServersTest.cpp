@@ -24,9 +24,8 @@ protected:
     Servers() {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock guard(_lock);
-            if (_trickling && !request.path.starts_with("/game/") && !request.path.starts_with("/ping/")) {
-                return trickle(response);
-            }
+            const bool isContent = !request.path.starts_with("/game/") && !request.path.starts_with("/ping/");
+            if (_trickling && isContent && request.path.ends_with(_trickled)) return trickle(response);
             response.status = 404;
             for (const auto& [ending, body] : _files) {
                 if (!request.path.ends_with(ending)) continue;
@@ -45,9 +44,14 @@ protected:
         _server.stop();
     }
 
-    /// From now on the content server claims 64 MB for every file and sends them a byte at a time, slowly enough that
-    /// nothing is ever done and fast enough that the game, on the driver's quick clock, always sees some progress.
-    void trickleContent() { _trickling = true; }
+    /// From now on the content server claims 64 MB for every file whose path ends with `ending` and sends them a byte
+    /// at a time, slowly enough that nothing is ever done and fast enough that the game, on the driver's quick clock,
+    /// always sees some progress.
+    void trickleContent(std::string ending = "") {
+        const std::scoped_lock guard(_lock);
+        _trickled = std::move(ending);
+        _trickling = true;
+    }
 
     void serve(std::string ending, std::string_view body) {
         const std::scoped_lock guard(_lock);
@@ -65,12 +69,11 @@ protected:
         serve("/clientVersion.bin", platform::asText(stream.bytes()));
     }
 
-    /// Publishes the next resource version, which adds one file.
-    void publish(std::string_view name) {
+    /// Publishes the next resource version, which adds one file of `size` bytes.
+    void publish(std::string_view name, int size = static_cast<int>(PatchBytes.size())) {
         const Ref<VersionSaveData> record = packaged();
         const int version = ++record->resourceVersion;
-        record->add(
-            {std::string(name), static_cast<int>(PatchBytes.size()), version, ResourceSaveType::InPersistentAsset});
+        record->add({std::string(name), size, version, ResourceSaveType::InPersistentAsset});
         serve(fmt::format("/resource_{}/versionInfo.bin", version), platform::asText(record->toFileBytes()));
         ClientVersionData current;
         current.currentResourceVersion = version;
@@ -92,6 +95,7 @@ private:
     std::mutex _lock;
     std::map<std::string, std::string> _files;
     std::atomic<bool> _trickling = false;
+    std::string _trickled;
     std::jthread _thread;
 };
 
@@ -157,18 +161,21 @@ TEST_F(Servers, RebuiltContentStartsOnAnOldDataFolder) {
     EXPECT_EQ(record()["user"]["uuid"], uuid);
 }
 
-TEST_F(Servers, NobodyIsLetInOnATimeOfNought) {
+TEST_F(Servers, NobodyIsLetInOnATimeThatCannotBeUsed) {
     setSetting("tsUrl", address + "/ping/tm");
-    serve("/ping/tm", R"({"t":0})");
-    launch();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_TRUE(succeeds(R"(until "时间数据异常")"));
-        EXPECT_TRUE(succeeds("wait 1000"));
-        EXPECT_THAT(log(), Not(HasSubstr("游戏开始")));
-        if (attempt == 1) serve("/ping/tm", R"({"t":1800000000000})");
-        EXPECT_TRUE(succeeds(R"(tap "重试")"));
+    for (const char* reply : {R"({"t":0})", "<html>busy</html>", "", R"({"t":"soon"})"}) {
+        serve("/ping/tm", reply);
+        launch();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_TRUE(succeeds(R"(until "时间数据异常")")) << reply;
+            EXPECT_TRUE(succeeds("wait 1000"));
+            EXPECT_THAT(log(), Not(HasSubstr("游戏开始"))) << reply;
+            if (attempt == 1) serve("/ping/tm", R"({"t":1800000000000})");
+            EXPECT_TRUE(succeeds(R"(tap "重试")"));
+        }
+        EXPECT_TRUE(runUntilLogged("游戏开始")) << reply;
+        quit();
     }
-    EXPECT_TRUE(runUntilLogged("游戏开始"));
 }
 
 TEST_F(Servers, AFailedRealNameCheckIsRepeatedAndNeverSkipped) {
@@ -254,8 +261,8 @@ TEST_F(Servers, AHugeReplyFromTheTimeOrTheGameServerIsRefusedInLittleMemory) {
         EXPECT_LE(peak, normal + (30 << 20));
         EXPECT_EQ(send("stats")["faults"], JsonData(0));
         quit();
-        serve("/ping/tm", R"({"t":1800000000000})");
         for (const std::string& ending : endings) serve(ending, "");
+        serve("/ping/tm", R"({"t":1800000000000})");
     }
 }
 
@@ -265,6 +272,17 @@ TEST_F(Servers, ATricklingContentServerIsLeftAndTheGamePlaysOnWithWhatItHas) {
     launch();
     EXPECT_TRUE(succeeds("until UIMain 200000"));
     EXPECT_TRUE(log().find("the content server is too slow") != std::string::npos);
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
+}
+
+TEST_F(Servers, AFileOfANewerVersionThatTricklesIsNotAskedForAgainOnceTheUpdateIsLeft) {
+    // The version records come at once; only the patch they list is slow, and it is as long as they say.
+    publish(Patch, 64 << 20);
+    trickleContent(std::string(Patch));
+    launch();
+    EXPECT_TRUE(succeeds("until UIMain 200000"));
+    EXPECT_THAT(log(), HasSubstr("the content server is too slow"));
+    EXPECT_THAT(log(), Not(HasSubstr(PatchLoaded)));
     EXPECT_EQ(send("stats")["faults"], JsonData(0));
 }
 

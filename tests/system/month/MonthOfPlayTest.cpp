@@ -75,7 +75,12 @@ protected:
         });
         listen<EventBattlecompData>([this](EventBattlecompData& event) {
             if (BattleSystemUtils::bd && event.id == BattleSystemUtils::bd->id && !firstFight) firstFight = event.isWin;
-            if (TabattleSystem::instance && event.id == TabattleSystem::instance->bd->id) _isTowerFighting = false;
+            if (TabattleSystem::instance && event.id == TabattleSystem::instance->bd->id && _isTowerFighting) {
+                _isTowerFighting = false;
+                auto& [fights, wins] = towerFights[std::min(static_cast<int>(_towerShare * 20), 30)];
+                ++fights;
+                wins += event.isWin;
+            }
             if (event.id == _sideFight) _sideFight = 0;
         });
         int64_t awayUntilNext = 0;
@@ -308,7 +313,9 @@ protected:
         if (!redDot(RedDot::tower).isUnlock() || _isTowerFighting || !tower.battleAble()) return false;
         const int power = UserSystemUtils::getCapacity();
         const auto floor = GTowerReputationConfig::getG(save().tabattle->index + 1);
-        if (power < 0.8 * std::stod(TabattleSystem::getNeedPower(floor)) || power <= _powerAtTowerLoss) return false;
+        const double share = power / std::stod(TabattleSystem::getNeedPower(floor));
+        if (share < 0.8 || power <= _powerAtTowerLoss) return false;
+        _towerShare = share;
         tower.startBattle();
         tower.tiaozhan();
         if (redDot(RedDot::fastBattle).isUnlock()) tower.bd->fastbattle();
@@ -672,6 +679,7 @@ public:
     std::string firstTaps;                             // what, in the first ten minutes
     std::map<std::string, int> tapped;                 // how often each thing was tapped
     std::map<int, std::pair<int, int>> featureOpened;  // day and second of play
+    std::map<int, std::pair<int, int>> towerFights;    // fights and wins by twentieths of the guardian's power
     std::optional<bool> firstFight;
     int tutorialEnd = 0, secondHouse = 0;
     int minStage = 0;
@@ -680,7 +688,8 @@ private:
     int _played = 0;
     double _goldEarned = 0;
     bool _isTowerFighting = false;
-    int _sideFight = 0;  // the fight of a side battle under way
+    double _towerShare = 0;  // the player's power over the guardian's in the tower fight under way
+    int _sideFight = 0;      // the fight of a side battle under way
     int _powerAtTowerLoss = 0, _powerAtStageChallenge = 0;
 };
 
@@ -713,6 +722,9 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
             d.day, d.stage, d.floors, d.power, d.gold, d.kungfu, d.furniture, d.house, d.features);
     }
     for (const auto& [name, count] : tapped) fmt::print("tapped {} {} times\n", name, count);
+    for (const auto& [twentieths, result] : towerFights) {
+        fmt::print("tower at {}% of the guardian's power: won {} of {}\n", 5 * twentieths, result.second, result.first);
+    }
     for (const auto& [feature, when] : featureOpened) {
         fmt::print("feature {:2} opened on day {} at {} s\n", feature, when.first, when.second);
     }

@@ -132,7 +132,8 @@ TEST_F(OnlineTest, ATurntableDrawCostsAnAttemptOrATicketOnlyWhenItWins) {
     CurrencySystemUtils::addCurrency(ECurrencyType::wheelAddMan, 1);
     EXPECT_THAT(draw(false), Pair(3, std::nullopt));
     EXPECT_THAT(draw(true), Pair(3, std::nullopt));
-    EXPECT_THAT(draw(true), Pair(-1, "数量不够"));
+    // An answer that finds no ticket left is no result and no failure: nothing is spent, stored or said.
+    EXPECT_THAT(draw(true), Pair(-1, std::nullopt));
 
     replies["/game/act/lottery"].body = R"({"code":2,"message":"over"})";
     EXPECT_THAT(draw(false), Pair(-1, "over"));

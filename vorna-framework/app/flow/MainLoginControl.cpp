@@ -31,6 +31,12 @@ constexpr int NoResourceVersion = -1;
 /// From asking for the current versions to the end of the downloads; a content server slower than this is left.
 constexpr int UpdateTimeLimit = 120'000;
 
+/// The file has a copy in the package or among the downloads.
+bool isOnDevice(const std::string& file) {
+    const auto state = ResourceInfoControl::getResourceSaveData(file)->state;
+    return state == ResourceSaveStateType::Downloaded || state == ResourceSaveStateType::StreamingAssetsReady;
+}
+
 void setLogoActive(bool active) {
     if (const auto logo = platform::Scene::find(CommonSetting::uiLogoName)) logo->setActive(active);
 }
@@ -135,6 +141,7 @@ void MainLoginControl::onUpdateOverdue() {
     Ctrl::errorLog("the content server is too slow; playing on with the present resources");
     _updateOverdue = true;
     if (_loader) std::exchange(_loader, nullptr)->unload();
+    ResourceInfoControl::stopDownload();
     _getVersionSended = false;
     _stepTool.isDoing(GetVersion) ? _stepTool.completeStep(GetVersion) : versionUpdateOver();
 }
@@ -187,6 +194,8 @@ void MainLoginControl::continueCurrentApp() {
 }
 
 void MainLoginControl::onNewerVersion(const Ref<VersionSaveData>& newer) {
+    // A record that comes after the time limit is not taken: the game is already going on without it.
+    if (_updateOverdue) return;
     if (!newer) {
         Ctrl::errorLog("the content server's version record is invalid; playing on with the present resources");
         return doVersionNext(true);
@@ -194,6 +203,7 @@ void MainLoginControl::onNewerVersion(const Ref<VersionSaveData>& newer) {
     const bool isOptional = ResourceInfoControl::getVersion()->resourceVersion >= _versionData->leastResourceVersion &&
                             ResourceInfoControl::isVersionDataReady();
     const Action update = guarded(this, [this, newer, isOptional] {
+        if (_updateOverdue) return;
         ResourceInfoControl::mergeVersion(newer);
         doVersionNext(!isOptional);
     });
@@ -210,8 +220,9 @@ void MainLoginControl::doVersionNext(bool needAlert) {
     const int64_t size = ResourceInfoControl::preDownLoad();
     if (size <= 0) return versionUpdateOver();
 
-    const Action download =
-        guarded(this, [this] { startVersionDownload(bind(this, &MainLoginControl::versionUpdateOver)); });
+    const Action download = guarded(this, [this] {
+        if (!_updateOverdue) startVersionDownload(bind(this, &MainLoginControl::versionUpdateOver));
+    });
     if (!needAlert || !VornaSetting::isRelease) return download();
     _downloadSize = StringUtils::toMBString(size);
     showAlertInWifi(Alert_GetNewResourceMust, download, bind(this, &MainLoginControl::exitGame));
@@ -239,6 +250,10 @@ void MainLoginControl::toLoadGame(bool isForEditor) {
         const std::string file = assembly + "." + VornaGlobal::hotFixDllPathExName;
         if (!ResourceInfoControl::isHaveResource(file)) {
             Ctrl::warnLog("[MainLoginContrl.toLoadGame] " + file + "不存在!");
+            onLoadPatch(isForEditor, {});
+        } else if (_updateOverdue && !isOnDevice(file)) {
+            // The content server was left for being too slow, so a patch that only it has is not asked of it again.
+            Ctrl::warnLog("[MainLoginContrl.toLoadGame] " + file + " is not on the device; starting without it");
             onLoadPatch(isForEditor, {});
         } else if (isForEditor) {
             const auto bytes = platform::readFile(ResourceInfoControl::getStreamingAssetsPath(file, false));

@@ -137,8 +137,10 @@ GameOfflineControl::Found GameOfflineControl::readSave(BytesReadStream& stream) 
     if (stream.isEmpty()) return Found::Nothing;
 
     GameC::player->curVersion = version;
-    GameC::player->loadFromStream(stream);
-    return GameC::player->getData() ? Found::Progress : Found::Nothing;
+    // A payload that holds no record keeps a root loaded before; without one, the player is new, with all that a new
+    // player is given, although the file is there.
+    const bool hadRoot = GameC::player->getData() != nullptr;
+    return GameC::player->loadFromStream(stream) || hadRoot ? Found::Progress : Found::Nothing;
 }
 
 void GameOfflineControl::initNewPlayer() {

@@ -25,8 +25,9 @@ public:
     virtual void initNewPlayer() {}
     /// The summary sent with a cloud upload; null in the base.
     virtual JsonData createArchiveInfo();
-    /// Reads all that is left of the stream, and throws when that is damaged.
-    virtual void loadFromStream(BytesReadStream& /*stream*/) {}
+    /// Reads all that is left of the stream, and throws when that is damaged. False when the stream held no record, so
+    /// that a root that `getData` may give is not the save's.
+    virtual bool loadFromStream(BytesReadStream& /*stream*/) { return false; }
     virtual void writeToStream(BytesWriteStream& /*stream*/) {}
     /// What `writeToStream` would write now, to be written later on any thread while this one goes on changing the
     /// record. The base writes it at once.

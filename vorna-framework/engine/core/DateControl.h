@@ -28,7 +28,8 @@ struct DateControl {
     static void makeFixDirty();
     /// Asks the time server unless a periodic request is under way.
     static void makeServerFixDirty();
-    /// Asks the time server once. Either callback may be empty.
+    /// Asks the time server once. Either callback may be empty; `completeFunc` gets the server time, or 0 for a reply
+    /// that holds none.
     static void syncServerTime(Callback<void(int64_t)> completeFunc, Callback<void(const std::string&)> errorFunc);
     static void doMakeServerFixDirty(int64_t serverTimeMillis);
 
@@ -44,7 +45,8 @@ struct DateControl {
     static DateData getNow();
 
 private:
-    static void onServerReply(const std::string& body);
+    /// False for a body that holds no time, which leaves the server clock as it was.
+    static bool onServerReply(const std::string& body);
 
     static inline int64_t _offTime = 0;
     /// Atomic because any thread that logs reads it.

@@ -43,6 +43,28 @@ const JsonMapping::Member* findMember(std::span<const JsonMapping::Member> membe
 
 namespace JsonMapping {
 
+namespace {
+
+/// Filled before `main` and only read afterwards, so it needs no lock.
+std::map<std::type_index, std::span<const Member>>& recordTypes() {
+    static std::map<std::type_index, std::span<const Member>> types;
+    return types;
+}
+
+}  // namespace
+
+void addRecordType(const std::type_info& type, std::span<const Member> members) {
+    recordTypes().emplace(type, members);
+}
+
+std::span<const Member> membersOf(const std::type_info& type) {
+    const auto found = recordTypes().find(type);
+    if (found == recordTypes().end()) {
+        throw JsonException(fmt::format("The type {} has no member list to be written with", nameOf(type)));
+    }
+    return found->second;
+}
+
 void writeMembers(const void* record, std::span<const Member> members, JsonWriter& writer) {
     writer.WriteObjectStart();
     for (const Member& member : members) {

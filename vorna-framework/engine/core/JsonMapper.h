@@ -13,6 +13,9 @@ namespace VornaEngine {
 /// written first, then fields, a class before its bases. On reading, unknown members are skipped and absent ones keep
 /// what the constructor gave them.
 ///
+/// A record with virtual functions is written with the members of the class that it is, also where it is passed as
+/// one of its bases.
+///
 /// Members may be numbers, bool, enumerations, text, `JsonData`, `std::vector`, the framework's lists and maps, and
 /// records, each of them also inside `Ref` or `std::optional`. Only those two hold null; a text, list or map takes null
 /// as empty. Every failure throws `JsonException`, and any thread may call.
@@ -30,13 +33,6 @@ struct JsonMapper {
     template <class T>
     static void ToJson(const T& obj, JsonWriter& writer) {
         JsonMapping::write(obj, writer);
-    }
-
-    /// The body of `virtual void writeJson(JsonWriter&) const`. A record that has such a method is written through it,
-    /// so one that is passed as its base class still comes out whole.
-    template <class T>
-    static void writeRecord(const T& record, JsonWriter& writer) {
-        JsonMapping::writeMembers(&record, JsonMapping::Record<T>::members, writer);
     }
 
     /// A new `T`; empty when the text is blank.

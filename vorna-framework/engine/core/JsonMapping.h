@@ -42,6 +42,11 @@ struct Member {
 };
 
 void writeMembers(const void* record, std::span<const Member> members, JsonWriter& writer);
+/// The member lists of the polymorphic records, by type, so that a record passed as one of its bases is written as what
+/// it is. Every such record that is mapped anywhere in the program is entered before `main`.
+void addRecordType(const std::type_info& type, std::span<const Member> members);
+/// Throws for a type that was never entered: writing its base's members alone would lose the rest.
+std::span<const Member> membersOf(const std::type_info& type);
 void readMembers(void* record, std::span<const Member> members, const std::type_info& type, JsonReader& reader);
 
 [[noreturn]] void failTooDeep(const std::type_info& type);
@@ -137,6 +142,20 @@ struct Record {
     static constexpr auto members = list(mp11::mp_filter<IsGetter, Functions<T>>(), Fields<T>());
 };
 
+template <class T>
+inline const bool isRecordTypeEntered = (addRecordType(typeid(T), Record<T>::members), true);
+
+template <class T>
+void writeRecord(const T& record, JsonWriter& writer) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        static_cast<void>(isRecordTypeEntered<T>);
+        if (typeid(record) != typeid(T)) {
+            return writeMembers(dynamic_cast<const void*>(&record), membersOf(typeid(record)), writer);
+        }
+    }
+    writeMembers(&record, Record<T>::members, writer);
+}
+
 // Writing.
 
 template <ISMap Map>
@@ -179,10 +198,8 @@ void write(const T& value, JsonWriter& writer) {
     } else if (!exportCustom(&value, typeid(T), writer)) {
         if constexpr (std::is_enum_v<T>) {
             JsonMapping::write(static_cast<std::underlying_type_t<T>>(value), writer);
-        } else if constexpr (requires { value.writeJson(writer); }) {
-            value.writeJson(writer);
         } else {
-            writeMembers(&value, Record<T>::members, writer);
+            writeRecord(value, writer);
         }
     }
 }
@@ -268,6 +285,7 @@ bool readMap(Map& target, JsonReader& reader) {
 
 template <class T>
 bool readRecord(T& target, JsonReader& reader) {
+    if constexpr (std::is_polymorphic_v<T>) static_cast<void>(isRecordTypeEntered<T>);
     if (reader.Token() == JsonToken::ObjectStart) {
         readMembers(&target, Record<T>::members, typeid(T), reader);
         return true;

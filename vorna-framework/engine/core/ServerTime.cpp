@@ -38,9 +38,10 @@ void DateControl::makeServerFixDirty() {
 
 void DateControl::syncServerTime(Callback<void(int64_t)> completeFunc, Callback<void(const std::string&)> errorFunc) {
     const auto onReply = [completeFunc](const std::string& body) {
-        onServerReply(body);
+        const bool isUsable = onServerReply(body);
         _isSyncing = false;
-        completeFunc(_serverTimeMillis);
+        // A reply that cannot be read gives no time, as a time of nought does, so that nobody goes on with a stale one.
+        completeFunc(isUsable ? _serverTimeMillis : 0);
     };
     const auto onError = [errorFunc, url = VornaGlobal::timeUrlPath](const std::string& error) {
         _isSyncing = false;
@@ -51,12 +52,16 @@ void DateControl::syncServerTime(Callback<void(int64_t)> completeFunc, Callback<
     SimpleHttpRequest::httpRequest(VornaGlobal::timeUrlPath, HttpMethodType::Get, "", RequestTimeOut, onReply, onError);
 }
 
-void DateControl::onServerReply(const std::string& body) {
+bool DateControl::onServerReply(const std::string& body) {
     try {
-        doMakeServerFixDirty(wrapAdd(JsonMapper::ToObject<ServerTimeData>(body)->t, _offTime));
+        const Ref<ServerTimeData> reply = JsonMapper::ToObject<ServerTimeData>(body);
+        if (!reply) throw JsonException("the reply holds no time");
+        doMakeServerFixDirty(wrapAdd(reply->t, _offTime));
+        return true;
     } catch (const std::exception& e) {
         Ctrl::errorLog("服务器时间解析错误",
                        fmt::format("content:{} err:{}\n{}", body, e.what(), Ctrl::stackTraceToString(e)));
+        return false;
     }
 }
 

@@ -27,6 +27,16 @@ void ResourceDownload::start(Action overFunc) {
     fillSlots();
 }
 
+void ResourceDownload::stop() {
+    _loadQueue.clear();
+    _overCall = nullptr;
+    for (Slot& slot : _slots) {
+        if (slot.entry) slot.loader->unload();
+        slot.entry = nullptr;
+    }
+    _needLoadSize = _loadCompleteSize = _currentLoadSize = 0;
+}
+
 void ResourceDownload::onFrame(int delay) {
     if (!isBusy()) return;
     int64_t done = _loadCompleteSize;

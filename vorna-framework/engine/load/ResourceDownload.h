@@ -17,6 +17,8 @@ public:
     int64_t prepare(const VersionSaveData& record);
     /// `overFunc` runs once, after the last file.
     void start(Action overFunc);
+    /// Drops what is under way and what is queued; `overFunc` of `start` never runs. What was fetched stays.
+    void stop();
     void onFrame(int delay);
 
     int64_t needLoadSize() const { return _needLoadSize; }

@@ -227,6 +227,8 @@ void ResourceInfoControl::doDownload(Action overFunc) {
     download().start(std::move(overFunc));
 }
 
+void ResourceInfoControl::stopDownload() { download().stop(); }
+
 int64_t ResourceInfoControl::getNeedLoadSize() { return download().needLoadSize(); }
 
 int64_t ResourceInfoControl::getCurrentLoadSize() { return download().currentLoadSize(); }

@@ -66,6 +66,8 @@ struct ResourceInfoControl {
     /// Queues the missing files that are needed before the start, and gives their size.
     static int64_t preDownLoad();
     static void doDownload(Action overFunc);
+    /// Leaves the download under way; its `overFunc` never runs.
+    static void stopDownload();
     static int64_t getNeedLoadSize();
     static int64_t getCurrentLoadSize();
 

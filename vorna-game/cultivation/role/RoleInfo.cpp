@@ -25,9 +25,8 @@ std::string emblemOf(int effectId) { return UserSystemUtils::getResUrl(GKungfuTy
 }  // namespace
 
 Ref<SkeletonLoader> showIdleHero(const Ref<ui::Loader3D>& loader) {
-    const Ref<kungfuData> kungfu = MartialSystemUtils::curKungfu();
-    Ref<SkeletonLoader> hero = SkeletonLoader::create(loader, kungfu->model());
-    hero->scale(kungfu->scale());
+    Ref<SkeletonLoader> hero = SkeletonLoader::create(loader, std::to_string(UserSystemUtils::model()));
+    hero->scale(UserSystemUtils::scale());
     hero->playAnim(MartialSystemUtils::getActionName(0, KungfuAction::idle), true);
     return hero;
 }

@@ -119,9 +119,9 @@ void ConfigControl::refreshConfigForLanguage() {
     _readData->afterReadConfigAll();
 }
 
-void ConfigControl::loadHotfix(std::vector<uint8_t> bytes) {
-    if (bytes.empty()) return;
-    BytesReadStream stream(std::move(bytes));
+void ConfigControl::loadHotfix(std::optional<std::vector<uint8_t>> bytes) {
+    if (!bytes) return;
+    BytesReadStream stream(std::move(*bytes));
     if (const auto data = doRead(stream)) {
         afterReadConfigForHotfix(*data);
         Ctrl::print("ok");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     /// parsed installs nothing and ends the application.
     void load(Action overCall, Action failCall);
     void loadBytes(std::vector<uint8_t> bytes, Action over);
-    /// Merges the rows of another configuration stream into the installed tables.
-    void loadHotfix(std::vector<uint8_t> bytes);
+    /// Merges the rows of another configuration stream into the installed tables. No bytes at all do nothing; empty
+    /// bytes are a stream like any other, and are refused as one.
+    void loadHotfix(std::optional<std::vector<uint8_t>> bytes);
     void loadSyncForEditor();
     void loadSyncForEditorAll();
 
