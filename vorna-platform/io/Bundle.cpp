@@ -9,6 +9,7 @@
 
 #include "vorna-platform/engine/Console.h"
 #include "vorna-platform/render/Font.h"
+#include "vorna-platform/render/Texture.h"
 
 // The container, with numbers as four bytes, low first, and texts as a length and bytes:
 //   "VBDL", version, table length, table checksum
@@ -197,6 +198,20 @@ Ref<Asset> Bundle::openFont(const Entry& entry) const {
     return font;
 }
 
+/// A picture of a bundle file is read again from the file each time that it is decoded.
+void Bundle::keepPictureOnDisk(const Entry& entry) const {
+    const auto* sprite = dynamic_cast<const Sprite*>(entry.loaded.get());
+    Texture* texture = sprite ? sprite->texture.get() : dynamic_cast<Texture*>(entry.loaded.get());
+    if (!texture || _path.empty()) return;
+    texture->keepOnDisk([path = _path, offset = entry.offset, length = entry.length, checksum = entry.checksum] {
+        std::optional<Bytes> bytes = readFile(path, offset, length);
+        if (!bytes || bytes->size() != length || checksumOf(*bytes) != checksum) {
+            throw AssetError("its picture is no longer in " + path);
+        }
+        return std::move(*bytes);
+    });
+}
+
 std::vector<Ref<Bundle>> Bundle::allOpen() {
     std::vector<Ref<Bundle>> bundles;
     for (const Weak<Bundle>& weak : openBundles()) {
@@ -227,7 +242,9 @@ Ref<Asset> Bundle::load(std::string_view internalName) {
     if (entry->loaded && !entry->loaded->isDisposed()) return entry->loaded;
     try {
         if (entry->kind == AssetKind::Font && !_path.empty()) return entry->loaded = openFont(*entry);
-        return entry->loaded = Assets::decode(entry->kind, entry->assetName, readPayload(*entry));
+        entry->loaded = Assets::decode(entry->kind, entry->assetName, readPayload(*entry));
+        keepPictureOnDisk(*entry);
+        return entry->loaded;
     } catch (const std::exception& error) {
         Console::error(fmt::format("cannot load {} from the bundle {}: {}", internalName, name, error.what()));
         return nullptr;

@@ -94,6 +94,7 @@ private:
     Bytes readPayload(const Entry& entry) const;
     uint32_t checksumOfFile(size_t offset, size_t length) const;
     Ref<Asset> openFont(const Entry& entry) const;
+    void keepPictureOnDisk(const Entry& entry) const;
 
     /// The source is the file at `_path`, or else `_memory`.
     std::string _path;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <unordered_set>
 
 #include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/render/Image.h"
@@ -13,10 +15,21 @@ namespace {
 
 std::atomic<int64_t> totalPixels = 0;
 
-/// Decoded at the size that the screen needs, shrunk as it is read. Whatever else holds the encoded bytes, the
-/// decoding lets go of them as soon as it has them in pixels.
-auto decoding(std::shared_ptr<const Bytes> encoded, int width, int height) {
-    return [bytes = std::move(encoded), width, height]() mutable {
+struct Living {
+    std::mutex mutex;
+    std::unordered_set<TextureStore*> stores;
+};
+
+Living& living() {
+    static auto* const instance = new Living;
+    return *instance;
+}
+
+/// Decoded at the size that the screen needs, shrunk as it is read, from the bytes in memory or else from those read
+/// again. Whatever else holds the encoded bytes, the decoding lets go of them as soon as it has them in pixels.
+auto decoding(std::shared_ptr<const Bytes> encoded, std::function<Bytes()> reread, int width, int height) {
+    return [bytes = std::move(encoded), reread = std::move(reread), width, height]() mutable {
+        if (!bytes) bytes = std::make_shared<const Bytes>(reread());
         return Image::decode(*std::exchange(bytes, {}), width, height, Image::Alpha::premultiplied).pixels;
     };
 }
@@ -28,6 +41,17 @@ std::vector<unsigned>& TextureStore::orphans() {
     return *instance;
 }
 
+TextureStore::TextureStore(int fullWidth, int fullHeight)
+    : width(fullWidth), height(fullHeight), _fullWidth(fullWidth), _fullHeight(fullHeight) {
+    const std::scoped_lock lock(living().mutex);
+    living().stores.insert(this);
+}
+
+TextureStore::~TextureStore() {
+    const std::scoped_lock lock(living().mutex);
+    living().stores.erase(this);
+}
+
 float TextureStore::keptScale() const {
     if (int64_t{_fullWidth} * _fullHeight < SmallestToKeepSmaller) return 1;
     // Near the full size, shrinking would only blur.
@@ -37,30 +61,54 @@ float TextureStore::keptScale() const {
 }
 
 void TextureStore::prepare() {
-    if (encoded.empty()) return;
+    if (!std::exchange(_undecoded, false)) return;
     scale = keptScale();
     width = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fullWidth) * scale)));
     height = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fullHeight) * scale)));
-    auto bytes = std::make_shared<const Bytes>(std::exchange(encoded, {}));
+    auto bytes = reread ? nullptr : std::make_shared<const Bytes>(std::exchange(encoded, {}));
     source = scale < 1 ? bytes : nullptr;
-    pixels =
-        std::async(decodeAhead ? std::launch::async : std::launch::deferred, decoding(std::move(bytes), width, height));
+    pixels = std::async(decodeAhead ? std::launch::async : std::launch::deferred,
+                        decoding(std::move(bytes), reread, width, height));
+}
+
+void TextureStore::forget() {
+    // Waits for a decoding under way.
+    pixels = {};
+    if (!reread && source) encoded = *std::exchange(source, {});
+    if (handle != 0) orphans().push_back(std::exchange(handle, 0));
+    levels = 0;
+    _undecoded = true;
 }
 
 void TextureStore::reload() {
-    // Waits for a decoding under way.
-    pixels = {};
-    encoded = *std::exchange(source, {});
-    if (handle != 0) orphans().push_back(std::exchange(handle, 0));
-    levels = 0;
+    forget();
     prepare();
+}
+
+int TextureStore::releaseUnshown(int64_t shownBeforeUs) {
+    const std::scoped_lock lock(living().mutex);
+    int released = 0;
+    for (TextureStore* store : living().stores) {
+        const bool canBeMadeAgain = store->reread || store->source;
+        if (store->handle == 0 || store->_shownUs < 0 || store->_shownUs >= shownBeforeUs || !canBeMadeAgain) continue;
+        store->forget();
+        ++released;
+    }
+    return released;
 }
 
 Ref<Texture> Texture::fromEncoded(Bytes encoded) {
     const auto [width, height] = Image::measure(encoded);
     auto texture = make<Texture>(width, height);
     texture->_store->encoded = std::move(encoded);
+    texture->_store->_undecoded = true;
     return texture;
+}
+
+void Texture::keepOnDisk(std::function<Bytes()> read) {
+    _store->reread = std::move(read);
+    _store->encoded = Bytes();
+    _store->source = nullptr;
 }
 
 Ref<Texture> Texture::decode(ByteSpan encoded) { return fromImage(Image::decode(encoded)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "vorna-platform/engine/Math.h"
@@ -30,6 +31,11 @@ public:
     Rect bounds() const { return {0, 0, static_cast<float>(_width), static_cast<float>(_height)}; }
     /// What all existing textures would take on the graphics card, drawn at their full size.
     static int64_t totalBytes();
+
+    /// For a picture from a file: its encoded bytes are read again from there whenever it is decoded, rather than
+    /// kept in memory, so that it can let its pixels go while nothing shows it. `read` runs on any thread, and raises
+    /// `AssetError` when the bytes are no longer there.
+    void keepOnDisk(std::function<Bytes()> read);
 
     /// The renderer's side.
     TextureStore& store() const { return *_store; }

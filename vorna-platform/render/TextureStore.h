@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -26,8 +27,14 @@ struct TextureStore {
     /// Counts the textures made so far.
     static inline std::atomic<uint64_t> made{0};
 
-    explicit TextureStore(int fullWidth, int fullHeight)
-        : width(fullWidth), height(fullHeight), _fullWidth(fullWidth), _fullHeight(fullHeight) {}
+    /// Lets the pictures go from the graphics card that were last shown before `shownBeforeUs` and can be made again
+    /// from their encoded bytes; they are decoded again when they are next drawn. How many went.
+    static int releaseUnshown(int64_t shownBeforeUs);
+
+    explicit TextureStore(int fullWidth, int fullHeight);
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
 
     /// Starts decoding, on another thread if that waits, at the size that the screen needs. A texture that is to show
     /// soon is given the time.
@@ -38,13 +45,17 @@ struct TextureStore {
         shrunken |= texelsPerPixel * scale > MostTexelsAtFullSize;
     }
     /// Whether the screen has grown past what is kept of it. `reload` then starts again from the picture.
-    bool outgrown() const { return source && keptScale() > scale * Outgrown; }
+    bool outgrown() const { return (source || reread) && keptScale() > scale * Outgrown; }
     void reload();
+    /// Notes that a widget that shows shows it, at this time of `Clock::elapsedUs`.
+    void shownAt(int64_t us) { _shownUs = us; }
 
     /// The picture as it was stored, until decoding starts.
     Bytes encoded;
     /// The same, for a picture that is kept smaller than its size.
     std::shared_ptr<const Bytes> source;
+    /// Reads the picture as it was stored again, where it is kept on disk in place of `encoded` and `source`.
+    std::function<Bytes()> reread;
     /// Gives red, green, blue and alpha, premultiplied, `width` by `height`. Raises `AssetError` for a damaged
     /// picture.
     std::future<Bytes> pixels;
@@ -68,8 +79,17 @@ struct TextureStore {
     bool shrunken = false;
 
 private:
+    friend class Texture;
+
     /// The share of its size to keep, on the screen as it is now.
     float keptScale() const;
+    /// Drops the pixels on the graphics card, to be decoded again from the picture at the next `prepare`.
+    void forget();
+
+    /// Whether `prepare` has a picture to decode.
+    bool _undecoded = false;
+    /// When a shown widget last showed it; never, for one that no widget shows.
+    int64_t _shownUs = -1;
 
     int _fullWidth;
     int _fullHeight;

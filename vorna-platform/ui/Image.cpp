@@ -1,14 +1,21 @@
 #include "vorna-platform/ui/Image.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
+#include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/render/Canvas.h"
 #include "vorna-platform/render/Texture.h"
+#include "vorna-platform/render/TextureStore.h"
 #include "vorna-platform/skeleton/SkeletonAnimation.h"
 #include "vorna-platform/ui/Component.h"
 #include "vorna-platform/ui/Descriptor.h"
 #include "vorna-platform/ui/Package.h"
+#include "vorna-platform/ui/Stage.h"
 
 namespace platform::ui {
 namespace {
@@ -26,6 +33,13 @@ Rect mapped(const Rect& part, const Rect& from, const Rect& to) {
 std::array<float, 4> cuts(float start, float length, float before, float after) {
     const float squeeze = before + after > length ? length / (before + after) : 1;
     return {start, start + before * squeeze, start + length - after * squeeze, start + length};
+}
+
+/// The C library keeps what is freed in the middle of its heap until it is asked.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -57,6 +71,10 @@ void PictureWidget::showItem(const Ref<PackageItem>& item) {
 
 bool PictureWidget::isImageLoaded() const { return _texture || (_item && _item->asset()); }
 
+const Texture* PictureWidget::texture() const {
+    return _item ? dynamic_cast<const Texture*>(_item->asset().get()) : _texture.get();
+}
+
 void PictureWidget::showTexture(const Ref<Texture>& texture) {
     const Vec2 size = texture->bounds().size();
     _item = nullptr;
@@ -80,7 +98,7 @@ Rect PictureWidget::fitted(Vec2 content) const {
 
 void PictureWidget::drawContent(Canvas& canvas) const {
     drawParts(canvas);
-    const auto* texture = _item ? dynamic_cast<const Texture*>(_item->asset().get()) : _texture.get();
+    const Texture* texture = this->texture();
     if (!texture || width() <= 0 || height() <= 0) return;
     if (_flip != Axes::None) {
         canvas.translate({hasX(_flip) ? width() : 0, hasY(_flip) ? height() : 0});
@@ -224,6 +242,22 @@ bool havePicturesCome(const Widget& root) {
     }
     return std::ranges::all_of(root.parts(),
                                [](const Ref<Widget>& part) { return !part->visible() || havePicturesCome(*part); });
+}
+
+void keepShownPictures() {
+    constexpr int64_t EveryUs = 1'000'000;
+    static int64_t lastUs = 0;
+    static bool released = false;
+    const int64_t now = Clock::elapsedUs();
+    if (now - lastUs < EveryUs) return;
+    lastUs = now;
+    // The renderer has deleted them since: what the software renderer held for them is free on the heap.
+    if (std::exchange(released, false)) returnFreeMemory();
+    Stage::forEachVisible([now](const Ref<Widget>& widget) {
+        const auto* picture = dynamic_cast<const PictureWidget*>(widget.get());
+        if (const Texture* texture = picture ? picture->texture() : nullptr) texture->store().shownAt(now);
+    });
+    released = TextureStore::releaseUnshown(now - UnshownPictureKeptUs) > 0;
 }
 
 }  // namespace platform::ui

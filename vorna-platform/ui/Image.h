@@ -20,6 +20,8 @@ class PackageItem;
 class PictureWidget : public Widget {
 public:
     bool hasImage() const { return _item || _texture; }
+    /// The picture that it draws, once it has come.
+    const Texture* texture() const;
     /// Whether its picture can be drawn now: a package's picture comes some frames after it is first shown.
     bool isImageLoaded() const;
     /// Multiplies the picture's colours.
@@ -144,5 +146,14 @@ private:
 /// Whether every picture that `root` shows, in the parts that are visible, can be drawn now: those of packages and
 /// those from outside come some frames after they are asked for.
 bool havePicturesCome(const Widget& root);
+
+/// A picture that no widget on the screen has shown for this long lets its pixels go from the graphics card, if it
+/// can be decoded again from its file. The next frame that shows it decodes it again, and waits for that.
+constexpr int64_t UnshownPictureKeptUs = 10'000'000;
+/// Once a second: notes the pictures of the widgets that show (not those clipped away, such as a page moved off the
+/// screen or a list's rows scrolled out of sight), lets go of those
+/// kept past `UnshownPictureKeptUs`, and once the renderer has freed them gives the memory back to the system. Each
+/// frame, from the stage.
+void keepShownPictures();
 
 }  // namespace platform::ui

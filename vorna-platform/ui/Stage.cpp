@@ -13,6 +13,7 @@
 #include "vorna-platform/render/Canvas.h"
 #include "vorna-platform/render/Font.h"
 #include "vorna-platform/ui/Button.h"
+#include "vorna-platform/ui/Image.h"
 #include "vorna-platform/ui/Package.h"
 #include "vorna-platform/ui/Pointer.h"
 #include "vorna-platform/ui/TextField.h"
@@ -96,6 +97,7 @@ void Stage::start() {
     Application::addHook(Phase::Ui, [] { Animator::stepAll(Clock::deltaTime()); });
     Application::addHook(Phase::Late, &chooseFont);
     Application::addHook(Phase::Late, bind(root, &Root::update));
+    Application::addHook(Phase::Late, &keepShownPictures);
     Application::addPainter(DrawLayer::Ui, bind(root, &Root::paint));
 }
 

@@ -8,6 +8,7 @@
 #include "vorna-platform/render/Font.h"
 #include "vorna-platform/render/Image.h"
 #include "vorna-platform/render/Texture.h"
+#include "vorna-platform/render/TextureStore.h"
 
 using namespace platform;
 
@@ -38,6 +39,23 @@ TEST(Bundles, GiveTheirAssetsFromAFileAtAnOffset) {
     EXPECT_TRUE(texture->isDisposed());
     EXPECT_TRUE(Bundle::allOpen().empty());
     EXPECT_EQ(Bundle::fromBytes(sampleBundle(100))->load("assets/source/a.bytes").as<BytesAsset>()->text(), "hello");
+}
+
+TEST(Bundles, KeepTheirPicturesOnDiskAndReadThemAgainForEachDecoding) {
+    const testing_support::TemporaryFolder folder;
+    writeFile(folder / "ui.bundle", sampleBundle(100));
+    const Ref<Texture> texture =
+        assetCast<Texture>(Bundle::open(folder / "ui.bundle", 100)->load("assets/source/b.png"));
+    EXPECT_TRUE(texture->store().encoded.empty());
+    EXPECT_EQ(texture->store().reread(), Image(3, 2).encodePng());
+
+    // A changed file no longer holds the picture.
+    writeFile(folder / "ui.bundle", writeBundle("ui.bundle", {{"assets/source/b.png", "B", AssetKind::Texture,
+                                                               Image(3, 2, Color::white()).encodePng()}}));
+    EXPECT_THROW(texture->store().reread(), AssetError);
+
+    const Ref<Asset> inMemory = Bundle::fromBytes(sampleBundle(0))->load("assets/source/b.png");
+    EXPECT_FALSE(assetCast<Texture>(inMemory)->store().encoded.empty());
 }
 
 TEST(Bundles, ReadAFontFromTheirFileAndRefuseOneThatIsDamaged) {

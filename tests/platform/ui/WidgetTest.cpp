@@ -1,6 +1,9 @@
 #include "tests/platform/ui/UiFixture.h"
+#include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/engine/SceneObject.h"
+#include "vorna-platform/render/Image.h"
 #include "vorna-platform/render/Texture.h"
+#include "vorna-platform/render/TextureStore.h"
 #include "vorna-platform/skeleton/SkeletonAnimation.h"
 
 namespace platform::ui {
@@ -201,6 +204,44 @@ TEST_F(Widgets, TheWalkOverVisibleWidgetsSkipsWhatIsHiddenOrClippedAway) {
         if (widget.as<TextField>()) log.push_back(widget->name);
     });
     EXPECT_THAT(log, ElementsAre("decoration", "inside"));
+}
+
+TEST_F(Widgets, APageLetsItsPicturesGoWhileItIsAwayAndShowsThemWholeWhenItComesBack) {
+    show(R"(<controller name="c1" pages="2"/>
+            <loader name="away" at="0,200" size="100" on="c1=1"/><loader name="kept" at="200,200" size="100"/>)");
+    TextureStore::decodeAhead = true;
+    int reads = 0;
+    const auto fromDisk = [&](Color color) {
+        Ref<Texture> texture = Texture::fromEncoded(platform::Image(64, 64, color).encodePng());
+        texture->keepOnDisk([&reads, color] {
+            ++reads;
+            return platform::Image(64, 64, color).encodePng();
+        });
+        return texture;
+    };
+    const Ref<Texture> away = fromDisk(Red), kept = fromDisk(Blue);
+    find<Loader>("away")->onExternalLoadSuccess(away);
+    find<Loader>("kept")->onExternalLoadSuccess(kept);
+    const Ref<Controller> pages = page->getController("c1");
+    pages->setSelectedIndex(1);
+    seconds(1.5f);
+    EXPECT_EQ(pixel(50, 250), Red);
+    EXPECT_EQ(reads, 2);
+
+    pages->setSelectedIndex(0);
+    Clock::advanceUs(UnshownPictureKeptUs);
+    seconds(1.5f);
+    EXPECT_EQ(away->store().handle, 0u);
+    EXPECT_NE(kept->store().handle, 0u);
+    EXPECT_EQ(reads, 2);
+
+    // The first frame that shows the page again waits for its picture.
+    pages->setSelectedIndex(1);
+    frames(1);
+    EXPECT_EQ(pixel(50, 250), Red);
+    EXPECT_EQ(pixel(250, 250), Blue);
+    EXPECT_EQ(reads, 3);
+    TextureStore::decodeAhead = false;
 }
 
 constexpr const char* BusyPage = R"(<component name="Page" size="750,1334">
