@@ -218,14 +218,23 @@ void visitEveryPage(const testing_support::VirtualDisplay& display) {
     }
 }
 
+/// A late-game save, an X server of the bench's size and a folder of the window's own, for the benches in a window.
+struct LateGameInAWindow {
+    LateGameInAWindow() { saved.startWith(&lateGame).quit(); }
+
+    Game saved;
+    testing_support::VirtualDisplay display{750, 1334};
+    testing_support::TemporaryFolder folder;
+};
+
 /// The game itself in a window, on a late-game save: when its loading screen shows, and what memory it takes once it
 /// has run for a while on the main screen, and once every page has shown, against an empty window's.
 void realWindow(benchmark::State& state) {
     once(state, [&] {
-        Game saved;
-        saved.startWith(&lateGame).quit();
-        const testing_support::VirtualDisplay display(750, 1334);
-        const testing_support::TemporaryFolder folder;
+        const LateGameInAWindow window;
+        const Game& saved = window.saved;
+        const testing_support::VirtualDisplay& display = window.display;
+        const testing_support::TemporaryFolder& folder = window.folder;
 
         Process::Options options = display.options();
         options.errorFile = folder / "empty.log";
@@ -308,10 +317,10 @@ FrameCost frameCost(Process& process, const std::string& log) {
 /// hold.
 void windowFrameCost(benchmark::State& state) {
     once(state, [&] {
-        Game saved;
-        saved.startWith(&lateGame).quit();
-        const testing_support::VirtualDisplay display(750, 1334);
-        const testing_support::TemporaryFolder folder;
+        const LateGameInAWindow window;
+        const Game& saved = window.saved;
+        const testing_support::VirtualDisplay& display = window.display;
+        const testing_support::TemporaryFolder& folder = window.folder;
         const auto tap = [&](int x, int y) {
             display.xdotool(
                 {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
