@@ -292,7 +292,11 @@ void List::fillBlanks() {
         refreshStage(*blank);
         _blanks.push_back(std::move(blank));
     }
-    for (int i = 0; i < wanted; ++i) putCorner(*_blanks[i], cells.cell(items + i).position());
+    for (int i = 0; i < wanted; ++i) {
+        // Named after their place, so that the one in place 5 is "blank5" whatever was there before.
+        _blanks[i]->name = fmt::format("blank{}", items + i);
+        putCorner(*_blanks[i], cells.cell(items + i).position());
+    }
 }
 
 void List::setSelectedIndex(int index) {

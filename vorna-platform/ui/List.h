@@ -57,8 +57,8 @@ public:
     /// it is given; what follows its height (a frame, say) shrinks and grows with it.
     void setHug(float least);
     /// The definition drawn, behind the items, in each place of a column or grid that no item takes, from the last
-    /// item until the view is full: the empty slots of a bag, say. They take no taps, and the list scrolls no further
-    /// for them. Empty for none.
+    /// item until the view is full: the empty slots of a bag, say. They take no taps, the list scrolls no further for
+    /// them, and the one in place n is named "blank" and n. Empty for none.
     void setBlank(std::string_view url);
 
     void apply(Property property, const Value& value) override;

@@ -86,10 +86,11 @@ TEST_F(Lists, AHuggingListIsAsTallAsWhatItHoldsAndItsFrameFollows) {
 }
 
 TEST_F(Lists, BlanksFillTheGridBehindItsItemsUntilTheViewIsFull) {
-    show("<list name='list' item='Cell' flow='grid' columns='3' at='0,0' size='320,250' gap='10' padding='5' "
-         "scroll='y' blank='Slot'/>",
-         "<component name='Cell' size='100,100'/><component name='Slot' size='100,100'><rect fill='#808080' "
-         "size='*'/></component>");
+    show(
+        "<list name='list' item='Cell' flow='grid' columns='3' at='0,0' size='320,250' gap='10' padding='5' "
+        "scroll='y' blank='Slot'/>",
+        "<component name='Cell' size='100,100'/><component name='Slot' size='100,100'><rect fill='#808080' "
+        "size='*'/></component>");
     list = find<List>("list");
     const auto blanks = [&] {
         std::vector<Vec2> corners;
@@ -105,6 +106,7 @@ TEST_F(Lists, BlanksFillTheGridBehindItsItemsUntilTheViewIsFull) {
     list->setNumItems(2);
     EXPECT_THAT(blanks(), testing::Contains(Vec2{225, 5}));
     EXPECT_EQ(blanks().size(), 7U);
+    EXPECT_EQ(list->getChild("blank2")->position(), (Vec2{225, 5}));
     EXPECT_EQ(list->getChildAt(0)->position(), (Vec2{5, 5}));
     EXPECT_EQ(list->getChildIndex(list->parts().front()), -1);
     EXPECT_GT(std::ranges::find(list->parts(), list->getChildAt(0)) - list->parts().begin(), 6);
