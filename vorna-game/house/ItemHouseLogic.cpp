@@ -1,5 +1,7 @@
 #include "vorna-game/house/ItemHouseLogic.h"
 
+#include <algorithm>
+
 #include "elements/FurnitureWidget.h"
 #include "vorna-framework/engine/core/StringUtils.h"
 #include "vorna-game/app/Screen.h"
@@ -80,7 +82,12 @@ void ItemHouseLogic::revealUnlockBtn() {
     Button7& button = *model().unlockBtn->unlockBtn;
     button.setVisible(true);
     button.setTitle(NumberExtension::ToLargeNum(HouseSystemUtils::getItemPrice(next->first)));
-    button.setPosition(next->second.widget->position());
+    // Over its piece, but within the scene's room for it: the ways in stand in columns at both sides.
+    platform::Vec2 at = next->second.widget->position();
+    if (const Ref<ui::Widget> room = model().getChild("priceRoom")) {
+        at.x = std::clamp(at.x, room->x(), std::max(room->x(), room->x() + room->width() - button.width()));
+    }
+    button.setPosition(at);
 }
 
 void ItemHouseLogic::onUnlockItem() {

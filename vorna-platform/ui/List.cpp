@@ -144,6 +144,7 @@ void List::arrange() {
     inOneGo([this] { arrangeChildren(); });
     if (_selected >= 0) showSelection();
     hug();
+    fillBlanks();
 }
 
 void List::setHug(float least) {
@@ -223,10 +224,12 @@ List::Lattice List::lattice() const {
         const int fitting = toInt((room().x + _gap.x + Slack) / std::max(lattice.pitch.x, 1.0f));
         lattice.perLine = _columns > 0 ? _columns : std::max(fitting, 1);
     }
-    const int lines = _numItems == 0 ? 0 : (_numItems - 1) / lattice.perLine + 1;
+    const int items = numItems();
+    const int lines = items == 0 ? 0 : (items - 1) / lattice.perLine + 1;
     const Vec2 gap{_gap.x, spreadGap(lattice.item.y, lines)};
     lattice.pitch.y = lattice.item.y + gap.y;
-    const int places = lines > 1 ? lattice.perLine : std::max(_numItems, 1);
+    // Blanks fill the first line too, so the items stand where they would in a full one.
+    const int places = lines > 1 || !_blank.empty() ? lattice.perLine : std::max(items, 1);
     const Vec2 counts{static_cast<float>(lattice.sideways ? lines : places),
                       static_cast<float>(lattice.sideways ? places : lines)};
     lattice.used = Vec2{counts.x * lattice.pitch.x, counts.y * lattice.pitch.y} - gap;
@@ -259,6 +262,41 @@ void List::arrangeVirtual(bool renderAll) {
         if (const int index = itemIndexOf(item); index >= 0) contain("list item", [&] { itemRenderer(index, item); });
     }
     hug();
+    fillBlanks();
+}
+
+void List::setBlank(std::string_view url) {
+    if (!change(_blank, std::string(url))) return;
+    for (const Ref<Widget>& blank : std::exchange(_blanks, {})) blank->dispose();
+    arrange();
+}
+
+void List::fillBlanks() {
+    if (_blank.empty() || _flow == Flow::Row || isDisposed()) return;
+    const Lattice cells = lattice();
+    const int items = numItems();
+    const int lines = items == 0 ? 0 : (items - 1) / cells.perLine + 1;
+    // Enough lines to reach the bottom of the view, the last of them perhaps cut by it.
+    const float pitch = std::max(cells.pitch.y, 1.0f);
+    const int inView = std::max(toInt(std::ceil((room().y - Slack) / pitch)), 0);
+    const int wanted = std::max(lines, inView) * cells.perLine - items;
+    while (std::ssize(_blanks) > wanted) {
+        _blanks.back()->dispose();
+        _blanks.pop_back();
+    }
+    while (std::ssize(_blanks) < wanted) {
+        Ref<Widget> blank = Package::createObject(_blank);
+        if (!blank) throw std::logic_error(fmt::format("list '{}' cannot make the blank '{}'", name, _blank));
+        blank->setTouchable(false);
+        attach(blank, 0);
+        refreshStage(*blank);
+        _blanks.push_back(std::move(blank));
+    }
+    for (int i = 0; i < wanted; ++i) {
+        // Named after their place, so that the one in place 5 is "blank5" whatever was there before.
+        _blanks[i]->name = fmt::format("blank{}", items + i);
+        putCorner(*_blanks[i], cells.cell(items + i).position());
+    }
 }
 
 void List::setSelectedIndex(int index) {
@@ -310,6 +348,7 @@ void List::apply(Property property, const Value& value) {
         case Property::Fold: setFoldInvisibleItems(value.flag()); break;
         case Property::Spread: setSpreadLines(value.flag()); break;
         case Property::Hug: setHug(value.number()); break;
+        case Property::Blank: setBlank(value.text); break;
         case Property::Align: arrangeWith(_align, value.choice<Align>()); break;
         case Property::VAlign: arrangeWith(_valign, value.choice<VAlign>()); break;
         default: Component::apply(property, value);

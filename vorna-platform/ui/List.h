@@ -56,6 +56,10 @@ public:
     /// From now on a column or grid is only as tall as what it holds, but never under `least` nor over the height that
     /// it is given; what follows its height (a frame, say) shrinks and grows with it.
     void setHug(float least);
+    /// The definition drawn, behind the items, in each place of a column or grid that no item takes, from the last
+    /// item until the view is full: the empty slots of a bag, say. They take no taps, the list scrolls no further for
+    /// them, and the one in place n is named "blank" and n. Empty for none.
+    void setBlank(std::string_view url);
 
     void apply(Property property, const Value& value) override;
 
@@ -88,6 +92,7 @@ private:
     void arrange();
     void arrangeChildren();
     void hug();
+    void fillBlanks();
     /// The gap between lines of this height, of which there are `lines`.
     float spreadGap(float lineHeight, std::ptrdiff_t lines) const;
     void arrangeVirtual(bool renderAll);
@@ -98,6 +103,8 @@ private:
 
     std::string _defaultItem;
     std::vector<Ref<Widget>> _pool;
+    std::string _blank;
+    std::vector<Ref<Widget>> _blanks;
     Weak<Controller> _selectionController;
     Flow _flow = Flow::Column;
     Align _align = Align::Left;

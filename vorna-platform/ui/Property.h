@@ -16,7 +16,7 @@ enum class Property : uint8_t {
     Ellipse, Fill, Line, Radius,
     Opaque, Clip, Scroll, Mask, Hole, Select, TitleFont, TitleColor, Title, Icon,
     Item, Flow, Columns, Gap, Padding, Fold, Spread,
-    Sink, Sound, Mode, Selected, Reverse, Format, Max, Value, Options, Hug,
+    Sink, Sound, Mode, Selected, Reverse, Format, Max, Value, Options, Hug, Blank,
     // clang-format on
 };
 

@@ -85,6 +85,42 @@ TEST_F(Lists, AHuggingListIsAsTallAsWhatItHoldsAndItsFrameFollows) {
     EXPECT_EQ(list->height(), 5 + 2 * 50 + 10 + 5);
 }
 
+TEST_F(Lists, BlanksFillTheGridBehindItsItemsUntilTheViewIsFull) {
+    show(
+        "<list name='list' item='Cell' flow='grid' columns='3' at='0,0' size='320,250' gap='10' padding='5' "
+        "scroll='y' blank='Slot'/>",
+        "<component name='Cell' size='100,100'/><component name='Slot' size='100,100'><rect fill='#808080' "
+        "size='*'/></component>");
+    list = find<List>("list");
+    const auto blanks = [&] {
+        std::vector<Vec2> corners;
+        for (const Ref<Widget>& part : list->parts()) {
+            if (list->getChildIndex(part) < 0) corners.push_back(part->position());
+        }
+        return corners;
+    };
+    // Empty, three lines of blanks reach the bottom of 240, the last cut by it.
+    EXPECT_EQ(blanks().size(), 9U);
+    // Two items take the first two places; the blanks take the rest, drawn behind the items.
+    list->setVirtual();
+    list->setNumItems(2);
+    EXPECT_THAT(blanks(), testing::Contains(Vec2{225, 5}));
+    EXPECT_EQ(blanks().size(), 7U);
+    EXPECT_EQ(list->getChild("blank2")->position(), (Vec2{225, 5}));
+    EXPECT_EQ(list->getChildAt(0)->position(), (Vec2{5, 5}));
+    EXPECT_EQ(list->getChildIndex(list->parts().front()), -1);
+    EXPECT_GT(std::ranges::find(list->parts(), list->getChildAt(0)) - list->parts().begin(), 6);
+    // A full list needs blanks only to end its last line, and scrolls no further for them.
+    list->setNumItems(10);
+    EXPECT_THAT(blanks(), testing::UnorderedElementsAre(Vec2{115, 335}, Vec2{225, 335}));
+    EXPECT_EQ(list->scrollPane()->contentSize().y, 5 + 4 * 100 + 3 * 10 + 5);
+    // Emptied, it is all blanks again; without a blank definition, none.
+    list->setNumItems(0);
+    EXPECT_EQ(blanks().size(), 9U);
+    list->setBlank("");
+    EXPECT_TRUE(blanks().empty());
+}
+
 TEST_F(Lists, PooledItemsComeBackInOrderAndTheListKeepsItsPlace) {
     showList("size='100,200'");
     list->setNumItems(10);

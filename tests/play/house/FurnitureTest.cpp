@@ -73,23 +73,24 @@ TEST(Furniture, TheFurnishingPageClearsTheViewUntilThePlayerLeaves) {
     game.tap("LayerHouse/rightBtns/0").tap("UIMain/button5").tap("UIMain/button1").expect("LayerHouse/button5");
 }
 
-TEST(Furniture, TheSecondHouseKeepsItsButtonsApart) {
+TEST(Furniture, TheSecondAndThirdHousesKeepTheirButtonsApart) {
     const auto overlaps = [](const platform::Rect& a, const platform::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
-    // The first piece stands under the left column of ways in, the fifth under the right one.
+    // In the second house the first piece stands under the left column of ways in, the fifth under the right one; in
+    // the third, the third piece and the ninth.
     for (const char* size : {"750x1334", "750x1624"}) {
-        for (const int pieces : {0, 4}) {
+        for (const auto& [house, pieces] : {std::pair{2, 0}, {2, 4}, {3, 2}, {3, 8}}) {
             Game game({.size = size});
-            game.startWith(Household{.house = 2, .pieces = pieces, .kungfu = 10, .floors = 25});
+            game.startWith(Household{.house = house, .pieces = pieces, .kungfu = 10, .floors = 25});
             game.until("LayerHouse/leftBtns/3").until(PriceButton).wait(1000);
-            game.gallery(fmt::format("LayerHouse-2-furnishing-{}-{}", pieces, size));
+            game.gallery(fmt::format("LayerHouse-{}-furnishing-{}-{}", house, pieces, size));
             const platform::Rect price = game.find(PriceButton).rect;
             const platform::Rect captioned{price.x, price.y - 30, price.width, price.height + 30};
             for (const Seen& seen : game.objects()) {
                 const bool isWayIn =
                     seen.path.starts_with("LayerHouse/leftBtns/") || seen.path.starts_with("LayerHouse/rightBtns/");
-                EXPECT_FALSE(isWayIn && overlaps(seen.rect, captioned)) << size << " " << seen.path;
+                EXPECT_FALSE(isWayIn && overlaps(seen.rect, captioned)) << size << " " << house << " " << seen.path;
             }
         }
     }

@@ -90,6 +90,7 @@ constexpr AttributeRule Rules[] = {
     {"fold", P::Fold, of(Kind::List), Flag},
     {"spread", P::Spread, of(Kind::List), Flag},
     {"hug", P::Hug, of(Kind::List), Number},
+    {"blank", P::Blank, of(Kind::List), Layout},
 
     {"sink", P::Sink, of(Kind::Button), Flag},
     {"sound", P::Sound, of(Kind::Button), Sound},
