@@ -269,6 +269,11 @@ TEST(Visitors, PayForAVideoAndLeave) {
     Game game;
     game.startWith(visitedBy({1, 2, 3}, 90'000)).gallery("LayerHouse-visitors");
     EXPECT_THAT(game.text("UIMain/house/bottomBtns/0/text1"), testing::StartsWith("01:2"));
+    // The visitors wait beside the hero, who stands on his mat in the middle of the yard, not over his feet.
+    constexpr float HerosLeftEdge = 375 - 110;
+    for (int visitor = 0; visitor < 3; ++visitor) {
+        EXPECT_LE(game.find("UIMain/house/bottomBtns/" + std::to_string(visitor)).rect.right(), HerosLeftEdge);
+    }
     game.tap("UIMain/house/bottomBtns/0").expect("收留").tap("BoardVideoReward/exitBtn");
     for (int id = 1; id <= 3; ++id) {
         const Wealth before(game);
