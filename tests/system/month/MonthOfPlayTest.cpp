@@ -49,6 +49,7 @@ struct DayFigures {
     int floors = 0;     // tower floors cleared
     int power = 0;      // combat power
     double gold = 0;    // gold earned in total
+    double gems = 0;    // diamonds earned in total
     int kungfu = 0;     // kungfu unlocked
     int furniture = 0;  // pieces bought in all houses
     int house = 0;
@@ -71,6 +72,9 @@ protected:
         listen<EventSetCurrencyData>([this](EventSetCurrencyData& event) {
             if (event.type == static_cast<int>(ECurrencyType::gold) && event.newcurrency > event.oldcurrency) {
                 _goldEarned += (event.newcurrency - event.oldcurrency).toDouble();
+            }
+            if (event.type == static_cast<int>(ECurrencyType::diamond) && event.newcurrency > event.oldcurrency) {
+                _gemsEarned += (event.newcurrency - event.oldcurrency).toDouble();
             }
         });
         listen<EventBattlecompData>([this](EventBattlecompData& event) {
@@ -116,6 +120,7 @@ protected:
                 .floors = save().tabattle->index,
                 .power = UserSystemUtils::getCapacity(),
                 .gold = _goldEarned,
+                .gems = _gemsEarned,
                 .kungfu = kungfu,
                 .furniture = furniture,
                 .house = HouseSystemUtils::level(),
@@ -127,10 +132,10 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream out(folder /
                           fmt::format("month-{}-{}.csv", std::get<0>(GetParam()), videos() ? "videos" : "none"));
-        out << "day,stage,floors,power,gold,kungfu,furniture,house,features\n";
+        out << "day,stage,floors,power,gold,gems,kungfu,furniture,house,features\n";
         for (const DayFigures& d : figures) {
-            out << fmt::format("{},{},{},{},{:.0f},{},{},{},{}\n", d.day, d.stage, d.floors, d.power, d.gold, d.kungfu,
-                               d.furniture, d.house, d.features);
+            out << fmt::format("{},{},{},{},{:.0f},{:.0f},{},{},{},{}\n", d.day, d.stage, d.floors, d.power, d.gold,
+                               d.gems, d.kungfu, d.furniture, d.house, d.features);
         }
     }
 
@@ -686,7 +691,7 @@ public:
 
 private:
     int _played = 0;
-    double _goldEarned = 0;
+    double _goldEarned = 0, _gemsEarned = 0;
     bool _isTowerFighting = false;
     double _towerShare = 0;  // the player's power over the guardian's in the tower fight under way
     int _sideFight = 0;      // the fight of a side battle under way
@@ -717,9 +722,9 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
 
     for (const DayFigures& d : figures) {
         fmt::print(
-            "day {:2}: stage {:4} floors {:3} power {:9} gold {:9.3g} kungfu {:2} furniture {:2} house {} "
-            "features {:2}\n",
-            d.day, d.stage, d.floors, d.power, d.gold, d.kungfu, d.furniture, d.house, d.features);
+            "day {:2}: stage {:4} floors {:3} power {:9} gold {:9.3g} diamonds {:6.0f} kungfu {:2} furniture {:2} "
+            "house {} features {:2}\n",
+            d.day, d.stage, d.floors, d.power, d.gold, d.gems, d.kungfu, d.furniture, d.house, d.features);
     }
     for (const auto& [name, count] : tapped) fmt::print("tapped {} {} times\n", name, count);
     for (const auto& [twentieths, result] : towerFights) {
