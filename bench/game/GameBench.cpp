@@ -195,12 +195,14 @@ void tap(const testing_support::VirtualDisplay& display, int x, int y) {
         {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
 }
 
-/// The earnings' button, then a blank place outside the rewards that it shows, which closes them: the house page
-/// settles.
-void takeEarnings(const testing_support::VirtualDisplay& display) {
+/// The earnings' button, then a blank place outside the rewards that it shows, which closes them: left open, their
+/// glow changes half the window in every frame. The game's log is to say that they went.
+void takeEarnings(const testing_support::VirtualDisplay& display, const std::string& log) {
     tap(display, 243, 1015);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     tap(display, 375, 900);
+    if (!awaitLog(log, "销毁:BoardGetpropsLogic", 5'000))
+        throw std::runtime_error("the earnings' rewards did not close");
     std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
@@ -208,9 +210,9 @@ void takeEarnings(const testing_support::VirtualDisplay& display) {
 /// a player does, held for a tenth of a second, stays ten seconds on each page, and ends on the house. The points are
 /// the display's, where the window shows on it. A tap that showed no other page, such as one that only closed a
 /// popup, is an error.
-void visitEveryPage(const testing_support::VirtualDisplay& display) {
+void visitEveryPage(const testing_support::VirtualDisplay& display, const std::string& log) {
     constexpr auto OnEachPage = std::chrono::seconds(10);
-    takeEarnings(display);
+    takeEarnings(display, log);
     platform::Image shown = display.capture();
     constexpr const char* Names[] = {"house", "town", "battle", "tower", "bag"};
     for (const int button : {1, 2, 3, 4, 0}) {
@@ -263,7 +265,7 @@ void realWindow(benchmark::State& state) {
         if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
         std::this_thread::sleep_for(std::chrono::seconds(10));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
-        visitEveryPage(display);
+        visitEveryPage(display, options.errorFile);
         report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
         // What the pages left behind.
         std::this_thread::sleep_for(std::chrono::seconds(5));
@@ -352,7 +354,7 @@ void windowFrameCost(benchmark::State& state) {
             Process game(command({platform::Folders::data() + "/vorna", "--data-dir", data}), options);
             if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
             std::this_thread::sleep_for(std::chrono::seconds(3));
-            takeEarnings(display);
+            takeEarnings(display, options.errorFile);
             std::this_thread::sleep_for(std::chrono::seconds(2));
             const FrameCost house = frameCost(game, options.errorFile);
             if (twoCores) {
