@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "vorna-platform/base/Fault.h"
 #include "vorna-platform/render/Texture.h"
@@ -534,15 +535,22 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
         }
     }
     decideRuns(list);
-    ensureKeptTarget(list.width, list.height);
+    if (!_inWindow) {
+        ensureKeptTarget(list.width, list.height);
+    } else if (std::exchange(_keptWidth, list.width) != list.width ||
+               std::exchange(_keptHeight, list.height) != list.height) {
+        _damage.forget();
+    }
+    const auto [left, bottom] = _inWindow.value_or(std::pair{0, 0});
     const auto words = std::bit_cast<std::array<uint64_t, 2>>(background);
     const uint64_t state = words[0] ^ std::rotl(words[1], 29);
     const std::vector<PixelRect>& damage = _damage.compare(list, state, _inRuns);
+    _redrawn = damage;
     if (damage.empty()) return false;
 
     beginFrame();
-    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
-    glViewport(0, 0, list.width, list.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _keptFrameBuffer);
+    glViewport(left, bottom, list.width, list.height);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     fillBuffer(GL_ARRAY_BUFFER, list.vertices);
@@ -560,7 +568,7 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     for (size_t pass = 0, first = 0; pass < damage.size(); first = _passEnds[pass++]) {
         const PixelRect& rect = damage[pass];
         applyStencil({});
-        glScissor(rect.left, list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+        glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         drawBatches(list, _subsetIndices, std::span(_subsetBatches).subspan(first, _passEnds[pass] - first),
                     std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
@@ -573,6 +581,18 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     return true;
 }
 
+void Renderer::keepInWindow(int left, int bottom) {
+    if (_inWindow == std::pair{left, bottom}) return;
+    _inWindow = {left, bottom};
+    _damage.forget();
+    if (_keptFrameBuffer == 0) return;
+    // The window holds the picture now.
+    glDeleteFramebuffers(1, &_keptFrameBuffer);
+    glDeleteRenderbuffers(1, &_keptStencil);
+    glDeleteTextures(1, &_keptColor);
+    _keptFrameBuffer = _keptStencil = _keptColor = 0;
+}
+
 void Renderer::showKept(int left, int bottom) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFrameBuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -582,9 +602,10 @@ void Renderer::showKept(int left, int bottom) {
 }
 
 Image Renderer::keptImage(Color background) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _keptFrameBuffer);
+    const auto [left, bottom] = _inWindow.value_or(std::pair{0, 0});
     Image image(_keptWidth, _keptHeight);
-    glReadPixels(0, 0, _keptWidth, _keptHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(left, bottom, _keptWidth, _keptHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     flipRows(image);
     if (background.a < 1) straightenAlpha(image.pixels);
