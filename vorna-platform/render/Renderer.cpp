@@ -495,17 +495,21 @@ void Renderer::ensureKeptTarget(int width, int height) {
 }
 
 /// Of a rectangle of damage: the triangles that touch it, less those under the last opaque rectangle that covers it.
-/// Triangles that only count masks stay, as what comes later counts on them.
-void Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
+/// Triangles that only count masks stay, as what comes later counts on them. Whether such a rectangle covers it.
+bool Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
     const std::vector<Damage::Triangle>& triangles = _damage.triangles();
     size_t firstShown = 0;
+    bool covered = false;
     size_t ordinal = 0;
     for (const Batch& batch : list.batches) {
         const size_t end = batch.firstIndex + batch.indexCount;
         for (size_t at = batch.firstIndex; at + 2 < end; at += 3, ++ordinal) {
             if (at + 5 >= end || !triangles[ordinal].bounds.intersects(reach)) continue;
             const std::optional<PixelRect> opaque = opaqueRectangle(list, batch, at);
-            if (opaque && covers(*opaque, reach)) firstShown = ordinal;
+            if (opaque && covers(*opaque, reach)) {
+                firstShown = ordinal;
+                covered = true;
+            }
         }
     }
     ordinal = 0;
@@ -525,6 +529,7 @@ void Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
         kept.indexCount = _subsetIndices.size() - start;
         _subsetInRuns.push_back(_inRuns[batchAt]);
     }
+    return covered;
 }
 
 bool Renderer::renderKept(const DrawList& list, Color background) {
@@ -560,8 +565,9 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     _subsetBatches.clear();
     _subsetInRuns.clear();
     _passEnds.clear();
+    _passCovered.clear();
     for (const PixelRect& rect : damage) {
-        selectTriangles(list, rect);
+        _passCovered.push_back(selectTriangles(list, rect));
         _passEnds.push_back(_subsetBatches.size());
     }
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _subsetIndices);
@@ -569,9 +575,16 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
         const PixelRect& rect = damage[pass];
         applyStencil({});
         glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        drawBatches(list, _subsetIndices, std::span(_subsetBatches).subspan(first, _passEnds[pass] - first),
-                    std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
+        const std::span batches = std::span(_subsetBatches).subspan(first, _passEnds[pass] - first);
+        // A software rasteriser pays for a clear about as much as for drawing the rectangle, whatever its size: the
+        // background only where nothing opaque covers the rectangle, and the masks only for a pass that counts them.
+        // Where no pass counts them, what they held does not matter.
+        const bool masks =
+            std::ranges::any_of(batches, [](const Batch& batch) { return batch.stencil != StencilUse{}; });
+        const GLbitfield clearing =
+            (_passCovered[pass] ? 0 : GL_COLOR_BUFFER_BIT) | (masks ? GL_STENCIL_BUFFER_BIT : 0);
+        if (clearing != 0) glClear(clearing);
+        drawBatches(list, _subsetIndices, batches, std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
     }
     applyStencil({});
     glDisable(GL_SCISSOR_TEST);

@@ -70,7 +70,8 @@ private:
     void decideRuns(const DrawList& list);
     void drawInRuns(const DrawList& list, const std::vector<uint32_t>& indices, const Batch& batch);
     /// Adds the triangles of `list` that touch the rectangle and show there to `_subsetIndices` and `_subsetBatches`.
-    void selectTriangles(const DrawList& list, const PixelRect& reach);
+    /// Whether an opaque rectangle covers it, so that nothing under it shows.
+    bool selectTriangles(const DrawList& list, const PixelRect& reach);
     void ensureKeptTarget(int width, int height);
 
     void drawIndices(size_t first, size_t count);
@@ -93,6 +94,8 @@ private:
     std::vector<uint8_t> _subsetInRuns;
     /// Where the batches of each rectangle end.
     std::vector<size_t> _passEnds;
+    /// Whether an opaque rectangle covers each.
+    std::vector<uint8_t> _passCovered;
 };
 
 }  // namespace platform
