@@ -268,10 +268,6 @@ void Window::present() {
     SDL_GL_SwapWindow(_window);
 }
 
-}  // namespace platform
-
-namespace platform {
-
 /// The window's back buffer is the kept picture, never swapped: what changed is drawn into it and only that is shown.
 /// Where the window system has lost the window, or it has a new size, all of it is drawn and shown again.
 void Window::presentInPlace(bool whole) {

@@ -576,9 +576,9 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
         applyStencil({});
         glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
         const std::span batches = std::span(_subsetBatches).subspan(first, _passEnds[pass] - first);
-        // A software rasteriser pays for a clear about as much as for drawing the rectangle, whatever its size: the
-        // background only where nothing opaque covers the rectangle, and the masks only for a pass that counts them.
-        // Where no pass counts them, what they held does not matter.
+        // A software rasteriser pays for a clear about as much as for drawing the rectangle: the background is
+        // cleared only where nothing opaque covers the rectangle, and the masks only for a pass that counts them. A
+        // pass that counts none neither reads nor changes them.
         const bool masks =
             std::ranges::any_of(batches, [](const Batch& batch) { return batch.stencil != StencilUse{}; });
         const GLbitfield clearing =
