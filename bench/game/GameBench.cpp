@@ -206,26 +206,41 @@ void takeEarnings(const testing_support::VirtualDisplay& display, const std::str
     std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-/// Takes the offline earnings and closes the rewards that they give, then taps each page's button in the bottom bar as
-/// a player does, held for a tenth of a second, stays ten seconds on each page, and ends on the house. The points are
-/// the display's, where the window shows on it. A tap that showed no other page, such as one that only closed a
-/// popup, is an error.
-void visitEveryPage(const testing_support::VirtualDisplay& display, const std::string& log) {
+/// A page covers most of the window; what changes on one page over time is much less.
+constexpr double NewPage = 0.3;
+
+/// Taps a page's button in the bottom bar as a player does, held for a tenth of a second, and gives the real time from
+/// the finger's lift, when the page is chosen, to the first picture of the display that shows another page than
+/// `shown`, to within a capture of the display. The point is the display's, where the window shows on it.
+double tapPage(const testing_support::VirtualDisplay& display, int button, const platform::Image& shown) {
+    display.xdotool({"mousemove", std::to_string(88 + 150 * button), "1290", "mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const Stopwatch::time_point lift = Stopwatch::now();
+    display.xdotool({"mouseup", "1"});
+    while (changedShare(shown, display.capture()) < NewPage) {
+        if (msSince(lift) > 5000) {
+            throw std::runtime_error(
+                fmt::format("the tap on the {} page's button did not show it", Pages[button].name));
+        }
+    }
+    return msSince(lift);
+}
+
+/// Takes the offline earnings and closes the rewards that they give, then taps each page's button in the bottom bar,
+/// stays ten seconds on each page, and ends on the house. A tap that showed no other page, such as one that only
+/// closed a popup, is an error. Gives the time that the town took to show.
+double visitEveryPage(const testing_support::VirtualDisplay& display, const std::string& log) {
     constexpr auto OnEachPage = std::chrono::seconds(10);
     takeEarnings(display, log);
     platform::Image shown = display.capture();
-    constexpr const char* Names[] = {"house", "town", "battle", "tower", "bag"};
+    double townMs = 0;
     for (const int button : {1, 2, 3, 4, 0}) {
-        tap(display, 88 + 150 * button, 1290);
+        const double showingMs = tapPage(display, button, shown);
+        if (button == 1) townMs = showingMs;
         std::this_thread::sleep_for(OnEachPage);
-        platform::Image next = display.capture();
-        // A page covers most of the window; what changes on one page over time is much less.
-        constexpr double NewPage = 0.3;
-        if (changedShare(shown, next) < NewPage) {
-            throw std::runtime_error(fmt::format("the tap on the {} page's button did not show it", Names[button]));
-        }
-        shown = std::move(next);
+        shown = display.capture();
     }
+    return townMs;
 }
 
 /// A late-game save, an X server of the bench's size and a folder of the window's own, for the benches in a window.
@@ -237,8 +252,13 @@ struct LateGameInAWindow {
     testing_support::TemporaryFolder folder;
 };
 
-/// The game itself in a window, on a late-game save: when its loading screen shows, and what memory it takes once it
-/// has run for a while on the main screen, and once every page has shown, against an empty window's.
+/// How much longer than a page that kept its pictures a page that comes back may take to show, in real time: longer,
+/// and the game is seen to freeze.
+constexpr double MostWaitMs = 100;
+
+/// The game itself in a window, on a late-game save: when its loading screen shows, what memory it takes once it has
+/// run for a while on the main screen, and once every page has shown, against an empty window's, and how long the town
+/// takes to show the first time and when it comes back after it has let its pictures go, beside the house back at once.
 void realWindow(benchmark::State& state) {
     once(state, [&] {
         const LateGameInAWindow window;
@@ -265,11 +285,18 @@ void realWindow(benchmark::State& state) {
         if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
         std::this_thread::sleep_for(std::chrono::seconds(10));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
-        visitEveryPage(display, options.errorFile);
+        const double townFirstMs = visitEveryPage(display, options.errorFile);
         report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
         // What the pages left behind.
         std::this_thread::sleep_for(std::chrono::seconds(5));
         report(state, "heldMBOverEmptyWindowAfterEveryPage", megabytes(game, "VmRSS") - emptyMegabytes, "most", 120);
+        // The town, away for forty seconds, has let its pictures go and decodes them again; the house, away for a
+        // moment, still has its own: the time that the taps and the captures take, and the yardstick of the wait.
+        const double townAgainMs = tapPage(display, 1, display.capture());
+        const double houseBackMs = tapPage(display, 0, display.capture());
+        state.counters["townShowsFirstMs"] = townFirstMs;
+        report(state, "townShowsAgainMs", townAgainMs, "most", houseBackMs + MostWaitMs);
+        state.counters["houseShowsBackMs"] = houseBackMs;
         state.counters["emptyWindowMB"] = emptyMegabytes;
         game.signal(SIGTERM);
         if (game.wait() != 0) throw std::runtime_error("the game did not quit cleanly:\n" + textOf(options.errorFile));
