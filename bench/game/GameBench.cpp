@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -188,6 +189,23 @@ double changedShare(const platform::Image& before, const platform::Image& after)
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size() / 4);
 }
 
+/// A tap as a player's, held for a tenth of a second, at a point of the display.
+void tap(const testing_support::VirtualDisplay& display, int x, int y) {
+    display.xdotool(
+        {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
+}
+
+/// The earnings' button, then a blank place outside the rewards that it shows, which closes them: left open, their
+/// glow changes half the window in every frame. The game's log is to say that they went.
+void takeEarnings(const testing_support::VirtualDisplay& display, const std::string& log) {
+    tap(display, 243, 1015);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    tap(display, 375, 900);
+    if (!awaitLog(log, "销毁:BoardGetpropsLogic", 5'000))
+        throw std::runtime_error("the earnings' rewards did not close");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 /// A page covers most of the window; what changes on one page over time is much less.
 constexpr double NewPage = 0.3;
 
@@ -211,17 +229,9 @@ double tapPage(const testing_support::VirtualDisplay& display, int button, const
 /// Takes the offline earnings and closes the rewards that they give, then taps each page's button in the bottom bar,
 /// stays ten seconds on each page, and ends on the house. A tap that showed no other page, such as one that only
 /// closed a popup, is an error. Gives the time that the town took to show.
-double visitEveryPage(const testing_support::VirtualDisplay& display) {
-    const auto tap = [&](int x, int y) {
-        display.xdotool(
-            {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
-    };
+double visitEveryPage(const testing_support::VirtualDisplay& display, const std::string& log) {
     constexpr auto OnEachPage = std::chrono::seconds(10);
-    // The earnings' button, then a blank place outside the rewards that it shows.
-    tap(243, 1015);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    tap(375, 900);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    takeEarnings(display, log);
     platform::Image shown = display.capture();
     double townMs = 0;
     for (const int button : {1, 2, 3, 4, 0}) {
@@ -275,7 +285,7 @@ void realWindow(benchmark::State& state) {
         if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
         std::this_thread::sleep_for(std::chrono::seconds(10));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
-        const double townFirstMs = visitEveryPage(display);
+        const double townFirstMs = visitEveryPage(display, options.errorFile);
         report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
         // What the pages left behind.
         std::this_thread::sleep_for(std::chrono::seconds(5));
@@ -348,10 +358,6 @@ void windowFrameCost(benchmark::State& state) {
         const Game& saved = window.saved;
         const testing_support::VirtualDisplay& display = window.display;
         const testing_support::TemporaryFolder& folder = window.folder;
-        const auto tap = [&](int x, int y) {
-            display.xdotool(
-                {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
-        };
         for (const bool twoCores : {false, true}) {
             const std::vector<std::string> pinned =
                 twoCores ? std::vector<std::string>{"taskset", "-c", "0,1"} : std::vector<std::string>{};
@@ -367,13 +373,16 @@ void windowFrameCost(benchmark::State& state) {
             empty.signal(SIGTERM);
             empty.wait();
 
+            // Each game starts from the same save, so that each has the same earnings to take: the game saves when
+            // it quits.
+            const std::string data = folder / fmt::format("data-{}", twoCores);
+            std::filesystem::copy(saved.dataFolder(), data, std::filesystem::copy_options::recursive);
             options.errorFile = folder / fmt::format("game-{}.log", twoCores);
-            Process game(command({platform::Folders::data() + "/vorna", "--data-dir", saved.dataFolder()}), options);
+            Process game(command({platform::Folders::data() + "/vorna", "--data-dir", data}), options);
             if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
             std::this_thread::sleep_for(std::chrono::seconds(3));
-            // The offline earnings.
-            tap(243, 1015);
-            std::this_thread::sleep_for(std::chrono::seconds(3));
+            takeEarnings(display, options.errorFile);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
             const FrameCost house = frameCost(game, options.errorFile);
             if (twoCores) {
                 state.counters["emptyWindowCpuMsPerFrameOnTwoCores"] = emptyCost.processorMsPerFrame;
@@ -385,7 +394,7 @@ void windowFrameCost(benchmark::State& state) {
                        3 * emptyCost.processorMsPerFrame);
                 constexpr std::pair<const char*, int> Pages[] = {{"battle", 2}, {"bag", 4}};
                 for (const auto& [page, button] : Pages) {
-                    tap(88 + 150 * button, 1290);
+                    tap(display, 88 + 150 * button, 1290);
                     std::this_thread::sleep_for(std::chrono::seconds(3));
                     const double cost = frameCost(game, options.errorFile).processorMsPerFrame;
                     if (std::string_view(page) == "battle") {
