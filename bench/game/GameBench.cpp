@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -188,34 +189,58 @@ double changedShare(const platform::Image& before, const platform::Image& after)
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size() / 4);
 }
 
-/// Takes the offline earnings and closes the rewards that they give, then taps each page's button in the bottom bar as
-/// a player does, held for a tenth of a second, stays ten seconds on each page, and ends on the house. The points are
-/// the display's, where the window shows on it. A tap that showed no other page, such as one that only closed a
-/// popup, is an error.
-void visitEveryPage(const testing_support::VirtualDisplay& display) {
-    const auto tap = [&](int x, int y) {
-        display.xdotool(
-            {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
-    };
-    constexpr auto OnEachPage = std::chrono::seconds(10);
-    // The earnings' button, then a blank place outside the rewards that it shows.
-    tap(243, 1015);
+/// A tap as a player's, held for a tenth of a second, at a point of the display.
+void tap(const testing_support::VirtualDisplay& display, int x, int y) {
+    display.xdotool(
+        {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
+}
+
+/// The earnings' button, then a blank place outside the rewards that it shows, which closes them: left open, their
+/// glow changes half the window in every frame. The game's log is to say that they went.
+void takeEarnings(const testing_support::VirtualDisplay& display, const std::string& log) {
+    tap(display, 243, 1015);
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    tap(375, 900);
+    tap(display, 375, 900);
+    if (!awaitLog(log, "销毁:BoardGetpropsLogic", 5'000))
+        throw std::runtime_error("the earnings' rewards did not close");
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    platform::Image shown = display.capture();
-    constexpr const char* Names[] = {"house", "town", "battle", "tower", "bag"};
-    for (const int button : {1, 2, 3, 4, 0}) {
-        tap(88 + 150 * button, 1290);
-        std::this_thread::sleep_for(OnEachPage);
-        platform::Image next = display.capture();
-        // A page covers most of the window; what changes on one page over time is much less.
-        constexpr double NewPage = 0.3;
-        if (changedShare(shown, next) < NewPage) {
-            throw std::runtime_error(fmt::format("the tap on the {} page's button did not show it", Names[button]));
+}
+
+/// A page covers most of the window; what changes on one page over time is much less.
+constexpr double NewPage = 0.3;
+
+/// Taps a page's button in the bottom bar as a player does, held for a tenth of a second, and gives the real time from
+/// the finger's lift, when the page is chosen, to the first picture of the display that shows another page than
+/// `shown`, to within a capture of the display. The point is the display's, where the window shows on it.
+double tapPage(const testing_support::VirtualDisplay& display, int button, const platform::Image& shown) {
+    display.xdotool({"mousemove", std::to_string(88 + 150 * button), "1290", "mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const Stopwatch::time_point lift = Stopwatch::now();
+    display.xdotool({"mouseup", "1"});
+    while (changedShare(shown, display.capture()) < NewPage) {
+        if (msSince(lift) > 5000) {
+            throw std::runtime_error(
+                fmt::format("the tap on the {} page's button did not show it", Pages[button].name));
         }
-        shown = std::move(next);
     }
+    return msSince(lift);
+}
+
+/// Takes the offline earnings and closes the rewards that they give, then taps each page's button in the bottom bar,
+/// stays ten seconds on each page, and ends on the house. A tap that showed no other page, such as one that only
+/// closed a popup, is an error. Gives the time that the town took to show.
+double visitEveryPage(const testing_support::VirtualDisplay& display, const std::string& log) {
+    constexpr auto OnEachPage = std::chrono::seconds(10);
+    takeEarnings(display, log);
+    platform::Image shown = display.capture();
+    double townMs = 0;
+    for (const int button : {1, 2, 3, 4, 0}) {
+        const double showingMs = tapPage(display, button, shown);
+        if (button == 1) townMs = showingMs;
+        std::this_thread::sleep_for(OnEachPage);
+        shown = display.capture();
+    }
+    return townMs;
 }
 
 /// A late-game save, an X server of the bench's size and a folder of the window's own, for the benches in a window.
@@ -227,8 +252,13 @@ struct LateGameInAWindow {
     testing_support::TemporaryFolder folder;
 };
 
-/// The game itself in a window, on a late-game save: when its loading screen shows, and what memory it takes once it
-/// has run for a while on the main screen, and once every page has shown, against an empty window's.
+/// How much longer than a page that kept its pictures a page that comes back may take to show, in real time: longer,
+/// and the game is seen to freeze.
+constexpr double MostWaitMs = 100;
+
+/// The game itself in a window, on a late-game save: when its loading screen shows, what memory it takes once it has
+/// run for a while on the main screen, and once every page has shown, against an empty window's, and how long the town
+/// takes to show the first time and when it comes back after it has let its pictures go, beside the house back at once.
 void realWindow(benchmark::State& state) {
     once(state, [&] {
         const LateGameInAWindow window;
@@ -255,11 +285,18 @@ void realWindow(benchmark::State& state) {
         if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
         std::this_thread::sleep_for(std::chrono::seconds(10));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
-        visitEveryPage(display);
+        const double townFirstMs = visitEveryPage(display, options.errorFile);
         report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
         // What the pages left behind.
         std::this_thread::sleep_for(std::chrono::seconds(5));
         report(state, "heldMBOverEmptyWindowAfterEveryPage", megabytes(game, "VmRSS") - emptyMegabytes, "most", 120);
+        // The town, away for forty seconds, has let its pictures go and decodes them again; the house, away for a
+        // moment, still has its own: the time that the taps and the captures take, and the yardstick of the wait.
+        const double townAgainMs = tapPage(display, 1, display.capture());
+        const double houseBackMs = tapPage(display, 0, display.capture());
+        state.counters["townShowsFirstMs"] = townFirstMs;
+        report(state, "townShowsAgainMs", townAgainMs, "most", houseBackMs + MostWaitMs);
+        state.counters["houseShowsBackMs"] = houseBackMs;
         state.counters["emptyWindowMB"] = emptyMegabytes;
         game.signal(SIGTERM);
         if (game.wait() != 0) throw std::runtime_error("the game did not quit cleanly:\n" + textOf(options.errorFile));
@@ -321,10 +358,6 @@ void windowFrameCost(benchmark::State& state) {
         const Game& saved = window.saved;
         const testing_support::VirtualDisplay& display = window.display;
         const testing_support::TemporaryFolder& folder = window.folder;
-        const auto tap = [&](int x, int y) {
-            display.xdotool(
-                {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
-        };
         for (const bool twoCores : {false, true}) {
             const std::vector<std::string> pinned =
                 twoCores ? std::vector<std::string>{"taskset", "-c", "0,1"} : std::vector<std::string>{};
@@ -340,13 +373,16 @@ void windowFrameCost(benchmark::State& state) {
             empty.signal(SIGTERM);
             empty.wait();
 
+            // Each game starts from the same save, so that each has the same earnings to take: the game saves when
+            // it quits.
+            const std::string data = folder / fmt::format("data-{}", twoCores);
+            std::filesystem::copy(saved.dataFolder(), data, std::filesystem::copy_options::recursive);
             options.errorFile = folder / fmt::format("game-{}.log", twoCores);
-            Process game(command({platform::Folders::data() + "/vorna", "--data-dir", saved.dataFolder()}), options);
+            Process game(command({platform::Folders::data() + "/vorna", "--data-dir", data}), options);
             if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
             std::this_thread::sleep_for(std::chrono::seconds(3));
-            // The offline earnings.
-            tap(243, 1015);
-            std::this_thread::sleep_for(std::chrono::seconds(3));
+            takeEarnings(display, options.errorFile);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
             const FrameCost house = frameCost(game, options.errorFile);
             if (twoCores) {
                 state.counters["emptyWindowCpuMsPerFrameOnTwoCores"] = emptyCost.processorMsPerFrame;
@@ -358,7 +394,7 @@ void windowFrameCost(benchmark::State& state) {
                        3 * emptyCost.processorMsPerFrame);
                 constexpr std::pair<const char*, int> Pages[] = {{"battle", 2}, {"bag", 4}};
                 for (const auto& [page, button] : Pages) {
-                    tap(88 + 150 * button, 1290);
+                    tap(display, 88 + 150 * button, 1290);
                     std::this_thread::sleep_for(std::chrono::seconds(3));
                     const double cost = frameCost(game, options.errorFile).processorMsPerFrame;
                     if (std::string_view(page) == "battle") {

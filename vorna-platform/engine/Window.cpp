@@ -15,6 +15,7 @@
 #include "vorna-platform/base/Numbers.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Input.h"
+#include "vorna-platform/engine/PartialShowing.h"
 #include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/render/Renderer.h"
 #include "vorna-platform/render/TextureStore.h"
@@ -135,6 +136,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
     }
     SDL_SetWindowMinimumSize(_window, toInt(SmallestHeight * NarrowestShape), SmallestHeight);
     SDL_GL_SetSwapInterval(1);
+    _showPart = findPartialShowing(_window);
     SDL_StopTextInput();
     fitScreen();
     AudioDevice::instance().open();
@@ -251,17 +253,41 @@ void Window::present() {
         SDL_GL_SwapWindow(_window);
         return;
     }
-    const bool changed = renderer.renderKept(_canvas.drawList(), BarColor);
     const std::pair margins{_marginX, _marginY};
-    if (!changed && !_exposed && margins == _shownMargins) return;
+    const bool whole = _exposed || margins != _shownMargins;
     _exposed = false;
     _shownMargins = margins;
+    if (_showPart && !copiesWholePicture) return presentInPlace(whole);
+    const bool changed = renderer.renderKept(_canvas.drawList(), BarColor);
+    if (!changed && !whole) return;
     if (_marginX != 0 || _marginY != 0) {
         glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     renderer.showKept(_marginX, _marginY);
     SDL_GL_SwapWindow(_window);
+}
+
+/// The window's back buffer is the kept picture, never swapped: what changed is drawn into it and only that is shown.
+/// Where the window system has lost the window, or it has a new size, all of it is drawn and shown again.
+void Window::presentInPlace(bool whole) {
+    Renderer& renderer = Renderer::instance();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.forgetKept();
+    }
+    renderer.keepInWindow(_marginX, _marginY);
+    if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return;
+    if (whole) return _showPart(0, 0, width, height);
+    const int screenHeight = _canvas.drawList().height;
+    for (const PixelRect& rect : renderer.redrawn()) {
+        _showPart(_marginX + rect.left, _marginY + screenHeight - rect.bottom, rect.right - rect.left,
+                  rect.bottom - rect.top);
+    }
 }
 
 }  // namespace platform

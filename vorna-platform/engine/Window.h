@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vorna-platform/engine/Math.h"
+#include "vorna-platform/engine/PartialShowing.h"
 #include "vorna-platform/render/Canvas.h"
 
 struct SDL_Window;
@@ -29,6 +30,9 @@ public:
     /// Draws every frame whole, straight into the window, as a window without a kept picture would: the yardstick of
     /// what drawing costs.
     bool drawsEveryFrameWhole = false;
+    /// Keeps the picture in a frame buffer of its own and copies all of it to the window each frame that changed,
+    /// even where the window system can show a part of the window's own: what a window system without that does.
+    bool copiesWholePicture = false;
 
 private:
     void handle(const SDL_Event& event);
@@ -37,9 +41,12 @@ private:
     void fitScreen();
     void followTextInput();
     void present();
+    void presentInPlace(bool whole);
     Vec2 toScreen(int x, int y) const;
 
     SDL_Window* _window = nullptr;
+    /// Shows a part of the window's back buffer and leaves it as it is, where the window system can.
+    ShowPart _showPart;
     Canvas _canvas;
     /// The bars beside, and above and below, the game's screen, in pixels.
     int _marginX = 0;

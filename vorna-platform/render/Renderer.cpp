@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "vorna-platform/base/Fault.h"
 #include "vorna-platform/render/Texture.h"
@@ -494,17 +495,21 @@ void Renderer::ensureKeptTarget(int width, int height) {
 }
 
 /// Of a rectangle of damage: the triangles that touch it, less those under the last opaque rectangle that covers it.
-/// Triangles that only count masks stay, as what comes later counts on them.
-void Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
+/// Triangles that only count masks stay, as what comes later counts on them. Whether such a rectangle covers it.
+bool Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
     const std::vector<Damage::Triangle>& triangles = _damage.triangles();
     size_t firstShown = 0;
+    bool covered = false;
     size_t ordinal = 0;
     for (const Batch& batch : list.batches) {
         const size_t end = batch.firstIndex + batch.indexCount;
         for (size_t at = batch.firstIndex; at + 2 < end; at += 3, ++ordinal) {
             if (at + 5 >= end || !triangles[ordinal].bounds.intersects(reach)) continue;
             const std::optional<PixelRect> opaque = opaqueRectangle(list, batch, at);
-            if (opaque && covers(*opaque, reach)) firstShown = ordinal;
+            if (opaque && covers(*opaque, reach)) {
+                firstShown = ordinal;
+                covered = true;
+            }
         }
     }
     ordinal = 0;
@@ -524,6 +529,7 @@ void Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
         kept.indexCount = _subsetIndices.size() - start;
         _subsetInRuns.push_back(_inRuns[batchAt]);
     }
+    return covered;
 }
 
 bool Renderer::renderKept(const DrawList& list, Color background) {
@@ -534,15 +540,22 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
         }
     }
     decideRuns(list);
-    ensureKeptTarget(list.width, list.height);
+    if (!_inWindow) {
+        ensureKeptTarget(list.width, list.height);
+    } else if (std::exchange(_keptWidth, list.width) != list.width ||
+               std::exchange(_keptHeight, list.height) != list.height) {
+        _damage.forget();
+    }
+    const auto [left, bottom] = _inWindow.value_or(std::pair{0, 0});
     const auto words = std::bit_cast<std::array<uint64_t, 2>>(background);
     const uint64_t state = words[0] ^ std::rotl(words[1], 29);
     const std::vector<PixelRect>& damage = _damage.compare(list, state, _inRuns);
+    _redrawn = damage;
     if (damage.empty()) return false;
 
     beginFrame();
-    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
-    glViewport(0, 0, list.width, list.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _keptFrameBuffer);
+    glViewport(left, bottom, list.width, list.height);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     fillBuffer(GL_ARRAY_BUFFER, list.vertices);
@@ -552,18 +565,26 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     _subsetBatches.clear();
     _subsetInRuns.clear();
     _passEnds.clear();
+    _passCovered.clear();
     for (const PixelRect& rect : damage) {
-        selectTriangles(list, rect);
+        _passCovered.push_back(selectTriangles(list, rect));
         _passEnds.push_back(_subsetBatches.size());
     }
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _subsetIndices);
     for (size_t pass = 0, first = 0; pass < damage.size(); first = _passEnds[pass++]) {
         const PixelRect& rect = damage[pass];
         applyStencil({});
-        glScissor(rect.left, list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        drawBatches(list, _subsetIndices, std::span(_subsetBatches).subspan(first, _passEnds[pass] - first),
-                    std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
+        glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+        const std::span batches = std::span(_subsetBatches).subspan(first, _passEnds[pass] - first);
+        // A software rasteriser pays for a clear about as much as for drawing the rectangle: the background is
+        // cleared only where nothing opaque covers the rectangle, and the masks only for a pass that counts them. A
+        // pass that counts none neither reads nor changes them.
+        const bool masks =
+            std::ranges::any_of(batches, [](const Batch& batch) { return batch.stencil != StencilUse{}; });
+        const GLbitfield clearing =
+            (_passCovered[pass] ? 0 : GL_COLOR_BUFFER_BIT) | (masks ? GL_STENCIL_BUFFER_BIT : 0);
+        if (clearing != 0) glClear(clearing);
+        drawBatches(list, _subsetIndices, batches, std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
     }
     applyStencil({});
     glDisable(GL_SCISSOR_TEST);
@@ -571,6 +592,18 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     // What the batches hold is not needed until the next frame records its own.
     _subsetBatches.clear();
     return true;
+}
+
+void Renderer::keepInWindow(int left, int bottom) {
+    if (_inWindow == std::pair{left, bottom}) return;
+    _inWindow = {left, bottom};
+    _damage.forget();
+    if (_keptFrameBuffer == 0) return;
+    // The window holds the picture now.
+    glDeleteFramebuffers(1, &_keptFrameBuffer);
+    glDeleteRenderbuffers(1, &_keptStencil);
+    glDeleteTextures(1, &_keptColor);
+    _keptFrameBuffer = _keptStencil = _keptColor = 0;
 }
 
 void Renderer::showKept(int left, int bottom) {
@@ -582,9 +615,10 @@ void Renderer::showKept(int left, int bottom) {
 }
 
 Image Renderer::keptImage(Color background) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _keptFrameBuffer);
+    const auto [left, bottom] = _inWindow.value_or(std::pair{0, 0});
     Image image(_keptWidth, _keptHeight);
-    glReadPixels(0, 0, _keptWidth, _keptHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(left, bottom, _keptWidth, _keptHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     flipRows(image);
     if (background.a < 1) straightenAlpha(image.pixels);

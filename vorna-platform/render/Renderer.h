@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include "vorna-platform/render/Damage.h"
@@ -24,6 +25,12 @@ public:
     bool renderKept(const DrawList& list, Color background);
     /// Copies the kept picture to the window's frame buffer, with its bottom left corner at (`left`, `bottom`).
     void showKept(int left, int bottom);
+    /// From now on keeps the picture in the window's own frame buffer, with its bottom left corner at (`left`,
+    /// `bottom`), in place of a frame buffer of its own: for a window that shows a part of it at a time and never
+    /// swaps it away. A change of place draws everything.
+    void keepInWindow(int left, int bottom);
+    /// Where the last `renderKept` drew, in the picture's pixels.
+    std::span<const PixelRect> redrawn() const { return _redrawn; }
     /// Straight alpha, as `renderToImage`.
     Image keptImage(Color background);
     /// The next `renderKept` draws everything.
@@ -63,7 +70,8 @@ private:
     void decideRuns(const DrawList& list);
     void drawInRuns(const DrawList& list, const std::vector<uint32_t>& indices, const Batch& batch);
     /// Adds the triangles of `list` that touch the rectangle and show there to `_subsetIndices` and `_subsetBatches`.
-    void selectTriangles(const DrawList& list, const PixelRect& reach);
+    /// Whether an opaque rectangle covers it, so that nothing under it shows.
+    bool selectTriangles(const DrawList& list, const PixelRect& reach);
     void ensureKeptTarget(int width, int height);
 
     void drawIndices(size_t first, size_t count);
@@ -78,11 +86,16 @@ private:
     unsigned _keptStencil = 0;
     int _keptWidth = 0;
     int _keptHeight = 0;
+    /// Where the picture lies in the window's frame buffer, when it is kept there.
+    std::optional<std::pair<int, int>> _inWindow;
+    std::span<const PixelRect> _redrawn;
     std::vector<uint32_t> _subsetIndices;
     std::vector<Batch> _subsetBatches;
     std::vector<uint8_t> _subsetInRuns;
     /// Where the batches of each rectangle end.
     std::vector<size_t> _passEnds;
+    /// Whether an opaque rectangle covers each.
+    std::vector<uint8_t> _passCovered;
 };
 
 }  // namespace platform

@@ -326,4 +326,37 @@ TEST_F(Drawing, TwoThousandSpritesAndLabelsAreOneCallWithNoAllocation) {
     Application::removePainter(DrawLayer::Ui, painter);
 }
 
+/// Kept between frames and redrawn only where it changed, the picture shows as drawing it all does: where the
+/// background shows through what is drawn over it, beside what stays, and inside a mask. A frame in which nothing
+/// changed draws nothing.
+TEST(KeptDrawing, ShowsAsDrawingItAllFrameByFrame) {
+    Canvas canvas;
+    const auto draw = [&](int step) {
+        canvas.begin(100, 100);
+        canvas.fillRect({10.f + 15 * step, 5, 30, 30}, Red.withAlpha(0.5f));
+        canvas.fillRect({50, 40, 12, 12}, Green.withAlpha(0.5f));
+        canvas.fillRect({64, 40, 4.f + 6 * step, 12}, Blue.withAlpha(0.5f));
+        const Canvas::Scope scope(canvas);
+        canvas.beginMask();
+        canvas.fillRect({5.f + 10 * step, 60, 30, 30}, Color::white());
+        canvas.endMask();
+        canvas.fillRect({0, 55, 100, 40}, Green.withAlpha(0.75f));
+    };
+    draw(0);
+    Offscreen::render(canvas);
+    Renderer& renderer = Renderer::instance();
+    renderer.forgetKept();
+    for (int step = 0; step < 4; ++step) {
+        draw(step);
+        EXPECT_TRUE(renderer.renderKept(canvas.drawList(), Color::black()));
+        const Image kept = renderer.keptImage(Color::black());
+        const Image whole = renderer.renderToImage(canvas.drawList(), Color::black());
+        int differing = 0;
+        for (size_t at = 0; at < kept.pixels.size(); ++at)
+            differing += std::abs(kept.pixels[at] - whole.pixels[at]) > 2;
+        EXPECT_EQ(differing, 0) << "after step " << step;
+    }
+    EXPECT_FALSE(renderer.renderKept(canvas.drawList(), Color::black()));
+}
+
 }  // namespace

@@ -15,6 +15,14 @@ std::string program() { return Folders::data() + "/sample-window"; }
 
 /// The sample scene in a real window that just fills a display of its own.
 struct RealWindow : testing::Test {
+    explicit RealWindow(std::vector<std::string> arguments = {})
+        : game(withProgram(std::move(arguments)), display.options()) {}
+
+    static std::vector<std::string> withProgram(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), program());
+        return arguments;
+    }
+
     void SetUp() override {
         ASSERT_EQ(game.readLine(), "size 450 800");
         ASSERT_EQ(game.readLine(), "shown");
@@ -23,22 +31,44 @@ struct RealWindow : testing::Test {
     }
 
     VirtualDisplay display{450, 800};
-    Process game{{program()}, display.options()};
+    Process game;
     std::string window;
 };
 
-TEST_F(RealWindow, ShowsWhatIsDrawnWithNoDisplay) {
+/// The scene as it is drawn with no display.
+Image drawnWithNoDisplay() {
     const TemporaryFolder folder;
-    ASSERT_EQ(Process({program(), folder / "scene.png"}, {{"DISPLAY"}}).wait(), 0);
-    const Image expected = Image::decode(readFile(folder / "scene.png").value());
+    EXPECT_EQ(Process({program(), folder / "scene.png"}, {{"DISPLAY"}}).wait(), 0);
+    return Image::decode(readFile(folder / "scene.png").value());
+}
+
+void expectShows(const VirtualDisplay& display, const Image& expected) {
     const Image shown = display.capture();
     ASSERT_EQ(shown.pixels.size(), expected.pixels.size());
-
     // A window's rows run the other way, so a pixel whose centre lies exactly on an edge may fall to the other side.
     size_t different = 0;
     for (size_t i = 0; i < shown.pixels.size(); ++i) different += std::abs(shown.pixels[i] - expected.pixels[i]) > 2;
     EXPECT_LT(different, shown.pixels.size() / 2000);
 }
+
+TEST_F(RealWindow, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
+
+/// Shown again after the window system had it hidden, from the picture that the window keeps.
+TEST_F(RealWindow, ShowsItsPictureAgainOnceMappedAgain) {
+    display.xdotool({"windowunmap", window});
+    EXPECT_EQ(game.readLine(), "pause");
+    display.xdotool({"windowmap", window});
+    EXPECT_EQ(game.readLine(), "resume");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    expectShows(display, drawnWithNoDisplay());
+}
+
+/// As a window system shows it that cannot show a part of a window.
+struct WindowCopyingWhole : RealWindow {
+    WindowCopyingWhole() : RealWindow({"--copies-whole"}) {}
+};
+
+TEST_F(WindowCopyingWhole, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
 
 TEST_F(RealWindow, TakesMouseAndKeys) {
     display.xdotool({"mousemove", "100", "300", "click", "1", "click", "4", "key", "Escape"});

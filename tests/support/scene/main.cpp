@@ -1,5 +1,5 @@
 // Shows the sample scene in a window and prints a line for everything that happens to it. With a file name, it draws
-// the scene there instead, with no display.
+// the scene there instead, with no display. With --copies-whole, the window copies its whole picture to show it.
 
 #include <fmt/format.h>
 
@@ -41,11 +41,13 @@ void reportFrame() {
 int main(int argc, char** argv) try {
     const testing_support::SampleScene scene;
     Application::addPainter(DrawLayer::Ui, [&scene](Canvas& canvas) { scene.draw(canvas); });
-    if (argc > 1) {
+    const bool copiesWhole = argc > 1 && std::string_view(argv[1]) == "--copies-whole";
+    if (argc > 1 && !copiesWhole) {
         Screen::setSize(Width, Height);
         return Offscreen::renderScreen().savePng(argv[1]) ? 0 : 1;
     }
     Window window("sample", Vec2{Width, Height});
+    window.copiesWholePicture = copiesWhole;
     Input::startTextInput({0, 0, 1, 1});
     Application::addHook(Phase::Scripts, &reportFrame);
     Application::onPause.add([](bool paused) { say(paused ? "pause" : "resume"); });
