@@ -1,7 +1,5 @@
 #include "vorna-game/house/ItemHouseLogic.h"
 
-#include <algorithm>
-
 #include "elements/FurnitureWidget.h"
 #include "vorna-framework/engine/core/StringUtils.h"
 #include "vorna-game/app/Screen.h"
@@ -82,12 +80,7 @@ void ItemHouseLogic::revealUnlockBtn() {
     Button7& button = *model().unlockBtn->unlockBtn;
     button.setVisible(true);
     button.setTitle(NumberExtension::ToLargeNum(HouseSystemUtils::getItemPrice(next->first)));
-    // Over its piece, but within the scene's room for it: the ways in stand in columns at both sides.
-    platform::Vec2 at = next->second.widget->position();
-    if (const Ref<ui::Widget> room = model().getChild("priceRoom")) {
-        at.x = std::clamp(at.x, room->x(), std::max(room->x(), room->x() + room->width() - button.width()));
-    }
-    button.setPosition(at);
+    button.setPosition(next->second.widget->position());
 }
 
 void ItemHouseLogic::onUnlockItem() {

@@ -99,8 +99,8 @@ TEST_F(Practice, ThePriceStandsWhereItsPieceStands) {
         }
         return Ref<ui::Widget>();
     };
-    // The first is the mat under the practising role, the second stands apart from it.
-    for (int bought = 0; bought < 2; ++bought) {
+    // The first is the mat under the practising role; the others stand about the yard, some at its very edges.
+    for (int bought = 0; HouseSystemUtils::curFurnitureId() != -1; ++bought) {
         run(2 * Second);
         const Ref<ui::Widget> price = page().itemhouse->unlockBtn->unlockBtn;
         const Ref<ui::Widget> piece = pieceOf(HouseSystemUtils::curFurnitureId());

@@ -22,7 +22,6 @@ constexpr int NumberSize = 35;
 constexpr int CriticalSize = 40;
 constexpr int WordSize = 48;
 constexpr std::string_view White = "ffffff";
-constexpr std::string_view Dodge = "ffdd7a";
 
 /// The numbers of the effects "Buff_NN".
 enum BuffEffect { NoEffect, LifeSteal, Combo, Reflect, Weaken, Execute, Pierce, Stun, Invincible, Poison, Counter };
@@ -65,8 +64,7 @@ std::string damageText(const DamageInfo& info, int hitLen) {
     if (part == 0) part = std::clamp(info.value, -1, 1);
 
     std::string text = info.isMiss ? "闪避" : fmt::format("{}{}", info.value > 0 ? "+" : "", part);
-    // A dodge is a word, in the sun's gold that stands out on any scenery.
-    std::string_view color = info.isBaoji ? "fd3131" : info.isMiss ? Dodge : White;
+    std::string_view color = info.isBaoji ? "fd3131" : White;
     int size = info.isMiss && !info.isGedang ? WordSize : NumberSize;
     if (info.isBaoji) size = CriticalSize;
     for (const DamageMark& mark : DamageMarks) {
