@@ -95,7 +95,7 @@ TEST_F(RealWindow, ShowsItsPictureAgainOnceMappedAgain) {
 TEST_F(RealWindow, ShowsWhatChangedWhereItChanged) { expectShowsTheLastOfTwoTaps(display, game); }
 
 /// Narrower than the game, the window shows it between bars, drawn whole once and then where it changed.
-TEST_F(RealWindow, ShowsTheGameBetweenBarsOnceResized) {
+void expectsBarsOnceResized(const VirtualDisplay& display, Process& game, const std::string& window) {
     display.xdotool({"windowsize", window, "450", "500"});
     EXPECT_EQ(game.readLine(), "size 281 500");
     expectShows(display, withBars(drawnWithNoDisplay({"281", "500"}), 450, 500));
@@ -103,6 +103,8 @@ TEST_F(RealWindow, ShowsTheGameBetweenBarsOnceResized) {
     EXPECT_EQ(game.readLine(), "tap 60 250");
     expectShows(display, withBars(drawnWithNoDisplay({"281", "500", "60", "250"}), 450, 500));
 }
+
+TEST_F(RealWindow, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
 
 /// As a window system shows it that cannot show a part of a window.
 struct WindowCopyingWhole : RealWindow {
@@ -112,6 +114,8 @@ struct WindowCopyingWhole : RealWindow {
 TEST_F(WindowCopyingWhole, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
 
 TEST_F(WindowCopyingWhole, ShowsWhatChanged) { expectShowsTheLastOfTwoTaps(display, game); }
+
+TEST_F(WindowCopyingWhole, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
 
 TEST_F(RealWindow, TakesMouseAndKeys) {
     display.xdotool({"mousemove", "100", "300", "click", "1", "click", "4", "key", "Escape"});
