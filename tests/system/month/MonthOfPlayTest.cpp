@@ -2,7 +2,7 @@
 // Three sittings of a quarter of an hour a day, quitting in between and claiming what was earned while away. Each run
 // writes its days to soak/month-SEED-VIDEOS.csv in the build folder, which tools/scripts/month_plot.py draws.
 //
-// Without VORNA_SOAK it plays the first day only, which is what the first-day figures need, and writes no figures.
+// Without VORNA_SOAK it plays the first day only, which is what the first-day lines need, and writes no figures.
 
 #include <fmt/format.h>
 
@@ -758,9 +758,10 @@ TEST_P(MonthOfPlay, SoakKeepsTheMonthWorthPlaying) {
     EXPECT_GT(last30.gold, 1e12);
 }
 
-// The soak plays seeds 1 to 24, the first-day check 1 to 3; VORNA_MONTH_SEEDS=FIRST-LAST plays others.
+// The soak and the first-day check both play seeds 1 to 24, so that the first day's lines hold in every run that the
+// soak plays; VORNA_MONTH_SEEDS=FIRST-LAST plays others.
 std::vector<int> monthSeeds() {
-    int first = 1, last = std::getenv("VORNA_SOAK") ? 24 : 3;
+    int first = 1, last = 24;
     if (const char* seeds = std::getenv("VORNA_MONTH_SEEDS")) {
         if (std::sscanf(seeds, "%d-%d", &first, &last) == 1) last = first;
     }
