@@ -394,7 +394,8 @@ void windowFrameCost(benchmark::State& state) {
                        3 * emptyCost.processorMsPerFrame);
                 constexpr std::pair<const char*, int> Pages[] = {{"battle", 2}, {"bag", 4}};
                 for (const auto& [page, button] : Pages) {
-                    tap(display, 88 + 150 * button, 1290);
+                    // A tap that showed no other page would measure the house again.
+                    tapPage(display, button, display.capture());
                     std::this_thread::sleep_for(std::chrono::seconds(3));
                     const double cost = frameCost(game, options.errorFile).processorMsPerFrame;
                     if (std::string_view(page) == "battle") {

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -244,7 +245,7 @@ void Window::followTextInput() {
 }
 
 /// The kept picture gets only what changed, and a frame in which nothing did shows nothing new: the window still shows
-/// the last one, unless the window system has lost it or the bars around the game have moved.
+/// the last one, unless the window system has lost it, or the window's size or the bars around the game have changed.
 void Window::present() {
     Application::draw(_canvas);
     Renderer& renderer = Renderer::instance();
@@ -253,11 +254,13 @@ void Window::present() {
         SDL_GL_SwapWindow(_window);
         return;
     }
-    const std::pair margins{_marginX, _marginY};
-    const bool whole = _exposed || margins != _shownMargins;
+    std::array<int, 4> shape{_marginX, _marginY, 0, 0};
+    SDL_GL_GetDrawableSize(_window, &shape[2], &shape[3]);
+    const bool resized = shape[2] != _shownShape[2] || shape[3] != _shownShape[3];
+    const bool whole = _exposed || shape != _shownShape;
     _exposed = false;
-    _shownMargins = margins;
-    if (_showPart && !copiesWholePicture) return presentInPlace(whole);
+    _shownShape = shape;
+    if (_showPart && !copiesWholePicture) return presentInPlace(whole, resized);
     const bool changed = renderer.renderKept(_canvas.drawList(), BarColor);
     if (!changed && !whole) return;
     if (_marginX != 0 || _marginY != 0) {
@@ -270,10 +273,10 @@ void Window::present() {
 
 /// The window's back buffer is the kept picture, never swapped: what changed is drawn into it and only that is shown.
 /// Where the window system has lost the window, or it has a new size, all of it is drawn and shown again.
-void Window::presentInPlace(bool whole) {
+void Window::presentInPlace(bool whole, bool resized) {
     Renderer& renderer = Renderer::instance();
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(_window, &width, &height);
+    // The window system gives the buffers of a window its new size at a swap: until then they keep the old one.
+    if (resized) SDL_GL_SwapWindow(_window);
     if (whole) {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
@@ -282,7 +285,7 @@ void Window::presentInPlace(bool whole) {
     }
     renderer.keepInWindow(_marginX, _marginY);
     if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return;
-    if (whole) return _showPart(0, 0, width, height);
+    if (whole) return _showPart(0, 0, _shownShape[2], _shownShape[3]);
     const int screenHeight = _canvas.drawList().height;
     for (const PixelRect& rect : renderer.redrawn()) {
         _showPart(_marginX + rect.left, _marginY + screenHeight - rect.bottom, rect.right - rect.left,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,7 +42,7 @@ private:
     void fitScreen();
     void followTextInput();
     void present();
-    void presentInPlace(bool whole);
+    void presentInPlace(bool whole, bool resized);
     Vec2 toScreen(int x, int y) const;
 
     SDL_Window* _window = nullptr;
@@ -56,9 +57,10 @@ private:
     std::optional<Rect> _textArea;
     bool _minimized = false;
     bool _focused = true;
-    /// Whether the window must be shown again though nothing in it changed, and where the game showed last.
+    /// Whether the window must be shown again though nothing in it changed, and the bars and the window's size in
+    /// pixels when it last showed.
     bool _exposed = true;
-    std::pair<int, int> _shownMargins{-1, -1};
+    std::array<int, 4> _shownShape{-1, -1, -1, -1};
 };
 
 }  // namespace platform

@@ -35,20 +35,50 @@ struct RealWindow : testing::Test {
     std::string window;
 };
 
-/// The scene as it is drawn with no display.
-Image drawnWithNoDisplay() {
+/// The scene as it is drawn with no display, at a size and with the tap's square at a place if they are given.
+Image drawnWithNoDisplay(std::vector<std::string> sizeAndMark = {}) {
     const TemporaryFolder folder;
-    EXPECT_EQ(Process({program(), folder / "scene.png"}, {{"DISPLAY"}}).wait(), 0);
+    std::vector<std::string> arguments{program(), folder / "scene.png"};
+    arguments.insert(arguments.end(), sizeAndMark.begin(), sizeAndMark.end());
+    EXPECT_EQ(Process(arguments, {{"DISPLAY"}}).wait(), 0);
     return Image::decode(readFile(folder / "scene.png").value());
 }
 
+/// What the display shows from its top left corner, as large as `expected`.
 void expectShows(const VirtualDisplay& display, const Image& expected) {
+    // Until the frames after the last event have been shown.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const Image shown = display.capture();
-    ASSERT_EQ(shown.pixels.size(), expected.pixels.size());
+    ASSERT_GE(shown.width, expected.width);
+    ASSERT_GE(shown.height, expected.height);
     // A window's rows run the other way, so a pixel whose centre lies exactly on an edge may fall to the other side.
     size_t different = 0;
-    for (size_t i = 0; i < shown.pixels.size(); ++i) different += std::abs(shown.pixels[i] - expected.pixels[i]) > 2;
-    EXPECT_LT(different, shown.pixels.size() / 2000);
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            const Color a = shown.at(x, y), b = expected.at(x, y);
+            different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2.5f / 255;
+        }
+    }
+    EXPECT_LT(different, size_t(expected.width) * expected.height / 2000);
+}
+
+/// The game's screen between the window's bars, in a window of `width` x `height`.
+Image withBars(const Image& screen, int width, int height) {
+    Image window(width, height, Color::rgb(0x1c1410));
+    const int left = (width - screen.width) / 2, top = (height - screen.height) / 2;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) window.set(left + x, top + y, screen.at(x, y));
+    }
+    return window;
+}
+
+/// The square of one tap goes and that of the next comes: only those parts of the window are drawn and shown.
+void expectShowsTheLastOfTwoTaps(const VirtualDisplay& display, Process& game) {
+    display.xdotool({"mousemove", "100", "300", "click", "1"});
+    EXPECT_EQ(game.readLine(), "tap 100 300");
+    display.xdotool({"mousemove", "300", "620", "click", "1"});
+    EXPECT_EQ(game.readLine(), "tap 300 620");
+    expectShows(display, drawnWithNoDisplay({"450", "800", "300", "620"}));
 }
 
 TEST_F(RealWindow, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
@@ -59,9 +89,22 @@ TEST_F(RealWindow, ShowsItsPictureAgainOnceMappedAgain) {
     EXPECT_EQ(game.readLine(), "pause");
     display.xdotool({"windowmap", window});
     EXPECT_EQ(game.readLine(), "resume");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     expectShows(display, drawnWithNoDisplay());
 }
+
+TEST_F(RealWindow, ShowsWhatChangedWhereItChanged) { expectShowsTheLastOfTwoTaps(display, game); }
+
+/// Narrower than the game, the window shows it between bars, drawn whole once and then where it changed.
+void expectsBarsOnceResized(const VirtualDisplay& display, Process& game, const std::string& window) {
+    display.xdotool({"windowsize", window, "450", "500"});
+    EXPECT_EQ(game.readLine(), "size 281 500");
+    expectShows(display, withBars(drawnWithNoDisplay({"281", "500"}), 450, 500));
+    display.xdotool({"mousemove", "144", "250", "click", "1"});
+    EXPECT_EQ(game.readLine(), "tap 60 250");
+    expectShows(display, withBars(drawnWithNoDisplay({"281", "500", "60", "250"}), 450, 500));
+}
+
+TEST_F(RealWindow, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
 
 /// As a window system shows it that cannot show a part of a window.
 struct WindowCopyingWhole : RealWindow {
@@ -69,6 +112,10 @@ struct WindowCopyingWhole : RealWindow {
 };
 
 TEST_F(WindowCopyingWhole, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
+
+TEST_F(WindowCopyingWhole, ShowsWhatChanged) { expectShowsTheLastOfTwoTaps(display, game); }
+
+TEST_F(WindowCopyingWhole, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
 
 TEST_F(RealWindow, TakesMouseAndKeys) {
     display.xdotool({"mousemove", "100", "300", "click", "1", "click", "4", "key", "Escape"});

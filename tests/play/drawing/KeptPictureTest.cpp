@@ -14,7 +14,11 @@ constexpr int FrameMs = 17;
 TEST(KeptPicture, RedrawsWhatChangesThroughAnAnimationAScrollAndAClosingBoard) {
     Game game;
     game.startWith(&everythingOpen);
-    if (game.sees("BoardOffline")) game.tap("BoardOffline/button1").untilGone("BoardOffline");
+    // The earnings' rewards: their board closes, and each reward flies to where it went.
+    game.restart(2 * 3600).tap("BoardOffline/button1").until("BoardGetprops").wait(1000);
+    game.tapNow({375, 1100});
+    game.galleryStrip("BoardGetprops-closing", 8, FrameMs);
+    game.untilGone("BoardGetprops").wait(2000);
     // The figure training in the house, its dots and motes.
     game.galleryStrip("LayerHouse-frames", 6, FrameMs);
 

@@ -1,7 +1,11 @@
-// Shows the sample scene in a window and prints a line for everything that happens to it. With a file name, it draws
-// the scene there instead, with no display. With --copies-whole, the window copies its whole picture to show it.
+// Shows the sample scene in a window and prints a line for everything that happens to it; a square marks the last tap.
+// With a file name, it draws the scene there instead, with no display, at a width and height and with the square at a
+// place if they follow. With --copies-whole, the window copies its whole picture to show it.
 
 #include <fmt/format.h>
+
+#include <optional>
+#include <string>
 
 #include "tests/support/scene/SampleScene.h"
 #include "vorna-platform/engine/Application.h"
@@ -16,6 +20,14 @@ namespace {
 
 constexpr int Width = 450;
 constexpr int Height = 800;
+constexpr float MarkSide = 60;
+constexpr Color MarkColor = Color::rgb(0xd030c0);
+
+std::optional<Vec2> mark;
+
+void drawMark(Canvas& canvas) {
+    if (mark) canvas.fillRect({mark->x - MarkSide / 2, mark->y - MarkSide / 2, MarkSide, MarkSide}, MarkColor);
+}
 
 void say(const std::string& line) {
     fmt::print("{}\n", line);
@@ -29,8 +41,10 @@ void reportFrame() {
     if (Application::isPaused()) say("frame while paused");
     if (Input::keyReleased(Key::Escape)) say("escape");
     for (const InputEvent& event : Input::events()) {
-        if (event.type == InputEvent::Type::PointerUp)
+        if (event.type == InputEvent::Type::PointerUp) {
+            mark = event.position;
             say(fmt::format("tap {} {}", event.position.x, event.position.y));
+        }
         if (event.type == InputEvent::Type::Wheel) say(fmt::format("wheel {}", event.wheel));
         if (event.type == InputEvent::Type::Text) say("text " + event.text);
     }
@@ -41,9 +55,12 @@ void reportFrame() {
 int main(int argc, char** argv) try {
     const testing_support::SampleScene scene;
     Application::addPainter(DrawLayer::Ui, [&scene](Canvas& canvas) { scene.draw(canvas); });
+    Application::addPainter(DrawLayer::Ui, &drawMark);
     const bool copiesWhole = argc > 1 && std::string_view(argv[1]) == "--copies-whole";
     if (argc > 1 && !copiesWhole) {
-        Screen::setSize(Width, Height);
+        const auto number = [&](int at, int otherwise) { return argc > at ? std::stoi(argv[at]) : otherwise; };
+        Screen::setSize(number(2, Width), number(3, Height));
+        if (argc > 5) mark = Vec2{float(number(4, 0)), float(number(5, 0))};
         return Offscreen::renderScreen().savePng(argv[1]) ? 0 : 1;
     }
     Window window("sample", Vec2{Width, Height});
