@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -16,8 +17,9 @@
 #include "vorna-platform/base/Numbers.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Input.h"
-#include "vorna-platform/engine/PartialShowing.h"
+#include "vorna-platform/engine/Presenting.h"
 #include "vorna-platform/engine/Screen.h"
+#include "vorna-platform/engine/WindowSystem.h"
 #include "vorna-platform/render/Renderer.h"
 #include "vorna-platform/render/TextureStore.h"
 
@@ -87,28 +89,37 @@ Key keyOf(SDL_Keycode code) {
     return Key::None;
 }
 
-/// Holds the frame rate by sleeping. After a stall it goes on from now, and does not hurry to catch up.
+/// Holds the frame rate by sleeping, or by the display's refresh where a swap waited for it. After a stall it goes on
+/// from now, and does not hurry to catch up.
 class FramePacer {
 public:
-    void awaitNextFrame() {
+    void awaitNextFrame(bool swappedAtRefresh) {
         const bool hurried = Application::isHurried();
         // Waiting for the display's refresh would pace hurried frames all the same.
         if (std::exchange(_hurried, hurried) != hurried) SDL_GL_SetSwapInterval(hurried ? 0 : 1);
+        const auto now = std::chrono::steady_clock::now();
         if (hurried) {
             // Workers that the frame waits for still get the processor.
             std::this_thread::yield();
-            _due = std::chrono::steady_clock::now();
+            _due = _started = now;
             return;
         }
         const std::chrono::nanoseconds period(1'000'000'000 / std::max(1, Application::targetFrameRate));
-        _due = std::max(_due + period, std::chrono::steady_clock::now() - period);
+        // Sleeping as well would miss a refresh now and then, where the two clocks drift apart. A window system that
+        // did not wait after all still runs no more than twice the frame rate.
+        _due = swappedAtRefresh ? std::max(now, _started + period / 2) : std::max(_due + period, now - period);
         std::this_thread::sleep_until(_due);
+        _started = std::chrono::steady_clock::now();
     }
 
 private:
     std::chrono::steady_clock::time_point _due = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _started = _due;
     bool _hurried = false;
 };
+
+/// How much faster than the frame rate a display may refresh and still pace the frames.
+constexpr float RefreshAboveFrameRate = 1.2f;
 
 /// Pictures pass through buffers of megabytes, decoded on other threads. After the first such buffer is freed, the C
 /// library would take later ones from its pools instead of mapping each, and keep what they freed there for good:
@@ -136,8 +147,16 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
             "cannot draw with OpenGL ES 3 ({}): install libgl1-mesa-dri or your card's driver", SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(_window, toInt(SmallestHeight * NarrowestShape), SmallestHeight);
-    SDL_GL_SetSwapInterval(1);
-    _showPart = findPartialShowing(_window);
+    const bool keepsInterval = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    _system = findWindowSystem(_window);
+    const auto* const rendererName = glGetString(GL_RENDERER);
+    _rendererName = rendererName ? reinterpret_cast<const char*>(rendererName) : "";
+    if (const char* const software = SDL_getenv("VORNA_SOFTWARE_RENDERER"); software && *software) {
+        rendersInSoftware = std::string_view(software) != "0";
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(_window, &mode) == 0) _refreshRate = static_cast<float>(mode.refresh_rate);
+    _refreshPaces = keepsInterval && !isSoftwareRenderer(_rendererName);
     SDL_StopTextInput();
     fitScreen();
     AudioDevice::instance().open();
@@ -153,12 +172,13 @@ Window::~Window() {
 }
 
 void Window::run() {
+    choice();
     FramePacer pacer;
     while (!Application::quitRequested() && !quitSignalled) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         if (framesAsked) {
             framesAsked = 0;
-            fmt::print(stderr, "frames: {}\n", Application::frameCount());
+            fmt::print(stderr, "frames: {}, shown: {}\n", Application::frameCount(), _framesShown);
         }
         if (_minimized || (!_focused && !Application::runInBackground)) {
             SDL_WaitEventTimeout(nullptr, IdleWaitMs);
@@ -167,8 +187,9 @@ void Window::run() {
         fitScreen();
         Application::step();
         followTextInput();
-        present();
-        pacer.awaitNextFrame();
+        const bool swapped = present();
+        pacer.awaitNextFrame(swapped && _refreshPaces && _refreshRate > 0 &&
+                             _refreshRate <= static_cast<float>(Application::targetFrameRate) * RefreshAboveFrameRate);
     }
     Application::shutDown();
 }
@@ -244,15 +265,33 @@ void Window::followTextInput() {
     _textArea = area;
 }
 
+Presenting Window::presenting() { return choice().way; }
+
+const PresentingChoice& Window::choice() {
+    if (_choice) return *_choice;
+    const bool software = rendersInSoftware.value_or(isSoftwareRenderer(_rendererName));
+    _choice = choosePresenting({software, _system.interface, _system.extensions, _system.canPreserve});
+    if (copiesWholePicture) _choice = PresentingChoice{};
+    // Without the back buffer's age, the surface is to keep its back buffer through a swap.
+    if (_choice->way == Presenting::SwapDamaged && !_choice->asksBufferAge && !_system.preserve()) {
+        _choice = PresentingChoice{.swapsDamage = _choice->swapsDamage};
+    }
+    if (_choice->way == Presenting::ShowParts) _refreshPaces = false;
+    fmt::print(stderr, "drawn by {} in {}, {}\n", _rendererName, software ? "software" : "hardware",
+               nameOf(_choice->way));
+    return *_choice;
+}
+
 /// The kept picture gets only what changed, and a frame in which nothing did shows nothing new: the window still shows
 /// the last one, unless the window system has lost it, or the window's size or the bars around the game have changed.
-void Window::present() {
+bool Window::present() {
     Application::draw(_canvas);
     Renderer& renderer = Renderer::instance();
     if (drawsEveryFrameWhole) {
         renderer.render(_canvas.drawList(), BarColor, _marginX, _marginY);
         SDL_GL_SwapWindow(_window);
-        return;
+        ++_framesShown;
+        return true;
     }
     std::array<int, 4> shape{_marginX, _marginY, 0, 0};
     SDL_GL_GetDrawableSize(_window, &shape[2], &shape[3]);
@@ -260,15 +299,60 @@ void Window::present() {
     const bool whole = _exposed || shape != _shownShape;
     _exposed = false;
     _shownShape = shape;
-    if (_showPart && !copiesWholePicture) return presentInPlace(whole, resized);
-    const bool changed = renderer.renderKept(_canvas.drawList(), BarColor);
-    if (!changed && !whole) return;
-    if (_marginX != 0 || _marginY != 0) {
-        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    if (choice().way == Presenting::ShowParts) {
+        presentInPlace(whole, resized);
+        return false;
     }
-    renderer.showKept(_marginX, _marginY);
-    SDL_GL_SwapWindow(_window);
+    return presentSwapping(whole);
+}
+
+/// The picture is kept aside and the back buffer brought up to date from it: all of it, or only where it differs,
+/// where the window system says which picture the back buffer holds. A frame that changed nothing is not swapped.
+bool Window::presentSwapping(bool whole) {
+    Renderer& renderer = Renderer::instance();
+    const PresentingChoice& how = *_choice;
+    if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return false;
+    const std::span<const PixelRect> changed = renderer.redrawn();
+    std::optional<std::vector<PixelRect>> stale;
+    if (how.way == Presenting::SwapDamaged && !whole) {
+        // A surface that keeps its back buffer holds the picture that it showed last.
+        stale = _swaps.staleIn(how.asksBufferAge ? _system.bufferAge() : 1);
+    }
+    if (stale) {
+        _stale = std::move(*stale);
+        for (const PixelRect& rect : changed) {
+            if (std::ranges::find(_stale, rect) == _stale.end()) _stale.push_back(rect);
+        }
+    }
+    const std::array<int, 4> everything{0, 0, _shownShape[2], _shownShape[3]};
+    if (how.setsDamageRegion) _system.setDamageRegion(stale ? inWindow(_stale) : WindowRects(everything));
+    if (stale) {
+        renderer.showKeptParts(_marginX, _marginY, _stale);
+    } else {
+        if (_marginX != 0 || _marginY != 0) {
+            glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        renderer.showKept(_marginX, _marginY);
+    }
+    if (how.swapsDamage) {
+        _system.swapWithDamage(whole ? WindowRects(everything) : inWindow(changed));
+    } else {
+        SDL_GL_SwapWindow(_window);
+    }
+    _swaps.swapped(changed, whole);
+    ++_framesShown;
+    return true;
+}
+
+WindowRects Window::inWindow(std::span<const PixelRect> rects) {
+    const int screenHeight = _canvas.drawList().height;
+    _rects.clear();
+    for (const PixelRect& rect : rects) {
+        _rects.insert(_rects.end(), {_marginX + rect.left, _marginY + screenHeight - rect.bottom,
+                                     rect.right - rect.left, rect.bottom - rect.top});
+    }
+    return _rects;
 }
 
 /// The window's back buffer is the kept picture, never swapped: what changed is drawn into it and only that is shown.
@@ -285,12 +369,11 @@ void Window::presentInPlace(bool whole, bool resized) {
     }
     renderer.keepInWindow(_marginX, _marginY);
     if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return;
-    if (whole) return _showPart(0, 0, _shownShape[2], _shownShape[3]);
-    const int screenHeight = _canvas.drawList().height;
-    for (const PixelRect& rect : renderer.redrawn()) {
-        _showPart(_marginX + rect.left, _marginY + screenHeight - rect.bottom, rect.right - rect.left,
-                  rect.bottom - rect.top);
-    }
+    ++_framesShown;
+    if (whole) return _system.showPart(0, 0, _shownShape[2], _shownShape[3]);
+    const WindowRects rects = inWindow(renderer.redrawn());
+    for (size_t at = 0; at + 3 < rects.size(); at += 4)
+        _system.showPart(rects[at], rects[at + 1], rects[at + 2], rects[at + 3]);
 }
 
 }  // namespace platform
