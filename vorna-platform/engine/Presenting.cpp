@@ -10,6 +10,7 @@ namespace platform {
 std::string_view nameOf(Presenting presenting) {
     switch (presenting) {
         case Presenting::ShowParts: return "parts shown in place";
+        case Presenting::SwapInPlace: return "swapped in place";
         case Presenting::SwapDamaged: return "swapped with what changed";
         case Presenting::SwapWhole: return "swapped whole";
     }
@@ -46,13 +47,14 @@ PresentingChoice choosePresenting(const PresentingFacts& facts) {
     PresentingChoice choice;
     choice.swapsDamage = lists("EGL_KHR_swap_buffers_with_damage") || lists("EGL_EXT_swap_buffers_with_damage");
     const bool partialUpdate = lists("EGL_KHR_partial_update");
-    if (partialUpdate || lists("EGL_EXT_buffer_age")) {
+    if (facts.software && facts.canPreserve) {
+        // In software a copy of each changed part costs about as much as drawing it, and a kept buffer simply stays.
+        choice.way = Presenting::SwapInPlace;
+    } else if (partialUpdate || lists("EGL_EXT_buffer_age")) {
         choice.way = Presenting::SwapDamaged;
         choice.asksBufferAge = true;
         choice.setsDamageRegion = partialUpdate;
-    } else if (facts.software && facts.canPreserve) {
-        // A graphics card would copy a kept back buffer whole at each swap, as the whole copy does; in software the
-        // buffer simply stays.
+    } else if (facts.canPreserve) {
         choice.way = Presenting::SwapDamaged;
     }
     return choice;

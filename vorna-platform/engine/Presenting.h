@@ -15,8 +15,11 @@ enum class Presenting {
     /// is drawn, with no swap. A swap of a software renderer is itself a copy of the whole picture, so this copies
     /// the least; but it waits for no refresh.
     ShowParts,
-    /// The picture is kept aside; a back buffer whose age is known gets only what changed since it was shown, and is
-    /// swapped with the damage where the window system takes it, at the display's refresh.
+    /// The window's back buffer, which the surface keeps through a swap, is the kept picture: what changed is drawn
+    /// into it, and it is swapped, with the damage where the window system takes it.
+    SwapInPlace,
+    /// The picture is kept aside; a back buffer whose content is known (by its age, or as the surface keeps it) gets
+    /// only what changed since it was shown, and is swapped with the damage where the window system takes it.
     SwapDamaged,
     /// The picture is kept aside, copied whole to the back buffer and swapped, at the display's refresh.
     SwapWhole,
@@ -46,8 +49,8 @@ struct PresentingChoice {
     bool swapsDamage = false;
     /// The window system is told, before drawing, which part of the back buffer changes (`eglSetDamageRegionKHR`).
     bool setsDamageRegion = false;
-    /// The back buffer's age is asked of the window system; otherwise the surface keeps its back buffer, so that
-    /// after a swap it holds the picture just shown.
+    /// The back buffer's age is asked of the window system; otherwise, swapping damaged, the surface keeps its back
+    /// buffer, so that after a swap it holds the picture just shown.
     bool asksBufferAge = false;
 
     bool operator==(const PresentingChoice&) const = default;

@@ -273,10 +273,12 @@ const PresentingChoice& Window::choice() {
     _choice = choosePresenting({software, _system.interface, _system.extensions, _system.canPreserve});
     if (copiesWholePicture) _choice = PresentingChoice{};
     // Without the back buffer's age, the surface is to keep its back buffer through a swap.
-    if (_choice->way == Presenting::SwapDamaged && !_choice->asksBufferAge && !_system.preserve()) {
-        _choice = PresentingChoice{.swapsDamage = _choice->swapsDamage};
+    const bool keepsBackBuffer =
+        _choice->way == Presenting::SwapInPlace || (_choice->way == Presenting::SwapDamaged && !_choice->asksBufferAge);
+    if (keepsBackBuffer && !(_system.preserve && _system.preserve())) {
+        _choice = choosePresenting({software, _system.interface, _system.extensions, false});
     }
-    if (_choice->way == Presenting::ShowParts) _refreshPaces = false;
+    if (_choice->way == Presenting::ShowParts || (_choice->swapsDamage && _system.onWayland)) _refreshPaces = false;
     fmt::print(stderr, "drawn by {} in {}, {}\n", _rendererName, software ? "software" : "hardware",
                nameOf(_choice->way));
     return *_choice;
@@ -299,10 +301,8 @@ bool Window::present() {
     const bool whole = _exposed || shape != _shownShape;
     _exposed = false;
     _shownShape = shape;
-    if (choice().way == Presenting::ShowParts) {
-        presentInPlace(whole, resized);
-        return false;
-    }
+    const Presenting way = choice().way;
+    if (way == Presenting::ShowParts || way == Presenting::SwapInPlace) return presentInPlace(whole, resized);
     return presentSwapping(whole);
 }
 
@@ -355,9 +355,10 @@ WindowRects Window::inWindow(std::span<const PixelRect> rects) {
     return _rects;
 }
 
-/// The window's back buffer is the kept picture, never swapped: what changed is drawn into it and only that is shown.
-/// Where the window system has lost the window, or it has a new size, all of it is drawn and shown again.
-void Window::presentInPlace(bool whole, bool resized) {
+/// The window's back buffer is the kept picture: what changed is drawn into it and only that is shown, or it is
+/// swapped, where the surface keeps it through a swap. Where the window system has lost the window, or it has a new
+/// size, all of it is drawn and shown again.
+bool Window::presentInPlace(bool whole, bool resized) {
     Renderer& renderer = Renderer::instance();
     // The window system gives the buffers of a window its new size at a swap: until then they keep the old one.
     if (resized) SDL_GL_SwapWindow(_window);
@@ -368,12 +369,22 @@ void Window::presentInPlace(bool whole, bool resized) {
         renderer.forgetKept();
     }
     renderer.keepInWindow(_marginX, _marginY);
-    if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return;
+    if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return false;
     ++_framesShown;
-    if (whole) return _system.showPart(0, 0, _shownShape[2], _shownShape[3]);
-    const WindowRects rects = inWindow(renderer.redrawn());
-    for (size_t at = 0; at + 3 < rects.size(); at += 4)
+    const std::array<int, 4> everything{0, 0, _shownShape[2], _shownShape[3]};
+    const WindowRects rects = whole ? WindowRects(everything) : inWindow(renderer.redrawn());
+    if (_choice->way == Presenting::SwapInPlace) {
+        if (_choice->swapsDamage) {
+            _system.swapWithDamage(rects);
+        } else {
+            SDL_GL_SwapWindow(_window);
+        }
+        return true;
+    }
+    for (size_t at = 0; at + 3 < rects.size(); at += 4) {
         _system.showPart(rects[at], rects[at + 1], rects[at + 2], rects[at + 3]);
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -55,7 +55,7 @@ private:
     const PresentingChoice& choice();
     /// Whether the window was swapped, so that the display's refresh sets the pace.
     bool present();
-    void presentInPlace(bool whole, bool resized);
+    bool presentInPlace(bool whole, bool resized);
     bool presentSwapping(bool whole);
     /// The rectangles of the picture, in the window's back buffer, as the window system takes them.
     WindowRects inWindow(std::span<const PixelRect> rects);

@@ -93,14 +93,16 @@ void findGlx(WindowSystem& system, const SDL_SysWMinfo& info) {
 
 WindowSystem findWindowSystem(SDL_Window* window) {
     WindowSystem system;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    const bool known = SDL_GetWindowWMInfo(window, &info) == SDL_TRUE;
+    system.onWayland = known && info.subsystem == SDL_SYSWM_WAYLAND;
     // Asked first: through EGL, the names of the other interface would find functions that do nothing.
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
         findEgl(system);
-        return system;
+    } else if (known && info.subsystem == SDL_SYSWM_X11) {
+        findGlx(system, info);
     }
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) findGlx(system, info);
     return system;
 }
 

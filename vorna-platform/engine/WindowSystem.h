@@ -21,6 +21,8 @@ struct WindowSystem {
     std::string extensions;
     /// Whether the window's surface can keep its back buffer through a swap.
     bool canPreserve = false;
+    /// On Wayland SDL waits for the refresh itself at its own swap, and not at `swapWithDamage`.
+    bool onWayland = false;
 
     /// Shows the rectangle of the window's back buffer from (`left`, `bottom`), its bottom left corner, in the window,
     /// and leaves the buffer as it is.

@@ -143,8 +143,8 @@ struct EachWay : RealWindow, testing::WithParamInterface<Way> {
 INSTANTIATE_TEST_SUITE_P(Window, EachWay,
                          testing::Values(InPlace, Way{"AtRefresh", {"--hardware"}, false, "swapped whole"},
                                          Way{"CopiesWhole", {"--copies-whole"}, false, "swapped whole"},
-                                         Way{"EglDamaged", {}, true, "swapped with what changed"},
-                                         Way{"EglAtRefresh", {"--hardware"}, true, "swapped whole"}),
+                                         Way{"EglInPlace", {}, true, "swapped in place"},
+                                         Way{"EglDamaged", {"--hardware"}, true, "swapped with what changed"}),
                          [](const testing::TestParamInfo<Way>& info) { return info.param.name; });
 
 TEST_P(EachWay, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
