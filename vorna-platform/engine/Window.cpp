@@ -279,8 +279,10 @@ const PresentingChoice& Window::choice() {
         _choice = choosePresenting({software, _system.interface, _system.extensions, false});
     }
     if (_choice->way == Presenting::ShowParts || (_choice->swapsDamage && _system.onWayland)) _refreshPaces = false;
-    fmt::print(stderr, "drawn by {} in {}, {}\n", _rendererName, software ? "software" : "hardware",
-               nameOf(_choice->way));
+    const std::string_view actsAs = !rendersInSoftware ? ""
+                                    : software         ? " (as in software)"
+                                                       : " (as on a graphics card)";
+    fmt::print(stderr, "drawn by {}{}, {}\n", _rendererName, actsAs, nameOf(_choice->way));
     return *_choice;
 }
 
