@@ -73,7 +73,6 @@ public:
     /// Where a back buffer that was shown `age` swaps ago differs from the picture of the last swap; none when that
     /// is not known (an age of 0, or older than what is kept) and all of it is to be drawn.
     std::optional<std::vector<PixelRect>> staleIn(int age) const;
-    void forget() { _swaps.clear(); }
 
 private:
     struct Swap {

@@ -98,8 +98,6 @@ TEST(Presenting, BringsABackBufferOfAKnownAgeUpToDate) {
     for (int more = 0; more < SwapHistory::Kept; ++more) swaps.swapped(std::vector{a}, false);
     EXPECT_EQ(swaps.staleIn(SwapHistory::Kept + 1), std::vector(SwapHistory::Kept, a));
     EXPECT_EQ(swaps.staleIn(SwapHistory::Kept + 2), std::nullopt);
-    swaps.forget();
-    EXPECT_EQ(swaps.staleIn(2), std::nullopt);
 }
 
 }  // namespace
