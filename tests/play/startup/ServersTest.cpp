@@ -51,12 +51,13 @@ protected:
         _server.stop();
     }
 
-    /// From now on the content server claims 64 MB for every file whose path ends with `ending` and sends them a byte
-    /// at a time, slowly enough that nothing is ever done and fast enough that the game, on the driver's quick clock,
-    /// always sees some progress.
-    void trickleContent(std::string ending = "") {
+    /// From now on the content server claims `size` bytes (by default fewer than a version record may hold) for every
+    /// file whose path ends with `ending` and sends them a byte at a time, slowly enough that nothing is ever done and
+    /// fast enough that the game, on the driver's quick clock, always sees some progress.
+    void trickleContent(std::string ending = "", size_t size = 4 << 20) {
         const std::scoped_lock guard(_lock);
         _trickled = std::move(ending);
+        _trickledSize = size;
         _trickling = true;
     }
 
@@ -104,7 +105,7 @@ protected:
 
 private:
     void trickle(httplib::Response& response) {
-        response.set_content_provider(64 << 20, "application/octet-stream",
+        response.set_content_provider(_trickledSize, "application/octet-stream",
                                       [this](size_t, size_t, httplib::DataSink& sink) {
                                           std::this_thread::sleep_for(std::chrono::milliseconds(2));
                                           return _trickling && sink.write("x", 1);
@@ -118,6 +119,7 @@ private:
     std::vector<std::string> _asked;
     std::atomic<bool> _trickling = false;
     std::string _trickled;
+    size_t _trickledSize = 0;
     std::jthread _thread;
 };
 
@@ -360,7 +362,7 @@ TEST_F(Servers, ATricklingContentServerIsLeftAndTheGamePlaysOnWithWhatItHas) {
 TEST_F(Servers, AFileOfANewerVersionThatTricklesIsNotAskedForAgainOnceTheUpdateIsLeft) {
     // The version records come at once; only the patch they list is slow, and it is as long as they say.
     publish(Patch, 64 << 20);
-    trickleContent(std::string(Patch));
+    trickleContent(std::string(Patch), 64 << 20);
     launch();
     EXPECT_TRUE(succeeds("until UIMain 200000"));
     EXPECT_THAT(log(), HasSubstr("the content server is too slow"));
