@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view Thrown = "a fault raised by every frame";
 constexpr std::string_view Overrun = "an index past the end, at";
+constexpr std::string_view Platform = "a sound that cannot be decoded";
 
 /// Counts the error reports that reach it.
 class ReportServer {
@@ -51,7 +52,8 @@ protected:
     /// The error lines that the log has shown, of the faults that the test raises.
     std::vector<std::string> lines;
     platform::Console::Listener listener = [this](std::string_view text, std::string_view, platform::LogKind kind) {
-        const bool ours = text.find(Thrown) != std::string_view::npos || text.find(Overrun) != std::string_view::npos;
+        const bool ours = std::ranges::any_of(std::array{Thrown, Overrun, Platform},
+                                              [&](std::string_view ours) { return text.find(ours) != text.npos; });
         if (ours && kind == platform::LogKind::Error) lines.emplace_back(text);
     };
 };
@@ -60,9 +62,11 @@ TEST_F(RepeatedFault, IsLoggedAndReportedOnceAndThenCountedOnceAMinute) {
     ReportServer server;
     VornaGlobal::biUrlPath = server.url;
     int frame = 0;
-    // Through the error facade, which raises, and with an exception of the library's own whose text changes.
+    // Through the error facade, which raises; with an exception of the library's own whose text changes; and as an
+    // error that the platform writes to the log itself.
     TimeDriver::instance.setFrame([](int) { Ctrl::throwError(Thrown); });
     TimeDriver::instance.setFrame([&frame](int) { throw std::out_of_range(fmt::format("{} {}", Overrun, ++frame)); });
+    TimeDriver::instance.setFrame([](int) { platform::Console::error(Platform); });
 
     constexpr int SecondsOfFaults = 20;
     run(SecondsOfFaults * 60);
@@ -70,18 +74,18 @@ TEST_F(RepeatedFault, IsLoggedAndReportedOnceAndThenCountedOnceAMinute) {
     run(1);
     expectedFaults = platform::faultCount();
     EXPECT_GE(expectedFaults, 2 * SecondsOfFaults * 60);
-    // The facade's own line and report, the frame step's, and one of the other fault.
-    EXPECT_EQ(lines.size(), 3U);
-    EXPECT_EQ(server.reports, 3);
+    // The facade's own line and report, the frame step's, and one of each other fault.
+    EXPECT_EQ(lines.size(), 4U);
+    EXPECT_EQ(server.reports, 4);
 
     // A minute on, a count of each stands for the repeats.
     run(45 * 60);
     platform::Transfer::awaitNetwork(2000);
     run(1);
     expectedFaults = platform::faultCount();
-    ASSERT_EQ(lines.size(), 6U);
+    ASSERT_EQ(lines.size(), 8U);
     EXPECT_THAT(lines.back(), testing::HasSubstr("more like this in the last 60 s"));
-    EXPECT_EQ(server.reports, 6);
+    EXPECT_EQ(server.reports, 8);
 }
 
 }  // namespace
