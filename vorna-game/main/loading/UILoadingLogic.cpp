@@ -19,6 +19,9 @@ void UILoadingLogic::onShow() {
 
 void UILoadingLogic::onUpdate(int dt) {
     if (isPause || !hasModel()) return;
+    // The main screen is made while the bar runs, after the loading screen's own first frames, so that it shows as
+    // soon as the bar ends: its packages, its model and the pictures that it shows first take some frames.
+    if (index < loadtime - mainScreenAheadMs && index + dt >= loadtime - mainScreenAheadMs) UIMainLogic::makeAhead();
     index = std::min(index + dt, loadtime);
     model().loadbar->setValue(index);
     if (index == loadtime && !std::exchange(isloadover, true)) TimeDriver::instance.callLater(&openMainScreen);
