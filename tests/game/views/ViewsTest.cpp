@@ -145,14 +145,13 @@ TEST_F(Views, AViewMadeAheadShowsAtOnceAndHoldsItsPackageOnce) {
         TracedBoard::makeAhead();
         if (waits) run(60);
         TracedBoard::show();
-        const Ref<ui::Component> model = layer(EnumViewType::Board).empty()
-                                             ? nullptr
-                                             : ui::Root::instance()
-                                                   ->getChildAt<ui::Component>(EnumViewType::Board - 1)
-                                                   ->getChildAt<ui::Component>(0);
         if (waits) {
-            ASSERT_TRUE(model);
-            EXPECT_TRUE(model->visible());
+            const Ref<ui::Component> boards = ui::Root::instance()->getChildAt<ui::Component>(EnumViewType::Board - 1);
+            const auto children = boards->getChildren();
+            const auto board = std::ranges::find_if(
+                children, [](const Ref<ui::Widget>& child) { return static_cast<bool>(child.as<BoardCadpa>()); });
+            ASSERT_NE(board, children.end());
+            EXPECT_TRUE((*board)->visible());
         }
         run(60);
         EXPECT_EQ(WidgetResLoader::refCount("load"), 1) << waits;

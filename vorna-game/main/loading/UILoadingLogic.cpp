@@ -36,7 +36,7 @@ void UILoadingLogic::openAgeNotice() {
 
 void UILoadingLogic::openMainScreen() {
     const auto data = UIMainLogic::newData();
-    // Its pictures go before the main screen's are made: nothing shows them again.
+    // Its pictures go once the main screen is seen: nothing shows them again.
     data->callback = [] {
         dispose(-1);
         LoadControl::releaseIdle();
