@@ -19,8 +19,9 @@ using platform::LogKind, platform::Repeats;
 constexpr size_t SendLogMax = 4096;
 constexpr std::string_view NormalTag = "normal";
 
-Ctrl::PrintFunc printFunc;
-Ctrl::SendLogFunc sendLogFunc;
+// Never destroyed: a static holder may still log as the program ends, such as a load that it gives back.
+Ctrl::PrintFunc& printFunc = *new Ctrl::PrintFunc;
+Ctrl::SendLogFunc& sendLogFunc = *new Ctrl::SendLogFunc;
 std::atomic<bool> logPause = false;
 int64_t fixedTimer = 0;
 int currentFrame = -2;
