@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "vorna-framework/app/flow/AudioControl.h"
 #include "vorna-framework/app/flow/GameC.h"
@@ -15,6 +16,7 @@
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/render/Offscreen.h"
+#include "vorna-platform/render/Renderer.h"
 #include "vorna-platform/render/Texture.h"
 #include "vorna-platform/sdk/Publisher.h"
 
@@ -85,6 +87,7 @@ JsonData Driver::run(Command& command) {
                                                    {"absent", &Driver::absent},
                                                    {"ad", &Driver::ad},
                                                    {"shot", &Driver::shot},
+                                                   {"redrawn", &Driver::redrawn},
                                                    {"screen", &Driver::screen},
                                                    {"record", &Driver::record},
                                                    {"stats", &Driver::stats},
@@ -183,6 +186,40 @@ JsonData Driver::shot(Command& command) {
     }
     if (!picture.savePng(file)) throw Failure("cannot write " + file);
     return {};
+}
+
+/// Frame by frame, the share of the picture that the window redraws beside the share that differs from the frame
+/// before, and the most pixels in which a frame drawn so differs from drawing it all.
+JsonData Driver::redrawn(Command& command) {
+    const long frames = toLong(command.number("a number of frames"));
+    command.end();
+    double redrawnPixels = 0, changedPixels = 0, pixels = 0;
+    int mostDiffering = 0;
+    try {
+        Image last = Offscreen::renderScreenKept();
+        const Renderer& renderer = Renderer::instance();
+        for (long frame = 0; frame < frames; ++frame) {
+            _session.frame();
+            int differing = 0;
+            Image now = Offscreen::renderScreenKept(&differing);
+            mostDiffering = std::max(mostDiffering, differing);
+            for (const PixelRect& rect : renderer.redrawn()) {
+                redrawnPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+            }
+            for (size_t at = 0; at < now.pixels.size() && now.pixels.size() == last.pixels.size(); at += 4) {
+                changedPixels += std::memcmp(&now.pixels[at], &last.pixels[at], 4) != 0;
+            }
+            pixels += static_cast<double>(now.width) * now.height;
+            last = std::move(now);
+        }
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
+    JsonData answer;
+    answer["redrawnShare"] = pixels > 0 ? redrawnPixels / pixels : 0.0;
+    answer["changedShare"] = pixels > 0 ? changedPixels / pixels : 0.0;
+    answer["mostDiffering"] = mostDiffering;
+    return answer;
 }
 
 JsonData Driver::screen(Command& command) {
