@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -192,8 +193,9 @@ JsonData Driver::shot(Command& command) {
 /// before, and the most pixels in which a frame drawn so differs from drawing it all.
 JsonData Driver::redrawn(Command& command) {
     const long frames = toLong(command.number("a number of frames"));
+    const std::string file = command.atEnd() ? std::string() : command.text("a file name");
     command.end();
-    double redrawnPixels = 0, changedPixels = 0, pixels = 0;
+    double redrawnPixels = 0, changedPixels = 0, changedSquares = 0, pixels = 0;
     int mostDiffering = 0;
     try {
         Image last = Offscreen::renderScreenKept();
@@ -206,10 +208,37 @@ JsonData Driver::redrawn(Command& command) {
             for (const PixelRect& rect : renderer.redrawn()) {
                 redrawnPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
             }
+            // The squares of damage that hold a pixel that changed: the least that damage in squares redraws.
+            constexpr int Side = Damage::TileSide;
+            const int columns = (now.width + Side - 1) / Side;
+            std::vector<uint8_t> squares(static_cast<size_t>(columns) * ((now.height + Side - 1) / Side));
             for (size_t at = 0; at < now.pixels.size() && now.pixels.size() == last.pixels.size(); at += 4) {
-                changedPixels += std::memcmp(&now.pixels[at], &last.pixels[at], 4) != 0;
+                if (std::memcmp(&now.pixels[at], &last.pixels[at], 4) == 0) continue;
+                ++changedPixels;
+                const auto pixel = static_cast<int>(at / 4);
+                squares[static_cast<size_t>(pixel / now.width / Side) * columns + pixel % now.width / Side] = 1;
             }
+            changedSquares += static_cast<double>(std::ranges::count(squares, 1)) * Side * Side;
             pixels += static_cast<double>(now.width) * now.height;
+            if (!file.empty() && frame + 1 == frames) {
+                // The last frame, dimmed, with what it redrew in red and what changed in white.
+                Image marked = now;
+                for (size_t at = 0; at < marked.pixels.size(); at += 4) {
+                    const bool changed = std::memcmp(&now.pixels[at], &last.pixels[at], 4) != 0;
+                    for (size_t channel = 0; channel < 3; ++channel) {
+                        marked.pixels[at + channel] = changed ? 255 : marked.pixels[at + channel] / 3;
+                    }
+                }
+                for (const PixelRect& rect : renderer.redrawn()) {
+                    for (int y = rect.top; y < rect.bottom; ++y) {
+                        for (int x = rect.left; x < rect.right; ++x) {
+                            uint8_t* pixel = &marked.pixels[(static_cast<size_t>(y) * marked.width + x) * 4];
+                            pixel[0] = static_cast<uint8_t>(std::min(255, pixel[0] + 120));
+                        }
+                    }
+                }
+                if (!marked.savePng(file)) throw Failure("cannot write " + file);
+            }
             last = std::move(now);
         }
     } catch (const std::runtime_error& error) {
@@ -219,6 +248,7 @@ JsonData Driver::redrawn(Command& command) {
     answer["redrawnShare"] = pixels > 0 ? redrawnPixels / pixels : 0.0;
     answer["changedShare"] = pixels > 0 ? changedPixels / pixels : 0.0;
     answer["mostDiffering"] = mostDiffering;
+    answer["changedSquaresShare"] = pixels > 0 ? changedSquares / pixels : 0.0;
     return answer;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "vorna-platform/io/Bytes.h"
+#include "vorna-platform/render/TexelCells.h"
 
 namespace platform {
 
@@ -71,6 +72,8 @@ struct TextureStore {
     const uint64_t serial = ++made;
     /// Whether every pixel is opaque, once it is on the graphics card.
     bool opaque = false;
+    /// Where it is opaque and where transparent, while it is on the graphics card; unknown for a glyph page.
+    TexelCells cells;
     /// The graphics card's name for it; 0 before the upload.
     unsigned handle = 0;
     /// How many levels of detail the graphics card holds.
