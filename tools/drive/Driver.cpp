@@ -196,7 +196,7 @@ JsonData Driver::redrawn(Command& command) {
     const std::string file = command.atEnd() ? std::string() : command.text("a file name");
     command.end();
     double redrawnPixels = 0, changedPixels = 0, changedSquares = 0, pixels = 0;
-    int mostDiffering = 0;
+    int mostDiffering = 0, wholeFrames = 0;
     try {
         Image last = Offscreen::renderScreenKept();
         const Renderer& renderer = Renderer::instance();
@@ -205,9 +205,12 @@ JsonData Driver::redrawn(Command& command) {
             int differing = 0;
             Image now = Offscreen::renderScreenKept(&differing);
             mostDiffering = std::max(mostDiffering, differing);
+            double redrawnNow = 0;
             for (const PixelRect& rect : renderer.redrawn()) {
-                redrawnPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+                redrawnNow += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
             }
+            redrawnPixels += redrawnNow;
+            wholeFrames += redrawnNow >= static_cast<double>(now.width) * now.height;
             // The squares of damage that hold a pixel that changed: the least that damage in squares redraws.
             constexpr int Side = Damage::TileSide;
             const int columns = (now.width + Side - 1) / Side;
@@ -248,6 +251,7 @@ JsonData Driver::redrawn(Command& command) {
     answer["redrawnShare"] = pixels > 0 ? redrawnPixels / pixels : 0.0;
     answer["changedShare"] = pixels > 0 ? changedPixels / pixels : 0.0;
     answer["mostDiffering"] = mostDiffering;
+    answer["wholeFrames"] = wholeFrames;
     answer["changedSquaresShare"] = pixels > 0 ? changedSquares / pixels : 0.0;
     return answer;
 }

@@ -16,6 +16,8 @@ namespace {
 /// Beyond its corners, what a triangle may touch.
 constexpr int BoundsMargin = 1;
 constexpr uint32_t None = UINT32_MAX;
+/// The most levels of detail that a picture has.
+constexpr int CoarsestLevels = 3;
 
 uint64_t mix(uint64_t hash, uint64_t word) {
     hash ^= word + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
@@ -108,8 +110,10 @@ std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex&
 float sampledReach(const TextureStore& store, const TexelMap& map) {
     const float texelsPerPixel =
         std::sqrt(std::max(map.ux * map.ux + map.vx * map.vx, map.uy * map.uy + map.vy * map.vy));
+    // One drawn small gets its smaller levels when it is next bound, after the damage is known.
+    const int levels = store.shrunken ? CoarsestLevels : store.levels;
     int level = 0;
-    while (level + 1 < store.levels && texelsPerPixel > static_cast<float>(1 << level)) ++level;
+    while (level + 1 < levels && texelsPerPixel > static_cast<float>(1 << level)) ++level;
     return static_cast<float>((2 << level) + 1);
 }
 
@@ -120,6 +124,38 @@ const TextureStore* mappedTexture(const Batch& batch, const Vertex& a, const Ver
     }
     const TextureStore& store = batch.textures[a.slot]->store();
     return store.handle != 0 && store.cells.known() ? &store : nullptr;
+}
+
+/// Of a triangle's bounds, those of the part where the texels that it samples are not all transparent: the texels
+/// that show within what it samples, mapped back to the screen. All of the bounds where those reach the picture's
+/// edges, beyond which the graphics card samples the edge.
+PixelRect shownPart(const TextureStore& texture, const TexelMap& map, const std::array<float, 4>& sampled, float reach,
+                    const PixelRect& bounds) {
+    const TexelCells& cells = texture.cells;
+    const float width = static_cast<float>(cells.width()), height = static_cast<float>(cells.height());
+    if (sampled[0] < 0 || sampled[1] < 0 || sampled[2] > width || sampled[3] > height) return bounds;
+    const auto [left, top, right, bottom] = cells.shownWithin(sampled[0], sampled[1], sampled[2], sampled[3]);
+    if (left > right) return {};
+    const float determinant = map.ux * map.vy - map.uy * map.vx;
+    if (!(std::abs(determinant) > 1e-9f)) return bounds;
+    float screenLeft = INFINITY, screenTop = INFINITY, screenRight = -INFINITY, screenBottom = -INFINITY;
+    for (const float u : {left - reach, right + reach}) {
+        for (const float v : {top - reach, bottom + reach}) {
+            const float x = (map.vy * (u - map.u0) - map.uy * (v - map.v0)) / determinant;
+            const float y = (map.ux * (v - map.v0) - map.vx * (u - map.u0)) / determinant;
+            screenLeft = std::min(screenLeft, x);
+            screenRight = std::max(screenRight, x);
+            screenTop = std::min(screenTop, y);
+            screenBottom = std::max(screenBottom, y);
+        }
+    }
+    const auto clamp = [](float at, int low, int high) {
+        return static_cast<int>(std::clamp(at, static_cast<float>(low), static_cast<float>(high)));
+    };
+    return {clamp(std::floor(screenLeft) - 1, bounds.left, bounds.right),
+            clamp(std::floor(screenTop) - 1, bounds.top, bounds.bottom),
+            clamp(std::ceil(screenRight) + 1, bounds.left, bounds.right),
+            clamp(std::ceil(screenBottom) + 1, bounds.top, bounds.bottom)};
 }
 
 /// An opaque rectangle that two triangles of the batch fill wholly: where it lies, whatever was drawn before shows no
@@ -239,9 +275,11 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
                 right = std::max(right, vertex.position.x);
                 top = std::min(top, vertex.position.y);
                 bottom = std::max(bottom, vertex.position.y);
-                // The slot stands for a texture only within its batch; the texture's serial says which it is.
-                const uint64_t texture =
-                    vertex.slot == Vertex::NoTexture ? 0 : batch.textures[vertex.slot]->store().serial;
+                // The slot stands for a texture only within its batch; the texture's serial says which it is, and
+                // its generation which of its pixels.
+                const TextureStore* store =
+                    vertex.slot == Vertex::NoTexture ? nullptr : &batch.textures[vertex.slot]->store();
+                const uint64_t texture = store ? mix(store->serial, store->generation) : 0;
                 vertex.slot = 0;
                 vertex.padding = 0;
                 hash = mix(mixBytes(hash, &vertex, sizeof vertex), texture);
@@ -256,7 +294,7 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
     }
 }
 
-void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) const {
+void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
     covers.assign(static_cast<size_t>(_columns) * _rows, 0);
     uint32_t ordinal = 0;
     for (const Batch& batch : list.batches) {
@@ -272,9 +310,28 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) con
             const int lastColumn = inner.right >= list.width ? _columns : std::max(0, inner.right) / TileSide;
             const int firstRow = std::max(0, (inner.top + TileSide - 1) / TileSide);
             const int lastRow = inner.bottom >= list.height ? _rows : std::max(0, inner.bottom) / TileSide;
+            // A picture drawn upright: the texels of a row of squares are those of its rows.
+            const bool upright = quad->texture && std::abs(quad->map.uy) < 1e-6f && std::abs(quad->map.vx) < 1e-6f;
             for (int row = firstRow; row < lastRow; ++row) {
+                if (upright) {
+                    const float reach = sampledReach(*quad->texture, quad->map);
+                    const float top = quad->map.v0 + quad->map.vy * static_cast<float>(row * TileSide);
+                    const float bottom =
+                        quad->map.v0 + quad->map.vy * static_cast<float>(std::min(list.height, (row + 1) * TileSide));
+                    quad->texture->cells.notOpaqueAcross(std::min(top, bottom) - reach, std::max(top, bottom) + reach,
+                                                         _band);
+                }
                 for (int column = firstColumn; column < lastColumn; ++column) {
-                    if (quad->texture) {
+                    if (upright) {
+                        const float reach = sampledReach(*quad->texture, quad->map);
+                        const float left = quad->map.u0 + quad->map.ux * static_cast<float>(column * TileSide);
+                        const float right = quad->map.u0 + quad->map.ux * static_cast<float>(std::min(
+                                                                              list.width, (column + 1) * TileSide));
+                        if (quad->texture->cells.anyIn(_band, std::min(left, right) - reach,
+                                                       std::max(left, right) + reach)) {
+                            continue;
+                        }
+                    } else if (quad->texture) {
                         const PixelRect tile{column * TileSide, row * TileSide,
                                              std::min(list.width, (column + 1) * TileSide),
                                              std::min(list.height, (row + 1) * TileSide)};
@@ -347,19 +404,24 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
             std::min({texelX(a), texelX(b), texelX(c)}) - reach, std::min({texelY(a), texelY(b), texelY(c)}) - reach,
             std::max({texelX(a), texelX(b), texelX(c)}) + reach, std::max({texelY(a), texelY(b), texelY(c)}) + reach};
     }
-    const int lastColumn = (bounds.right - 1) / TileSide, lastRow = (bounds.bottom - 1) / TileSide;
-    for (int row = bounds.top / TileSide; row <= lastRow; ++row) {
-        for (int column = bounds.left / TileSide; column <= lastColumn; ++column) {
+    const PixelRect reached = map ? shownPart(*texture, *map, sampled, reach, bounds) : bounds;
+    if (reached.empty()) return;
+    const int lastColumn = (reached.right - 1) / TileSide, lastRow = (reached.bottom - 1) / TileSide;
+    for (int row = reached.top / TileSide; row <= lastRow; ++row) {
+        for (int column = reached.left / TileSide; column <= lastColumn; ++column) {
             const size_t tile = static_cast<size_t>(row) * _columns + column;
             if (_tiles[tile] || (paints && ordinal + 1 < covers[tile])) continue;
             if (map) {
                 const PixelRect part{std::max(bounds.left, column * TileSide), std::max(bounds.top, row * TileSide),
                                      std::min(bounds.right, (column + 1) * TileSide),
                                      std::min(bounds.bottom, (row + 1) * TileSide)};
+                // What it samples there lies both where the square maps to and within its own corners' texels.
                 const auto [left, top, right, bottom] = map->of(part);
-                if (texture->cells.transparent(std::max(left - reach, sampled[0]), std::max(top - reach, sampled[1]),
-                                               std::min(right + reach, sampled[2]),
-                                               std::min(bottom + reach, sampled[3]))) {
+                const float fromLeft = std::max(left - reach, sampled[0]), fromTop = std::max(top - reach, sampled[1]);
+                const float toRight = std::min(right + reach, sampled[2]);
+                const float toBottom = std::min(bottom + reach, sampled[3]);
+                if (fromLeft > toRight || fromTop > toBottom ||
+                    texture->cells.transparent(fromLeft, fromTop, toRight, toBottom)) {
                     continue;
                 }
             }

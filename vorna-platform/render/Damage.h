@@ -67,7 +67,7 @@ public:
 private:
     void fingerprint(const DrawList& list, std::span<const uint8_t> shading);
     /// For each square, one more than the first triangle of the last opaque rectangle that covers it, or 0.
-    void findCovers(const DrawList& list, std::vector<uint32_t>& covers) const;
+    void findCovers(const DrawList& list, std::vector<uint32_t>& covers);
     void match(const DrawList& list);
     /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel.
     void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers);
@@ -88,6 +88,8 @@ private:
     std::vector<uint32_t> _lastNext;
     std::vector<std::pair<uint64_t, uint32_t>> _nowIndex;
     std::vector<uint32_t> _nowNext;
+    /// Columns of texels that are not all opaque, for a row of squares.
+    std::vector<uint64_t> _band;
     /// Tiles of the screen that are damaged.
     std::vector<uint8_t> _tiles;
     int _columns = 0;

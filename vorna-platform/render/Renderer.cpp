@@ -497,10 +497,16 @@ void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> 
 }
 
 bool Renderer::renderKept(const DrawList& list, Color background) {
+    // A texture whose pixels change as it is bound damages where it shows, in this picture and the last: a new
+    // generation tells its triangles from those before. One made again at another size may be transparent elsewhere.
     for (const Batch& batch : list.batches) {
         for (int slot = 0; slot < batch.textureCount; ++slot) {
-            const TextureStore& store = batch.textures[slot]->store();
-            if (store.handle != 0 && (store.outgrown() || lacksLevels(store))) _damage.forget();
+            TextureStore& store = batch.textures[slot]->store();
+            if (store.handle == 0) continue;
+            const bool outgrown = store.outgrown();
+            if (!outgrown && !lacksLevels(store)) continue;
+            ++store.generation;
+            if (outgrown) store.cells.clear();
         }
     }
     decideRuns(list);
@@ -514,6 +520,7 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     const auto words = std::bit_cast<std::array<uint64_t, 2>>(background);
     const uint64_t state = words[0] ^ std::rotl(words[1], 29);
     const std::vector<PixelRect>& damage = _damage.compare(list, state, _inRuns);
+
     _redrawn = damage;
     if (damage.empty()) return false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,6 +22,14 @@ public:
     /// each is 0. Texels beyond the picture's edges are those at the edge, as the graphics card samples them.
     bool opaque(float left, float top, float right, float bottom) const;
     bool transparent(float left, float top, float right, float bottom) const;
+
+    /// Of the rows from `top` to `bottom`, the columns of cells in which some texel is not opaque, as bits for
+    /// `anyIn`: for many rectangles that share their rows.
+    void notOpaqueAcross(float top, float bottom, std::vector<uint64_t>& bits) const;
+    bool anyIn(const std::vector<uint64_t>& bits, float left, float right) const;
+    /// The bounds, in texels, of the cells of the rectangle, which lies within the picture, in which some texel is not
+    /// transparent; empty when there are none.
+    std::array<float, 4> shownWithin(float left, float top, float right, float bottom) const;
 
     /// Squares of this many texels a side.
     static constexpr int Side = 4;

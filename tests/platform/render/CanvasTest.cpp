@@ -469,4 +469,24 @@ TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
     }
 }
 
+/// A picture that is given its smaller levels once it is drawn small redraws where it shows, not the whole picture.
+TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
+    Image stripes(64, 64, Red);
+    for (int y = 0; y < 64; y += 2) {
+        for (int x = 0; x < 64; ++x) stripes.pixels[(static_cast<size_t>(y) * 64 + x) * 4 + 2] = 255;
+    }
+    const Ref<Texture> picture = Texture::fromImage(std::move(stripes));
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        canvas.drawImage(*picture, picture->bounds(), {0, 0, 64, 64});
+        if (step > 0) canvas.drawImage(*picture, picture->bounds(), {112, 112, 16, 16});
+    });
+    EXPECT_EQ(picture->store().levels, 1);
+    // What may touch the large one reaches a pixel beyond it, into five squares a side, and the small one three.
+    // The whole picture has a hundred.
+    EXPECT_EQ(kept.step(1), 25 * Square + 9 * Square);
+    EXPECT_GT(picture->store().levels, 1);
+}
+
 }  // namespace
