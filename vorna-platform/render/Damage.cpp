@@ -251,6 +251,7 @@ const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t sta
     _tiles.assign(static_cast<size_t>(_columns) * _rows, same ? 0 : 1);
     if (same) match(list);
     collectRectangles(list.width, list.height);
+    mergeRectangles();
     _lastList = list;
     return _rectangles;
 }
@@ -426,6 +427,43 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                 }
             }
             _tiles[tile] = 1;
+        }
+    }
+}
+
+/// A rectangle is drawn in a pass of its own, whose draw calls cost about as much as shading some squares: two that
+/// lie close together are drawn as the rectangle around both when that adds no more than `MergeSlack` pixels, and any
+/// that the larger one then overlaps goes into it.
+void Damage::mergeRectangles() {
+    constexpr int64_t MergeSlack = 4 * TileSide * TileSide;
+    const auto area = [](const PixelRect& rect) {
+        return static_cast<int64_t>(rect.right - rect.left) * (rect.bottom - rect.top);
+    };
+    bool merged = true;
+    while (merged && _rectangles.size() > 1) {
+        merged = false;
+        for (size_t first = 0; first < _rectangles.size() && !merged; ++first) {
+            for (size_t second = first + 1; second < _rectangles.size() && !merged; ++second) {
+                PixelRect around = _rectangles[first];
+                around.unite(_rectangles[second]);
+                if (area(around) - area(_rectangles[first]) - area(_rectangles[second]) > MergeSlack) continue;
+                _rectangles[first] = around;
+                _rectangles.erase(_rectangles.begin() + static_cast<ptrdiff_t>(second));
+                merged = true;
+            }
+        }
+        // What the larger one overlaps is drawn in it.
+        for (size_t first = 0; merged && first < _rectangles.size(); ++first) {
+            for (size_t other = 0; other < _rectangles.size();) {
+                if (other != first && _rectangles[other].intersects(_rectangles[first])) {
+                    _rectangles[first].unite(_rectangles[other]);
+                    _rectangles.erase(_rectangles.begin() + static_cast<ptrdiff_t>(other));
+                    if (other < first) --first;
+                    other = 0;
+                    continue;
+                }
+                ++other;
+            }
         }
     }
 }

@@ -72,6 +72,7 @@ private:
     /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel.
     void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers);
     void collectRectangles(int width, int height);
+    void mergeRectangles();
 
     bool _known = false;
     int _width = 0;
