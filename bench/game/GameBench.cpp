@@ -595,6 +595,7 @@ void everyPageDrawn(benchmark::State& state) {
         constexpr double Most = 3, MostInBattle = 4;
 
         // Every return after time away opens the rewards of the earnings.
+        if (!awaitLog(log, "显示:BoardOfflineLogic", 30'000)) throw std::runtime_error("no offline earnings");
         tapUntilLogged(display, place, at::TakeEarnings, log, "显示:BoardGetpropsLogic");
         measure("rewardsBoard", Most, Stretch);
         tapUntilLogged(display, place, at::OutsideRewards, log, "销毁:BoardGetpropsLogic");

@@ -1,13 +1,17 @@
 #include "vorna-platform/engine/FrameChanges.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace platform {
 
 void FrameChanges::start() {
     _counting = true;
     _compared = false;
+    _pending.reset();
     _counts = {};
 }
 
@@ -16,6 +20,10 @@ FrameChanges::Counts FrameChanges::stop() {
     _last = {};
     _now = {};
     _covered = {};
+    _pending.reset();
+    if (_copies[0] != 0) glDeleteBuffers(2, _copies);
+    _copies[0] = _copies[1] = 0;
+    _copyBytes = 0;
     return _counts;
 }
 
@@ -51,6 +59,40 @@ void FrameChanges::add(std::span<const PixelRect> redrawn, int width, int height
     for (size_t at = 0; at < pixels; ++at) changed += ((_now[at] ^ _last[at]) & Colours) != 0;
     _counts.changed += changed;
     std::swap(_now, _last);
+}
+
+void FrameChanges::addFromWindow(std::span<const PixelRect> redrawn, int left, int bottom, int width, int height) {
+    if (!_counting) return;
+    const size_t bytes = size_t{4} * static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (bytes != _copyBytes) {
+        _pending.reset();
+        if (_copies[0] == 0) glGenBuffers(2, _copies);
+        for (const unsigned copy : _copies) {
+            glBindBuffer(GL_PIXEL_PACK_BUFFER, copy);
+            glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_READ);
+        }
+        _copyBytes = bytes;
+    }
+    // In the order that the window holds them, the fastest to read.
+    GLint format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (type != GL_UNSIGNED_BYTE) format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, _copies[_next]);
+    glReadPixels(left, bottom, width, height, static_cast<GLenum>(format), static_cast<GLenum>(type), nullptr);
+    if (_pending) {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, _copies[1 - _next]);
+        if (const void* pixels =
+                glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT)) {
+            add(_pending->redrawn, _pending->width, _pending->height,
+                [&](uint32_t* into) { std::memcpy(into, pixels, bytes); });
+            glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+        }
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    _pending = Pending{{redrawn.begin(), redrawn.end()}, width, height};
+    _next = 1 - _next;
 }
 
 }  // namespace platform

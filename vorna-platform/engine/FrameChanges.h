@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     /// `height` pixels, which `read` copies, four bytes a pixel with alpha last, in any order of rows and colours. A
     /// frame that redrew nothing is not read.
     void add(std::span<const PixelRect> redrawn, int width, int height, const std::function<void(uint32_t*)>& read);
+    /// The same for a picture that lies in the window's back buffer with its bottom left corner at (`left`,
+    /// `bottom`), which stays there: it is copied out while the next frame runs, and counted after that frame, so
+    /// that no frame waits for its copy.
+    void addFromWindow(std::span<const PixelRect> redrawn, int left, int bottom, int width, int height);
 
 private:
     bool _counting = false;
@@ -46,6 +51,18 @@ private:
     /// Pixels of the frame that were redrawn, a byte each, so that rectangles that overlap count once.
     std::vector<uint8_t> _covered;
     Counts _counts;
+
+    /// The buffers of the graphics card that the window's pictures are copied into, in turn, and the frame whose
+    /// copy is under way.
+    unsigned _copies[2] = {0, 0};
+    size_t _copyBytes = 0;
+    int _next = 0;
+    struct Pending {
+        std::vector<PixelRect> redrawn;
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Pending> _pending;
 };
 
 }  // namespace platform

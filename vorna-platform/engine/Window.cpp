@@ -58,19 +58,10 @@ void countFrameChanges(bool inWindow, int left, int bottom) {
     if (!frameChanges.counting()) return;
     Renderer& renderer = Renderer::instance();
     const int width = Screen::width(), height = Screen::height();
+    if (inWindow) return frameChanges.addFromWindow(renderer.redrawn(), left, bottom, width, height);
     frameChanges.add(renderer.redrawn(), width, height, [&](uint32_t* into) {
-        if (!inWindow) {
-            const Image picture = renderer.keptImage(BarColor);
-            std::memcpy(into, picture.pixels.data(), std::min(picture.pixels.size(), size_t{4} * width * height));
-            return;
-        }
-        // In the order that the window holds them, the fastest to read.
-        GLint format = GL_RGBA, type = GL_UNSIGNED_BYTE;
-        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
-        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-        if (type != GL_UNSIGNED_BYTE) format = GL_RGBA, type = GL_UNSIGNED_BYTE;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(left, bottom, width, height, static_cast<GLenum>(format), static_cast<GLenum>(type), into);
+        const Image picture = renderer.keptImage(BarColor);
+        std::memcpy(into, picture.pixels.data(), std::min(picture.pixels.size(), size_t{4} * width * height));
     });
 }
 
