@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "tests/support/play/Game.h"
 #include "tests/support/scene/VirtualDisplay.h"
 #include "vorna-platform/engine/Folders.h"
+#include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/io/Bytes.h"
 #include "vorna-platform/render/Image.h"
 
@@ -189,6 +191,92 @@ double changedShare(const platform::Image& before, const platform::Image& after)
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size() / 4);
 }
 
+/// Where the window lies on the display, and how many of the display's pixels a design unit takes: a point of the
+/// design, as the driver gives it, is then a point of the display.
+struct Placement {
+    double left = 0;
+    double top = 0;
+    double scale = 1;
+
+    std::pair<std::string, std::string> at(double x, double y) const {
+        return {std::to_string(static_cast<int>(left + x * scale)), std::to_string(static_cast<int>(top + y * scale))};
+    }
+};
+
+/// Of the window of `process`, once it shows.
+Placement placementOf(const testing_support::VirtualDisplay& display, const Process& process) {
+    Process tool({"xdotool", "search", "--sync", "--onlyvisible", "--all", "--pid", std::to_string(process.id()),
+                  "--name", ".", "getwindowgeometry", "--shell"},
+                 display.options());
+    std::map<std::string, double> values;
+    while (const std::optional<std::string> line = tool.readLine()) {
+        if (const size_t equals = line->find('='); equals != std::string::npos && line->find("WINDOW") != 0) {
+            values[line->substr(0, equals)] = std::stod(line->substr(equals + 1));
+        }
+    }
+    if (tool.wait() != 0 || !values.contains("HEIGHT")) throw std::runtime_error("the window's place is not known");
+    // The game keeps the design's shape between bars.
+    const double scale =
+        std::min(values["WIDTH"] / platform::Screen::DesignWidth, values["HEIGHT"] / platform::Screen::DesignHeight);
+    return {values["X"] + (values["WIDTH"] - scale * platform::Screen::DesignWidth) / 2,
+            values["Y"] + (values["HEIGHT"] - scale * platform::Screen::DesignHeight) / 2, scale};
+}
+
+/// A tap as a player's, held for a tenth of a second, at a point of the design.
+void tapAt(const testing_support::VirtualDisplay& display, const Placement& place, double x, double y) {
+    const auto [atX, atY] = place.at(x, y);
+    display.xdotool({"mousemove", atX, atY, "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
+}
+
+/// A finger's drag from one point of the design to another in a fifth of a second, resting before it lifts, as the
+/// driver drags.
+void dragAt(const testing_support::VirtualDisplay& display, const Placement& place, platform::Vec2 from,
+            platform::Vec2 to) {
+    constexpr int Steps = 12;
+    const auto [fromX, fromY] = place.at(from.x, from.y);
+    std::vector<std::string> words{"mousemove", fromX, fromY, "mousedown", "1"};
+    for (int step = 1; step <= Steps; ++step) {
+        const platform::Vec2 point = platform::mix(from, to, static_cast<float>(step) / Steps);
+        const auto [x, y] = place.at(point.x, point.y);
+        words.insert(words.end(), {"sleep", "0.016", "mousemove", x, y});
+    }
+    words.insert(words.end(), {"sleep", "0.2", "mouseup", "1"});
+    display.xdotool(words);
+}
+
+/// Waits until the log says so after its first `from` bytes; false after `patienceMs`.
+bool awaitLogAfter(const std::string& log, size_t from, std::string_view words, int patienceMs) {
+    const Stopwatch::time_point start = Stopwatch::now();
+    while (textOf(log).find(words, from) == std::string::npos) {
+        if (msSince(start) > patienceMs) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+/// Taps a point of the design, and waits for the log to say what the tap did: a tap that missed is an error.
+void tapUntilLogged(const testing_support::VirtualDisplay& display, const Placement& place, platform::Vec2 point,
+                    const std::string& log, const std::string& words) {
+    const size_t before = textOf(log).size();
+    tapAt(display, place, point.x, point.y);
+    if (!awaitLogAfter(log, before, words, 10'000)) {
+        throw std::runtime_error(fmt::format("a tap at {}, {} did not lead to \"{}\"", point.x, point.y, words));
+    }
+}
+
+/// Points of the design that the taps of the page rows aim at, as the driver finds them on this save.
+namespace at {
+constexpr platform::Vec2 TakeEarnings{230, 995}, OutsideRewards{375, 909}, Shop{58, 250}, ShopClose{60, 140},
+    Spin{375, 1134}, WheelClose{64, 140};
+}  // namespace at
+
+/// From the town page: the ferris wheel stands at the end of the town's street, which a drag brings into sight.
+void openWheel(const testing_support::VirtualDisplay& display, const Placement& place, const std::string& log) {
+    dragAt(display, place, {500, 200}, {350, 200});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    tapUntilLogged(display, place, {636, 440}, log, "显示:UIWheelLogic");
+}
+
 /// A tap as a player's, held for a tenth of a second, at a point of the display.
 void tap(const testing_support::VirtualDisplay& display, int x, int y) {
     display.xdotool(
@@ -226,18 +314,30 @@ double tapPage(const testing_support::VirtualDisplay& display, int button, const
     return msSince(lift);
 }
 
-/// Takes the offline earnings and closes the rewards that they give, then taps each page's button in the bottom bar,
-/// stays ten seconds on each page, and ends on the house. A tap that showed no other page, such as one that only
-/// closed a popup, is an error. Gives the time that the town took to show.
-double visitEveryPage(const testing_support::VirtualDisplay& display, const std::string& log) {
+/// Takes the offline earnings and closes the rewards that they give, opens the shop from the house and closes it, then
+/// taps each page's button in the bottom bar, stays ten seconds on each page, opens the ferris wheel's board from the
+/// town and closes it, and ends on the house. A tap that showed no other page, such as one that only closed a popup, is
+/// an error, and so is one on a board's button that the log does not confirm. Gives the time that the town took to
+/// show.
+double visitEveryPage(const testing_support::VirtualDisplay& display, const Placement& place, const std::string& log) {
     constexpr auto OnEachPage = std::chrono::seconds(10);
     takeEarnings(display, log);
+    tapUntilLogged(display, place, at::Shop, log, "显示:BoardShopLogic");
+    std::this_thread::sleep_for(OnEachPage);
+    tapUntilLogged(display, place, at::ShopClose, log, "销毁:BoardShopLogic");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     platform::Image shown = display.capture();
     double townMs = 0;
     for (const int button : {1, 2, 3, 4, 0}) {
         const double showingMs = tapPage(display, button, shown);
-        if (button == 1) townMs = showingMs;
         std::this_thread::sleep_for(OnEachPage);
+        if (button == 1) {
+            townMs = showingMs;
+            openWheel(display, place, log);
+            std::this_thread::sleep_for(OnEachPage);
+            tapUntilLogged(display, place, at::WheelClose, log, "销毁:UIWheelLogic");
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
         shown = display.capture();
     }
     return townMs;
@@ -295,13 +395,13 @@ void realWindow(benchmark::State& state) {
         report(state, "mainScreenMs", msSince(start), "most", startFloorMs + MainScreenOverFloorMs);
         std::this_thread::sleep_for(std::chrono::seconds(10));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
-        const double townFirstMs = visitEveryPage(display, options.errorFile);
+        const double townFirstMs = visitEveryPage(display, placementOf(display, game), options.errorFile);
         report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
         // What the pages left behind.
         std::this_thread::sleep_for(std::chrono::seconds(5));
         report(state, "heldMBOverEmptyWindowAfterEveryPage", megabytes(game, "VmRSS") - emptyMegabytes, "most", 120);
-        // The town, away for forty seconds, has let its pictures go and decodes them again; the house, away for a
-        // moment, still has its own: the time that the taps and the captures take, and the yardstick of the wait.
+        // The town, away for more than thirty seconds, has let its pictures go and decodes them again; the house, away
+        // for a moment, still has its own: the time that the taps and the captures take, and the yardstick of the wait.
         const double townAgainMs = tapPage(display, 1, display.capture());
         const double houseBackMs = tapPage(display, 0, display.capture());
         state.counters["townShowsFirstMs"] = townFirstMs;
@@ -346,13 +446,12 @@ struct FrameCost {
     double framesPerSecond;
 };
 
-/// Processor time a frame and the frame rate over four seconds of a window that has settled.
-FrameCost frameCost(Process& process, const std::string& log) {
-    constexpr int StretchMs = 4000;
+/// Processor time a frame and the frame rate over a stretch, four seconds unless said, of a window that has settled.
+FrameCost frameCost(Process& process, const std::string& log, int stretchMs = 4000) {
     const int64_t frames = framesSoFar(process, log);
     const double processor = processorMs(process);
     const Stopwatch::time_point start = Stopwatch::now();
-    std::this_thread::sleep_for(std::chrono::milliseconds(StretchMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(stretchMs));
     const double processorUsed = processorMs(process) - processor;
     const double elapsedMs = msSince(start);
     const auto framesRun = static_cast<double>(framesSoFar(process, log) - frames);
@@ -423,6 +522,118 @@ void windowFrameCost(benchmark::State& state) {
     });
 }
 
+struct Shares {
+    /// Of the window's pixels, a frame.
+    double redrawn;
+    double changed;
+};
+
+/// The share of the window that each frame redrew, and of its pixels that differ from the frame before, over a
+/// stretch: the window counts them between two SIGUSR2 and logs them.
+Shares frameChanges(Process& process, const std::string& log, int stretchMs) {
+    const size_t before = textOf(log).size();
+    process.signal(SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(stretchMs));
+    process.signal(SIGUSR2);
+    if (!awaitLogAfter(log, before, "frame changes:", 2000) || !awaitLogAfter(log, before, " pixels ", 2000)) {
+        throw std::runtime_error("the window does not say what its frames changed");
+    }
+    const std::string added = textOf(log).substr(textOf(log).find("frame changes:", before));
+    int64_t frames = 0, redrawn = 0, changed = 0, pixels = 0;
+    if (std::sscanf(added.c_str(), "frame changes: frames %ld redrawn %ld changed %ld pixels %ld", &frames, &redrawn,
+                    &changed, &pixels) != 4 ||
+        frames == 0 || pixels == 0) {
+        throw std::runtime_error("the window counted no frame changes: " + added.substr(0, added.find('\n')));
+    }
+    const auto share = [&](int64_t count) {
+        return static_cast<double>(count) / static_cast<double>(frames) / static_cast<double>(pixels);
+    };
+    return {share(redrawn), share(changed)};
+}
+
+/// A save far into the game whose last house has every piece of furniture.
+void everyPiece(PlayerData& save) {
+    lateGame(save);
+    constexpr int LastHouse = 7;
+    save.house->level = LastHouse;
+    for (int house = 1; house <= LastHouse; ++house) {
+        auto pieces = make<SDHouseLevelData>();
+        // The first house has nine places, the others twelve; one of the second's was never sold.
+        for (int id = 901 + house * 100; id % 100 <= (house == 1 ? 9 : 12); ++id) {
+            if (id != 1005) pieces->locks.put(id, true);
+        }
+        save.house->levels.put(house, pieces);
+    }
+}
+
+/// Each page of the game that costs the most to draw, in the window, against the empty window in the same run: the
+/// processor time of all threads a frame, and the share of the window redrawn against the share that changed from
+/// one frame to the next, read back from the shown pictures. Each tap is to be confirmed by the log, or by the page
+/// that the display shows.
+void everyPageDrawn(benchmark::State& state) {
+    once(state, [&] {
+        const testing_support::VirtualDisplay display{750, 1334};
+        const testing_support::TemporaryFolder folder;
+        Game saved;
+        saved.startWith(&everyPiece).quit();
+
+        Process::Options options = display.options();
+        options.errorFile = folder / "empty.log";
+        Process empty({platform::Folders::data() + "/vorna-empty-window"}, options);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const double emptyMs = frameCost(empty, options.errorFile).processorMsPerFrame;
+        empty.signal(SIGTERM);
+        empty.wait();
+        state.counters["emptyWindowCpuMsPerFrame"] = emptyMs;
+
+        options.errorFile = folder / "game.log";
+        const std::string& log = options.errorFile;
+        Process game({platform::Folders::data() + "/vorna", "--data-dir", saved.dataFolder()}, options);
+        if (!awaitLog(log, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
+        const Placement place = placementOf(display, game);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+
+        const auto measure = [&](const std::string& page, double mostTimesEmpty, int stretchMs) {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            const double cost = frameCost(game, log, stretchMs).processorMsPerFrame;
+            const Shares shares = frameChanges(game, log, stretchMs);
+            report(state, page + "CpuMsPerFrame", cost, "most", mostTimesEmpty * emptyMs);
+            report(state, page + "RedrawnPercent", 100 * shares.redrawn, "most", 3 * 100 * shares.changed);
+            state.counters[page + "ChangedPercent"] = 100 * shares.changed;
+        };
+        constexpr int Stretch = 4000, Battle = 20'000;
+        constexpr double Most = 3, MostInBattle = 4;
+
+        // Every return after time away opens the rewards of the earnings.
+        if (!awaitLog(log, "显示:BoardOfflineLogic", 30'000)) throw std::runtime_error("no offline earnings");
+        tapUntilLogged(display, place, at::TakeEarnings, log, "显示:BoardGetpropsLogic");
+        measure("rewardsBoard", Most, Stretch);
+        tapUntilLogged(display, place, at::OutsideRewards, log, "销毁:BoardGetpropsLogic");
+        measure("lastHouseFurnished", Most, Stretch);
+
+        tapUntilLogged(display, place, at::Shop, log, "显示:BoardShopLogic");
+        measure("shop", Most, Stretch);
+        tapUntilLogged(display, place, at::ShopClose, log, "销毁:BoardShopLogic");
+
+        tapPage(display, 1, display.capture());
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        openWheel(display, place, log);
+        measure("wheelBoard", Most, Stretch);
+        // The spin takes some seconds before its prize shows.
+        tapUntilLogged(display, place, at::Spin, log, "显示:BoardGetpropsLogic");
+        measure("spinRewardsBoard", Most, Stretch);
+        tapUntilLogged(display, place, at::OutsideRewards, log, "销毁:BoardGetpropsLogic");
+
+        tapPage(display, 3, display.capture());
+        measure("tower", Most, Stretch);
+        tapPage(display, 2, display.capture());
+        measure("battle20s", MostInBattle, Battle);
+
+        game.signal(SIGTERM);
+        if (game.wait() != 0) throw std::runtime_error("the game did not quit cleanly:\n" + textOf(log));
+    });
+}
+
 const bool registered = [] {
     for (const Page& page : Pages) {
         benchmark::RegisterBenchmark(fmt::format("{} page, late in the game", page.name).c_str(), pageFrames, page)
@@ -435,6 +646,9 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("the driver against real time", driverSpeed)->Iterations(1);
     benchmark::RegisterBenchmark("the game in a window", realWindow)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("drawing in a window", windowFrameCost)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("drawing the costliest pages in a window", everyPageDrawn)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     return true;
 }();
 

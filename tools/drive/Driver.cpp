@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "vorna-framework/app/flow/AudioControl.h"
 #include "vorna-framework/app/flow/GameC.h"
@@ -15,6 +17,7 @@
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/render/Offscreen.h"
+#include "vorna-platform/render/Renderer.h"
 #include "vorna-platform/render/Texture.h"
 #include "vorna-platform/sdk/Publisher.h"
 
@@ -85,6 +88,7 @@ JsonData Driver::run(Command& command) {
                                                    {"absent", &Driver::absent},
                                                    {"ad", &Driver::ad},
                                                    {"shot", &Driver::shot},
+                                                   {"redrawn", &Driver::redrawn},
                                                    {"screen", &Driver::screen},
                                                    {"record", &Driver::record},
                                                    {"stats", &Driver::stats},
@@ -183,6 +187,75 @@ JsonData Driver::shot(Command& command) {
     }
     if (!picture.savePng(file)) throw Failure("cannot write " + file);
     return {};
+}
+
+/// Frame by frame, the share of the picture that the window redraws beside the share that differs from the frame
+/// before, and the most pixels in which a frame drawn so differs from drawing it all.
+JsonData Driver::redrawn(Command& command) {
+    const long frames = toLong(command.number("a number of frames"));
+    const std::string file = command.atEnd() ? std::string() : command.text("a file name");
+    command.end();
+    double redrawnPixels = 0, changedPixels = 0, changedSquares = 0, pixels = 0, rectangles = 0;
+    int mostDiffering = 0, wholeFrames = 0;
+    try {
+        Image last = Offscreen::renderScreenKept();
+        const Renderer& renderer = Renderer::instance();
+        for (long frame = 0; frame < frames; ++frame) {
+            _session.frame();
+            int differing = 0;
+            Image now = Offscreen::renderScreenKept(&differing);
+            mostDiffering = std::max(mostDiffering, differing);
+            double redrawnNow = 0;
+            for (const PixelRect& rect : renderer.redrawn()) {
+                redrawnNow += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+            }
+            redrawnPixels += redrawnNow;
+            rectangles += static_cast<double>(renderer.redrawn().size());
+            wholeFrames += redrawnNow >= static_cast<double>(now.width) * now.height;
+            // The squares of damage that hold a pixel that changed: the least that damage in squares redraws.
+            constexpr int Side = Damage::TileSide;
+            const int columns = (now.width + Side - 1) / Side;
+            std::vector<uint8_t> squares(static_cast<size_t>(columns) * ((now.height + Side - 1) / Side));
+            for (size_t at = 0; at < now.pixels.size() && now.pixels.size() == last.pixels.size(); at += 4) {
+                if (std::memcmp(&now.pixels[at], &last.pixels[at], 4) == 0) continue;
+                ++changedPixels;
+                const auto pixel = static_cast<int>(at / 4);
+                squares[static_cast<size_t>(pixel / now.width / Side) * columns + pixel % now.width / Side] = 1;
+            }
+            changedSquares += static_cast<double>(std::ranges::count(squares, 1)) * Side * Side;
+            pixels += static_cast<double>(now.width) * now.height;
+            if (!file.empty() && frame + 1 == frames) {
+                // The last frame, dimmed, with what it redrew in red and what changed in white.
+                Image marked = now;
+                for (size_t at = 0; at < marked.pixels.size(); at += 4) {
+                    const bool changed = std::memcmp(&now.pixels[at], &last.pixels[at], 4) != 0;
+                    for (size_t channel = 0; channel < 3; ++channel) {
+                        marked.pixels[at + channel] = changed ? 255 : marked.pixels[at + channel] / 3;
+                    }
+                }
+                for (const PixelRect& rect : renderer.redrawn()) {
+                    for (int y = rect.top; y < rect.bottom; ++y) {
+                        for (int x = rect.left; x < rect.right; ++x) {
+                            uint8_t* pixel = &marked.pixels[(static_cast<size_t>(y) * marked.width + x) * 4];
+                            pixel[0] = static_cast<uint8_t>(std::min(255, pixel[0] + 120));
+                        }
+                    }
+                }
+                if (!marked.savePng(file)) throw Failure("cannot write " + file);
+            }
+            last = std::move(now);
+        }
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
+    JsonData answer;
+    answer["redrawnShare"] = pixels > 0 ? redrawnPixels / pixels : 0.0;
+    answer["changedShare"] = pixels > 0 ? changedPixels / pixels : 0.0;
+    answer["mostDiffering"] = mostDiffering;
+    answer["wholeFrames"] = wholeFrames;
+    answer["rectangles"] = frames > 0 ? rectangles / static_cast<double>(frames) : 0.0;
+    answer["changedSquaresShare"] = pixels > 0 ? changedSquares / pixels : 0.0;
+    return answer;
 }
 
 JsonData Driver::screen(Command& command) {

@@ -28,6 +28,7 @@ private:
     JsonData absent(Command& command);
     JsonData ad(Command& command);
     JsonData shot(Command& command);
+    JsonData redrawn(Command& command);
     JsonData screen(Command& command);
     JsonData record(Command& command);
     JsonData stats(Command& command);

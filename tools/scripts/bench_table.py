@@ -43,22 +43,42 @@ def verdict(value, limit, limit_text):
 
 
 # The unit of a figure, by a part of its name.
-UNITS = {"Us": "us", "Ms": "ms", "MB": "MB", "RealTime": "x real time"}
+UNITS = {"Percent": "%", "Us": "us", "Ms": "ms", "MB": "MB", "RealTime": "x real time"}
+
+# The fields of a run that are not its own figures.
+RUN_FIELDS = {
+    "family_index",
+    "per_family_instance_index",
+    "repetitions",
+    "repetition_index",
+    "threads",
+    "iterations",
+    "real_time",
+    "cpu_time",
+    "time",
+}
+
+
+def shown(key, value):
+    unit = next((text for part, text in UNITS.items() if part in key), "")
+    digits = 0 if abs(value) >= 100 or value == int(value) else 1 if abs(value) >= 10 else 2
+    number = f"{value:.{digits}f}"
+    return f"{number} {unit}".rstrip()
 
 
 def figure_rows(name, run):
-    """The rows of a run's figures, each beside its limit."""
+    """The rows of a run's figures, each beside its limit, and among them those that have none, such as yardsticks."""
     rows = []
     for key, value in run.items():
-        for kind, words, within in (("most", "at most", value.__le__), ("least", "at least", value.__ge__)):
-            limit = run.get(f"{key}_{kind}")
-            if limit is None:
-                continue
-            unit = next((text for part, text in UNITS.items() if part in key), "")
-            shown = f"{value:.0f}" if abs(value) >= 10 or value == int(value) else f"{value:.2f}"
-            target = f"{'within' if within(limit) else 'OVER'} {words} {limit:g}"
-            rows.append((f"{name}: {key}", f"{shown} {unit}".rstrip(), "", target))
-    return rows
+        if key.endswith(("_most", "_least")) or key in RUN_FIELDS or not isinstance(value, (int, float)):
+            continue
+        limits = [
+            f"{'within' if within(run[f'{key}_{kind}']) else 'OVER'} {words} {shown(key, run[f'{key}_{kind}'])}"
+            for kind, words, within in (("most", "at most", value.__le__), ("least", "at least", value.__ge__))
+            if f"{key}_{kind}" in run
+        ]
+        rows.append((f"{name}: {key}", shown(key, value), "", " ".join(limits)))
+    return rows if any(target for *_, target in rows) else []
 
 
 def row(name, run, results):

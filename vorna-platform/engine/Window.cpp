@@ -10,12 +10,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <utility>
 
 #include "vorna-platform/audio/AudioDevice.h"
 #include "vorna-platform/base/Numbers.h"
 #include "vorna-platform/engine/Application.h"
+#include "vorna-platform/engine/FrameChanges.h"
 #include "vorna-platform/engine/Input.h"
 #include "vorna-platform/engine/Presenting.h"
 #include "vorna-platform/engine/Screen.h"
@@ -40,6 +42,30 @@ constexpr int LargeBlock = 1 << 20;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 volatile std::sig_atomic_t framesAsked = 0;
+volatile std::sig_atomic_t changesAsked = 0;
+
+/// Counted between two SIGUSR2, and then logged.
+FrameChanges frameChanges;
+
+void toggleFrameChanges() {
+    if (!frameChanges.counting()) return frameChanges.start();
+    const FrameChanges::Counts counts = frameChanges.stop();
+    fmt::print(stderr, "frame changes: frames {} redrawn {} changed {} pixels {}\n", counts.frames, counts.redrawn,
+               counts.changed, counts.pixels);
+}
+
+/// The frame's redrawn pixels, and its picture, read back, where they are counted: from the window's own back buffer,
+/// with its bottom left corner at (`left`, `bottom`), where it keeps the picture, or else from the renderer's.
+void countFrameChanges(bool inWindow, int left, int bottom) {
+    if (!frameChanges.counting()) return;
+    Renderer& renderer = Renderer::instance();
+    const int width = Screen::width(), height = Screen::height();
+    if (inWindow) return frameChanges.addFromWindow(renderer.redrawn(), left, bottom, width, height);
+    frameChanges.add(renderer.redrawn(), width, height, [&](uint32_t* into) {
+        const Image picture = renderer.keptImage(BarColor);
+        std::memcpy(into, picture.pixels.data(), std::min(picture.pixels.size(), size_t{4} * width * height));
+    });
+}
 
 void startVideo() {
     // Left to itself, the library would fall back on a driver that shows nothing.
@@ -138,6 +164,8 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
     // For a measure of what a frame costs: the log gets the count of frames so far.
     std::signal(SIGUSR1, [](int) { framesAsked = 1; });
+    // For a measure of how much of what is redrawn changes: the first starts a count, the next logs it.
+    std::signal(SIGUSR2, [](int) { changesAsked = 1; });
     startVideo();
     const Vec2 points = size ? *size : tallestSize();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toInt(points.x + 0.5f),
@@ -180,6 +208,10 @@ void Window::run() {
             framesAsked = 0;
             fmt::print(stderr, "frames: {}, shown: {}\n", Application::frameCount(), _framesShown);
         }
+        if (changesAsked) {
+            changesAsked = 0;
+            toggleFrameChanges();
+        }
         if (_minimized || (!_focused && !Application::runInBackground)) {
             SDL_WaitEventTimeout(nullptr, IdleWaitMs);
             continue;
@@ -188,6 +220,10 @@ void Window::run() {
         Application::step();
         followTextInput();
         const bool swapped = present();
+        if (!drawsEveryFrameWhole) {
+            const Presenting way = presenting();
+            countFrameChanges(way == Presenting::ShowParts || way == Presenting::SwapInPlace, _marginX, _marginY);
+        }
         pacer.awaitNextFrame(swapped && _refreshPaces && _refreshRate > 0 &&
                              _refreshRate <= static_cast<float>(Application::targetFrameRate) * RefreshAboveFrameRate);
     }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "vorna-platform/render/Texture.h"
 #include "vorna-platform/render/TextureStore.h"
@@ -12,11 +13,11 @@ namespace platform {
 
 namespace {
 
-/// Damage is gathered in squares of this many pixels a side, and redrawn as rectangles of them.
-constexpr int TileSide = 16;
 /// Beyond its corners, what a triangle may touch.
 constexpr int BoundsMargin = 1;
 constexpr uint32_t None = UINT32_MAX;
+/// The most levels of detail that a picture has.
+constexpr int CoarsestLevels = 3;
 
 uint64_t mix(uint64_t hash, uint64_t word) {
     hash ^= word + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
@@ -67,6 +68,156 @@ uint32_t findFrom(const std::vector<std::pair<uint64_t, uint32_t>>& index, const
     return at;
 }
 
+/// From a point of the screen to the texels of a triangle's texture, as the graphics card interpolates them:
+/// u = u0 + ux x + uy y, and v so.
+struct TexelMap {
+    float u0, ux, uy, v0, vx, vy;
+
+    /// The bounds of what the rectangle of the screen maps to.
+    std::array<float, 4> of(const PixelRect& rect) const {
+        std::array<float, 4> bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (const int x : {rect.left, rect.right}) {
+            for (const int y : {rect.top, rect.bottom}) {
+                const float u = u0 + ux * static_cast<float>(x) + uy * static_cast<float>(y);
+                const float v = v0 + vx * static_cast<float>(x) + vy * static_cast<float>(y);
+                bounds = {std::min(bounds[0], u), std::min(bounds[1], v), std::max(bounds[2], u),
+                          std::max(bounds[3], v)};
+            }
+        }
+        return bounds;
+    }
+};
+
+std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex& c, const TexelCells& cells) {
+    const float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+    const float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+    const float determinant = e1x * e2y - e2x * e1y;
+    if (!(std::abs(determinant) > 1e-3f)) return std::nullopt;
+    const auto gradient = [&](float at, float atB, float atC) {
+        const float d1 = atB - at, d2 = atC - at;
+        return std::pair{(d1 * e2y - d2 * e1y) / determinant, (e1x * d2 - e2x * d1) / determinant};
+    };
+    const auto width = static_cast<float>(cells.width()), height = static_cast<float>(cells.height());
+    const auto [ux, uy] = gradient(a.uv.x * width, b.uv.x * width, c.uv.x * width);
+    const auto [vx, vy] = gradient(a.uv.y * height, b.uv.y * height, c.uv.y * height);
+    return TexelMap{a.uv.x * width - ux * a.position.x - uy * a.position.y,  ux, uy,
+                    a.uv.y * height - vx * a.position.x - vy * a.position.y, vx, vy};
+}
+
+/// How far from where it samples the texels reach that the graphics card blends, in texels of the full size: two of
+/// the coarsest level that it may sample, and one more for rounding. A picture drawn at no more texels than pixels
+/// samples its full size alone.
+float sampledReach(const TextureStore& store, const TexelMap& map) {
+    const float texelsPerPixel =
+        std::sqrt(std::max(map.ux * map.ux + map.vx * map.vx, map.uy * map.uy + map.vy * map.vy));
+    // One drawn small gets its smaller levels when it is next bound, after the damage is known.
+    const int levels = store.shrunken ? CoarsestLevels : store.levels;
+    int level = 0;
+    while (level + 1 < levels && texelsPerPixel > static_cast<float>(1 << level)) ++level;
+    return static_cast<float>((2 << level) + 1);
+}
+
+/// The texture's map, where the triangle shows one texture that is on the graphics card.
+const TextureStore* mappedTexture(const Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (a.slot == Vertex::NoTexture || a.slot != b.slot || a.slot != c.slot || a.slot >= batch.textureCount) {
+        return nullptr;
+    }
+    const TextureStore& store = batch.textures[a.slot]->store();
+    return store.handle != 0 && store.cells.known() ? &store : nullptr;
+}
+
+/// Of a triangle's bounds, those of the part where the texels that it samples are not all transparent: the texels
+/// that show within what it samples, mapped back to the screen. All of the bounds where those reach the picture's
+/// edges, beyond which the graphics card samples the edge.
+PixelRect shownPart(const TextureStore& texture, const TexelMap& map, const std::array<float, 4>& sampled, float reach,
+                    const PixelRect& bounds) {
+    const TexelCells& cells = texture.cells;
+    const float width = static_cast<float>(cells.width()), height = static_cast<float>(cells.height());
+    if (sampled[0] < 0 || sampled[1] < 0 || sampled[2] > width || sampled[3] > height) return bounds;
+    const auto [left, top, right, bottom] = cells.shownWithin(sampled[0], sampled[1], sampled[2], sampled[3]);
+    if (left > right) return {};
+    const float determinant = map.ux * map.vy - map.uy * map.vx;
+    if (!(std::abs(determinant) > 1e-9f)) return bounds;
+    float screenLeft = INFINITY, screenTop = INFINITY, screenRight = -INFINITY, screenBottom = -INFINITY;
+    for (const float u : {left - reach, right + reach}) {
+        for (const float v : {top - reach, bottom + reach}) {
+            const float x = (map.vy * (u - map.u0) - map.uy * (v - map.v0)) / determinant;
+            const float y = (map.ux * (v - map.v0) - map.vx * (u - map.u0)) / determinant;
+            screenLeft = std::min(screenLeft, x);
+            screenRight = std::max(screenRight, x);
+            screenTop = std::min(screenTop, y);
+            screenBottom = std::max(screenBottom, y);
+        }
+    }
+    const auto clamp = [](float at, int low, int high) {
+        return static_cast<int>(std::clamp(at, static_cast<float>(low), static_cast<float>(high)));
+    };
+    return {clamp(std::floor(screenLeft) - 1, bounds.left, bounds.right),
+            clamp(std::floor(screenTop) - 1, bounds.top, bounds.bottom),
+            clamp(std::ceil(screenRight) + 1, bounds.left, bounds.right),
+            clamp(std::ceil(screenBottom) + 1, bounds.top, bounds.bottom)};
+}
+
+/// An opaque rectangle that two triangles of the batch fill wholly: where it lies, whatever was drawn before shows no
+/// more. Blending a pixel of alpha 1 gives that pixel, whatever was under it. `texture` is the texture that it shows
+/// where only a part of that is opaque.
+struct OpaqueQuad {
+    PixelRect inner;
+    const TextureStore* texture = nullptr;
+    TexelMap map{};
+};
+
+std::optional<OpaqueQuad> opaqueQuad(const DrawList& list, const Batch& batch, size_t firstIndex) {
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    const Vertex* corners[6];
+    for (size_t at = 0; at < 6; ++at) {
+        const Vertex& vertex = list.vertices[list.indices[firstIndex + at]];
+        if (vertex.color[3] != 255 || vertex.additive != 0 || (at != 0 && vertex.slot != corners[0]->slot)) {
+            return std::nullopt;
+        }
+        corners[at] = &vertex;
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    // Each triangle has three corners of the rectangle, and each leaves out the corner opposite the other's.
+    int missing[2] = {};
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        int found = 0;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vec2 at = corners[3 * triangle + corner]->position;
+            if ((at.x != left && at.x != right) || (at.y != top && at.y != bottom)) return std::nullopt;
+            found |= 1 << ((at.x == right ? 1 : 0) + (at.y == bottom ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(found)) != 3) return std::nullopt;
+        missing[triangle] = std::countr_zero(static_cast<unsigned>(~found & 15));
+    }
+    if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+    OpaqueQuad quad{PixelRect{static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
+                              static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom))}};
+    if (corners[0]->slot == Vertex::NoTexture) return quad;
+    const TextureStore* store = mappedTexture(batch, *corners[0], *corners[1], *corners[2]);
+    if (!store) return std::nullopt;
+    if (store->opaque) return quad;
+    const std::optional<TexelMap> map = texelMap(*corners[0], *corners[1], *corners[2], store->cells);
+    if (!map) return std::nullopt;
+    // Both triangles are to show the texture alike.
+    for (size_t at = 3; at < 6; ++at) {
+        const Vertex& corner = *corners[at];
+        const float u = map->u0 + map->ux * corner.position.x + map->uy * corner.position.y;
+        const float v = map->v0 + map->vx * corner.position.x + map->vy * corner.position.y;
+        constexpr float Close = 0.05f;
+        if (std::abs(u - corner.uv.x * static_cast<float>(store->cells.width())) > Close ||
+            std::abs(v - corner.uv.y * static_cast<float>(store->cells.height())) > Close) {
+            return std::nullopt;
+        }
+    }
+    quad.texture = store;
+    quad.map = *map;
+    return quad;
+}
+
 }  // namespace
 
 void PixelRect::unite(const PixelRect& other) {
@@ -85,6 +236,7 @@ const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t sta
     std::swap(_last, _now);
     std::swap(_lastIndex, _nowIndex);
     std::swap(_lastNext, _nowNext);
+    std::swap(_lastCovers, _nowCovers);
     fingerprint(list, shading);
     buildIndex(_now, _nowIndex, _nowNext);
 
@@ -95,9 +247,12 @@ const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t sta
     _state = state;
     _columns = (list.width + TileSide - 1) / TileSide;
     _rows = (list.height + TileSide - 1) / TileSide;
+    findCovers(list, _nowCovers);
     _tiles.assign(static_cast<size_t>(_columns) * _rows, same ? 0 : 1);
-    if (same) match();
+    if (same) match(list);
     collectRectangles(list.width, list.height);
+    mergeRectangles();
+    _lastList = list;
     return _rectangles;
 }
 
@@ -121,9 +276,11 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
                 right = std::max(right, vertex.position.x);
                 top = std::min(top, vertex.position.y);
                 bottom = std::max(bottom, vertex.position.y);
-                // The slot stands for a texture only within its batch; the texture's serial says which it is.
-                const uint64_t texture =
-                    vertex.slot == Vertex::NoTexture ? 0 : batch.textures[vertex.slot]->store().serial;
+                // The slot stands for a texture only within its batch; the texture's serial says which it is, and
+                // its generation which of its pixels.
+                const TextureStore* store =
+                    vertex.slot == Vertex::NoTexture ? nullptr : &batch.textures[vertex.slot]->store();
+                const uint64_t texture = store ? mix(store->serial, store->generation) : 0;
                 vertex.slot = 0;
                 vertex.padding = 0;
                 hash = mix(mixBytes(hash, &vertex, sizeof vertex), texture);
@@ -133,7 +290,61 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
                                    std::clamp(static_cast<int>(std::floor(top)) - BoundsMargin, 0, list.height),
                                    std::clamp(static_cast<int>(std::ceil(right)) + BoundsMargin, 0, list.width),
                                    std::clamp(static_cast<int>(std::ceil(bottom)) + BoundsMargin, 0, list.height)};
-            _now.push_back({hash, bounds});
+            _now.push_back({hash, bounds, static_cast<uint32_t>(batchAt), static_cast<uint32_t>(at)});
+        }
+    }
+}
+
+void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
+    covers.assign(static_cast<size_t>(_columns) * _rows, 0);
+    uint32_t ordinal = 0;
+    for (const Batch& batch : list.batches) {
+        const size_t end = batch.firstIndex + batch.indexCount;
+        const bool plain = batch.stencil == StencilUse{} && batch.matrix == Batch::NoMatrix;
+        for (size_t at = batch.firstIndex; at + 2 < end; at += 3, ++ordinal) {
+            if (!plain || at + 5 >= end) continue;
+            const std::optional<OpaqueQuad> quad = opaqueQuad(list, batch, at);
+            if (!quad) continue;
+            // The squares that lie wholly inside, those at the picture's edges as far as they reach.
+            const PixelRect& inner = quad->inner;
+            const int firstColumn = std::max(0, (inner.left + TileSide - 1) / TileSide);
+            const int lastColumn = inner.right >= list.width ? _columns : std::max(0, inner.right) / TileSide;
+            const int firstRow = std::max(0, (inner.top + TileSide - 1) / TileSide);
+            const int lastRow = inner.bottom >= list.height ? _rows : std::max(0, inner.bottom) / TileSide;
+            // A picture drawn upright: the texels of a row of squares are those of its rows.
+            const bool upright = quad->texture && std::abs(quad->map.uy) < 1e-6f && std::abs(quad->map.vx) < 1e-6f;
+            for (int row = firstRow; row < lastRow; ++row) {
+                if (upright) {
+                    const float reach = sampledReach(*quad->texture, quad->map);
+                    const float top = quad->map.v0 + quad->map.vy * static_cast<float>(row * TileSide);
+                    const float bottom =
+                        quad->map.v0 + quad->map.vy * static_cast<float>(std::min(list.height, (row + 1) * TileSide));
+                    quad->texture->cells.notOpaqueAcross(std::min(top, bottom) - reach, std::max(top, bottom) + reach,
+                                                         _band);
+                }
+                for (int column = firstColumn; column < lastColumn; ++column) {
+                    if (upright) {
+                        const float reach = sampledReach(*quad->texture, quad->map);
+                        const float left = quad->map.u0 + quad->map.ux * static_cast<float>(column * TileSide);
+                        const float right = quad->map.u0 + quad->map.ux * static_cast<float>(std::min(
+                                                                              list.width, (column + 1) * TileSide));
+                        if (quad->texture->cells.anyIn(_band, std::min(left, right) - reach,
+                                                       std::max(left, right) + reach)) {
+                            continue;
+                        }
+                    } else if (quad->texture) {
+                        const PixelRect tile{column * TileSide, row * TileSide,
+                                             std::min(list.width, (column + 1) * TileSide),
+                                             std::min(list.height, (row + 1) * TileSide)};
+                        const auto [left, top, right, bottom] = quad->map.of(tile);
+                        const float reach = sampledReach(*quad->texture, quad->map);
+                        if (!quad->texture->cells.opaque(left - reach, top - reach, right + reach, bottom + reach)) {
+                            continue;
+                        }
+                    }
+                    covers[static_cast<size_t>(row) * _columns + column] = ordinal + 1;
+                }
+            }
         }
     }
 }
@@ -141,7 +352,7 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
 /// Walks both pictures in order. A triangle of the new one that comes next in the old is kept; one that comes later
 /// there is kept if the next triangles agree as well, and those passed over are gone. The triangles kept are in the
 /// same order in both, so wherever only they lie the pictures agree.
-void Damage::match() {
+void Damage::match(const DrawList& list) {
     const auto count = static_cast<uint32_t>(_last.size());
     uint32_t old = 0;
     for (uint32_t at = 0; at < _now.size(); ++at) {
@@ -154,22 +365,121 @@ void Damage::match() {
         const bool agrees = found != None && (found + 1 == count || at + 1 == _now.size() ||
                                               _last[found + 1].fingerprint == _now[at + 1].fingerprint);
         if (!agrees) {
-            damage(_now[at].bounds);
+            damage(list, _now[at], at, _nowCovers);
             continue;
         }
-        for (; old < found; ++old) damage(_last[old].bounds);
+        for (; old < found; ++old) damage(_lastList, _last[old], old, _lastCovers);
         ++old;
     }
-    for (; old < count; ++old) damage(_last[old].bounds);
+    for (; old < count; ++old) damage(_lastList, _last[old], old, _lastCovers);
 }
 
-void Damage::damage(const PixelRect& bounds) {
+/// A square where the triangle lies is left alone if an opaque rectangle drawn after it in its picture covers the
+/// square: that rectangle, if the other picture has it as well, hides the triangle there in both, and if it has not, it
+/// damages the square itself. So is a square where the texels that the triangle samples there are all transparent,
+/// which leave every pixel as it was; a triangle with no colour at all leaves them all. A triangle that counts masks
+/// changes what later triangles show, and damages all of its bounds.
+void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal,
+                    const std::vector<uint32_t>& covers) {
+    const PixelRect& bounds = triangle.bounds;
     if (bounds.empty()) return;
-    const int lastColumn = (bounds.right - 1) / TileSide, lastRow = (bounds.bottom - 1) / TileSide;
-    for (int row = bounds.top / TileSide; row <= lastRow; ++row) {
-        uint8_t* const line = &_tiles[static_cast<size_t>(row) * _columns];
-        std::fill(line + bounds.left / TileSide, line + lastColumn + 1, uint8_t{1});
+    const Batch& batch = list.batches[triangle.batch];
+    const Vertex& a = list.vertices[list.indices[triangle.index]];
+    const Vertex& b = list.vertices[list.indices[triangle.index + 1]];
+    const Vertex& c = list.vertices[list.indices[triangle.index + 2]];
+    if (a.color[3] == 0 && b.color[3] == 0 && c.color[3] == 0) return;
+    const bool paints = batch.stencil.action == StencilUse::Action::Paint;
+    // A colour matrix can give a transparent texel a colour only by what it adds to the alpha.
+    const bool keepsTransparent = batch.matrix == Batch::NoMatrix || list.matrices.at(batch.matrix)[19] <= 0;
+    const TextureStore* texture = paints && keepsTransparent ? mappedTexture(batch, a, b, c) : nullptr;
+    std::optional<TexelMap> map = texture ? texelMap(a, b, c, texture->cells) : std::nullopt;
+    std::array<float, 4> sampled{};
+    float reach = 0;
+    if (map) {
+        const auto width = static_cast<float>(texture->cells.width());
+        const auto height = static_cast<float>(texture->cells.height());
+        const auto texelX = [&](const Vertex& corner) { return corner.uv.x * width; };
+        const auto texelY = [&](const Vertex& corner) { return corner.uv.y * height; };
+        reach = sampledReach(*texture, *map);
+        sampled = {
+            std::min({texelX(a), texelX(b), texelX(c)}) - reach, std::min({texelY(a), texelY(b), texelY(c)}) - reach,
+            std::max({texelX(a), texelX(b), texelX(c)}) + reach, std::max({texelY(a), texelY(b), texelY(c)}) + reach};
     }
+    const PixelRect reached = map ? shownPart(*texture, *map, sampled, reach, bounds) : bounds;
+    if (reached.empty()) return;
+    const int lastColumn = (reached.right - 1) / TileSide, lastRow = (reached.bottom - 1) / TileSide;
+    for (int row = reached.top / TileSide; row <= lastRow; ++row) {
+        for (int column = reached.left / TileSide; column <= lastColumn; ++column) {
+            const size_t tile = static_cast<size_t>(row) * _columns + column;
+            if (_tiles[tile] || (paints && ordinal + 1 < covers[tile])) continue;
+            if (map) {
+                const PixelRect part{std::max(bounds.left, column * TileSide), std::max(bounds.top, row * TileSide),
+                                     std::min(bounds.right, (column + 1) * TileSide),
+                                     std::min(bounds.bottom, (row + 1) * TileSide)};
+                // What it samples there lies both where the square maps to and within its own corners' texels.
+                const auto [left, top, right, bottom] = map->of(part);
+                const float fromLeft = std::max(left - reach, sampled[0]), fromTop = std::max(top - reach, sampled[1]);
+                const float toRight = std::min(right + reach, sampled[2]);
+                const float toBottom = std::min(bottom + reach, sampled[3]);
+                if (fromLeft > toRight || fromTop > toBottom ||
+                    texture->cells.transparent(fromLeft, fromTop, toRight, toBottom)) {
+                    continue;
+                }
+            }
+            _tiles[tile] = 1;
+        }
+    }
+}
+
+/// A rectangle is drawn in a pass of its own, whose draw calls cost about as much as shading some squares: two that
+/// lie close together are drawn as the rectangle around both when that adds no more than `MergeSlack` pixels, and any
+/// that the larger one then overlaps goes into it.
+void Damage::mergeRectangles() {
+    constexpr int64_t MergeSlack = 4 * TileSide * TileSide;
+    const auto area = [](const PixelRect& rect) {
+        return static_cast<int64_t>(rect.right - rect.left) * (rect.bottom - rect.top);
+    };
+    bool merged = true;
+    while (merged && _rectangles.size() > 1) {
+        merged = false;
+        for (size_t first = 0; first < _rectangles.size() && !merged; ++first) {
+            for (size_t second = first + 1; second < _rectangles.size() && !merged; ++second) {
+                PixelRect around = _rectangles[first];
+                around.unite(_rectangles[second]);
+                if (area(around) - area(_rectangles[first]) - area(_rectangles[second]) > MergeSlack) continue;
+                _rectangles[first] = around;
+                _rectangles.erase(_rectangles.begin() + static_cast<ptrdiff_t>(second));
+                merged = true;
+            }
+        }
+        // What the larger one overlaps is drawn in it.
+        for (size_t first = 0; merged && first < _rectangles.size(); ++first) {
+            for (size_t other = 0; other < _rectangles.size();) {
+                if (other != first && _rectangles[other].intersects(_rectangles[first])) {
+                    _rectangles[first].unite(_rectangles[other]);
+                    _rectangles.erase(_rectangles.begin() + static_cast<ptrdiff_t>(other));
+                    if (other < first) --first;
+                    other = 0;
+                    continue;
+                }
+                ++other;
+            }
+        }
+    }
+}
+
+Damage::Shown Damage::shown(const PixelRect& rect) const {
+    if (rect.empty() || _nowCovers.empty()) return {};
+    Shown shown{UINT32_MAX, true};
+    const int lastColumn = (rect.right - 1) / TileSide, lastRow = (rect.bottom - 1) / TileSide;
+    for (int row = rect.top / TileSide; row <= lastRow; ++row) {
+        for (int column = rect.left / TileSide; column <= lastColumn; ++column) {
+            const uint32_t cover = _nowCovers[static_cast<size_t>(row) * _columns + column];
+            if (cover == 0) return {};
+            shown.first = std::min(shown.first, cover - 1);
+        }
+    }
+    return shown;
 }
 
 /// Runs of damaged tiles in each row, and a run continues the rectangle above it that spans the same columns.

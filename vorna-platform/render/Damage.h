@@ -27,15 +27,20 @@ struct PixelRect {
 ///
 /// A pixel's colour follows from the triangles that cover it, in their order, each with its vertices, its texture and
 /// the state of its draw call. Triangles that the two pictures share in the same order show alike; each of the others,
-/// gone or new, damages its bounds. Whatever moves, changes, appears or goes on the screen is covered so, with nothing
-/// for a view to mark. What the triangles do not say, a texture's pixels, is named by the texture's serial number: a
-/// texture whose pixels change while they are drawn is to `forget` the last picture.
+/// gone or new, damages where it can change a pixel: not where it lies under an opaque rectangle drawn after it in its
+/// own picture (which then hides it in both, or is itself new), nor where the part of its texture that it shows there
+/// is wholly transparent. Whatever moves, changes, appears or goes on the screen is covered so, with nothing for a view
+/// to mark. What the triangles do not say, a texture's pixels, is named by the texture's serial number: a texture
+/// whose pixels change while they are drawn is to `forget` the last picture.
 class Damage {
 public:
     /// The triangles of the last `compare`, in drawing order, and their bounds.
     struct Triangle {
         uint64_t fingerprint;
         PixelRect bounds;
+        /// Its batch, and its first index in the list.
+        uint32_t batch;
+        uint32_t index;
     };
 
     /// Takes `list` as the picture now, and gives the rectangles where it may differ from the last: everything the
@@ -48,11 +53,26 @@ public:
     /// Of the picture of the last `compare`.
     const std::vector<Triangle>& triangles() const { return _now; }
 
+    /// In a rectangle of whole squares of damage, the first triangle that can show in each is at `first` or later
+    /// (earlier ones lie under opaque rectangles there), and `covered` says whether such a rectangle covers all of it.
+    struct Shown {
+        uint32_t first = 0;
+        bool covered = false;
+    };
+    Shown shown(const PixelRect& rect) const;
+
+    /// Damage is gathered in squares of this many pixels a side, and redrawn as rectangles of them.
+    static constexpr int TileSide = 16;
+
 private:
     void fingerprint(const DrawList& list, std::span<const uint8_t> shading);
-    void match();
-    void damage(const PixelRect& bounds);
+    /// For each square, one more than the first triangle of the last opaque rectangle that covers it, or 0.
+    void findCovers(const DrawList& list, std::vector<uint32_t>& covers);
+    void match(const DrawList& list);
+    /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel.
+    void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers);
     void collectRectangles(int width, int height);
+    void mergeRectangles();
 
     bool _known = false;
     int _width = 0;
@@ -60,11 +80,17 @@ private:
     uint64_t _state = 0;
     std::vector<Triangle> _last;
     std::vector<Triangle> _now;
+    /// The picture of the last `compare`, for the triangles that are gone from the next.
+    DrawList _lastList;
+    std::vector<uint32_t> _lastCovers;
+    std::vector<uint32_t> _nowCovers;
     /// Open addressing on the fingerprints of `_last`: the first triangle of each, and for each the next with the same.
     std::vector<std::pair<uint64_t, uint32_t>> _lastIndex;
     std::vector<uint32_t> _lastNext;
     std::vector<std::pair<uint64_t, uint32_t>> _nowIndex;
     std::vector<uint32_t> _nowNext;
+    /// Columns of texels that are not all opaque, for a row of squares.
+    std::vector<uint64_t> _band;
     /// Tiles of the screen that are damaged.
     std::vector<uint8_t> _tiles;
     int _columns = 0;

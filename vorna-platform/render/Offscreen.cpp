@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "vorna-platform/engine/Application.h"
@@ -37,7 +38,7 @@ Image Offscreen::render(const Canvas& canvas, Color background) {
     return Renderer::instance().renderToImage(canvas.drawList(), background);
 }
 
-Image Offscreen::renderScreenKept() {
+Image Offscreen::renderScreenKept(int* differing) {
     Canvas canvas;
     Application::draw(canvas);
     ensureContext();
@@ -45,22 +46,24 @@ Image Offscreen::renderScreenKept() {
     renderer.renderKept(canvas.drawList(), Color::black());
     Image kept = renderer.keptImage(Color::black());
     const Image whole = renderer.renderToImage(canvas.drawList(), Color::black());
-    int differing = 0;
+    int beyond = 0;
     int firstX = -1, firstY = -1;
+    if (differing) *differing = 0;
     for (size_t at = 0; at < kept.pixels.size(); at += 4) {
+        if (differing && std::memcmp(&kept.pixels[at], &whole.pixels[at], 4) != 0) ++*differing;
         for (size_t channel = 0; channel < 4; ++channel) {
             if (std::abs(kept.pixels[at + channel] - whole.pixels[at + channel]) <= Tolerance) continue;
-            if (differing++ == 0) {
+            if (beyond++ == 0) {
                 firstX = static_cast<int>(at / 4) % kept.width;
                 firstY = static_cast<int>(at / 4) / kept.width;
             }
             break;
         }
     }
-    if (differing * DifferingPixels > kept.width * kept.height) {
+    if (beyond * DifferingPixels > kept.width * kept.height) {
         throw std::runtime_error(
             fmt::format("what changed was not all redrawn: {} pixels differ from drawing it all, the first at ({}, {})",
-                        differing, firstX, firstY));
+                        beyond, firstX, firstY));
     }
     return kept;
 }

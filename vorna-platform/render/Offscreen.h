@@ -12,7 +12,8 @@ struct Offscreen {
     static Image renderScreen();
     /// The same, drawn as a window draws it: into a picture kept from the last call, where it changed since. Raises
     /// when that differs from drawing it all: in more than one pixel in `DifferingPixels` by more than `Tolerance`.
-    static Image renderScreenKept();
+    /// `differing` gets the number of pixels that differ from it at all.
+    static Image renderScreenKept(int* differing = nullptr);
     static constexpr int DifferingPixels = 2000;
     static constexpr int Tolerance = 2;
 };

@@ -133,6 +133,7 @@ void uploadPicture(const Texture& texture) {
     pixels.resize(size_t{4} * store.width * store.height);
     store.opaque = true;
     for (size_t alpha = 3; alpha < pixels.size() && store.opaque; alpha += 4) store.opaque = pixels[alpha] == 255;
+    store.cells.build(pixels, store.width, store.height);
     // The storage of every level at once: storage that grows by the smaller levels is allocated a second time.
     store.levels = store.shrunken ? mipLevels(store.width, store.height) : 1;
     glTexStorage2D(GL_TEXTURE_2D, store.levels, GL_RGBA8, store.width, store.height);
@@ -419,48 +420,7 @@ Image Renderer::renderToImage(const DrawList& list, Color background) {
     return image;
 }
 
-namespace {
-
-/// An opaque rectangle that two triangles of the batch fill wholly: where it lies, whatever was drawn before shows no
-/// more. Blending a pixel of alpha 1 gives that pixel, whatever was under it.
-std::optional<PixelRect> opaqueRectangle(const DrawList& list, const Batch& batch, size_t firstIndex) {
-    if (batch.stencil != StencilUse{} || batch.matrix != Batch::NoMatrix) return std::nullopt;
-    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (size_t at = firstIndex; at < firstIndex + 6; ++at) {
-        const Vertex& vertex = list.vertices[list.indices[at]];
-        const bool opaque = vertex.color[3] == 255 && vertex.additive == 0 &&
-                            (vertex.slot == Vertex::NoTexture ||
-                             (vertex.slot < batch.textureCount && batch.textures[vertex.slot]->store().opaque &&
-                              batch.textures[vertex.slot]->store().handle != 0));
-        if (!opaque) return std::nullopt;
-        left = std::min(left, vertex.position.x);
-        right = std::max(right, vertex.position.x);
-        top = std::min(top, vertex.position.y);
-        bottom = std::max(bottom, vertex.position.y);
-    }
-    // Each triangle has three corners of the rectangle, and each leaves out the corner opposite the other's.
-    int missing[2] = {};
-    for (int triangle = 0; triangle < 2; ++triangle) {
-        int corners = 0;
-        for (size_t corner = 0; corner < 3; ++corner) {
-            const Vec2 at = list.vertices[list.indices[firstIndex + 3 * triangle + corner]].position;
-            if ((at.x != left && at.x != right) || (at.y != top && at.y != bottom)) return std::nullopt;
-            corners |= 1 << ((at.x == right ? 1 : 0) + (at.y == bottom ? 2 : 0));
-        }
-        if (std::popcount(static_cast<unsigned>(corners)) != 3) return std::nullopt;
-        missing[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 15));
-    }
-    if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
-    return PixelRect{static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
-                     static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom))};
-}
-
-bool covers(const PixelRect& outer, const PixelRect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-           outer.bottom >= inner.bottom;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void Renderer::ensureKeptTarget(int width, int height) {
     if (_keptFrameBuffer != 0 && width == _keptWidth && height == _keptHeight) return;
@@ -494,49 +454,59 @@ void Renderer::ensureKeptTarget(int width, int height) {
     _damage.forget();
 }
 
-/// Of a rectangle of damage: the triangles that touch it, less those under the last opaque rectangle that covers it.
-/// Triangles that only count masks stay, as what comes later counts on them. Whether such a rectangle covers it.
-bool Renderer::selectTriangles(const DrawList& list, const PixelRect& reach) {
+/// Bins the triangles to the rectangles of damage in one walk: each rectangle gets those that touch it, less those that
+/// lie under opaque rectangles in every square of it, in their order. Triangles that only count masks stay, as what
+/// comes later counts on them. Whether such rectangles cover each rectangle wholly.
+void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> damage) {
     const std::vector<Damage::Triangle>& triangles = _damage.triangles();
-    size_t firstShown = 0;
-    bool covered = false;
-    size_t ordinal = 0;
-    for (const Batch& batch : list.batches) {
-        const size_t end = batch.firstIndex + batch.indexCount;
-        for (size_t at = batch.firstIndex; at + 2 < end; at += 3, ++ordinal) {
-            if (at + 5 >= end || !triangles[ordinal].bounds.intersects(reach)) continue;
-            const std::optional<PixelRect> opaque = opaqueRectangle(list, batch, at);
-            if (opaque && covers(*opaque, reach)) {
-                firstShown = ordinal;
-                covered = true;
+    _passShown.clear();
+    PixelRect reach;
+    for (const PixelRect& rect : damage) {
+        _passShown.push_back(_damage.shown(rect));
+        reach.unite(rect);
+    }
+    _binned.resize(std::max(_binned.size(), damage.size()));
+    for (size_t pass = 0; pass < damage.size(); ++pass) _binned[pass].clear();
+    for (uint32_t ordinal = 0; ordinal < triangles.size(); ++ordinal) {
+        const PixelRect& bounds = triangles[ordinal].bounds;
+        if (!bounds.intersects(reach)) continue;
+        const bool countsMasks = list.batches[triangles[ordinal].batch].stencil.action != StencilUse::Action::Paint;
+        for (size_t pass = 0; pass < damage.size(); ++pass) {
+            if (bounds.intersects(damage[pass]) && (countsMasks || ordinal >= _passShown[pass].first)) {
+                _binned[pass].push_back(ordinal);
             }
         }
     }
-    ordinal = 0;
-    for (size_t batchAt = 0; batchAt < list.batches.size(); ++batchAt) {
-        const Batch& batch = list.batches[batchAt];
-        const bool countsMasks = batch.stencil.action != StencilUse::Action::Paint;
-        const size_t start = _subsetIndices.size();
-        const size_t end = batch.firstIndex + batch.indexCount;
-        for (size_t at = batch.firstIndex; at + 2 < end; at += 3, ++ordinal) {
-            if ((ordinal < firstShown && !countsMasks) || !triangles[ordinal].bounds.intersects(reach)) continue;
-            _subsetIndices.insert(_subsetIndices.end(), list.indices.begin() + static_cast<ptrdiff_t>(at),
-                                  list.indices.begin() + static_cast<ptrdiff_t>(at + 3));
+    for (size_t pass = 0; pass < damage.size(); ++pass) {
+        uint32_t open = UINT32_MAX;
+        for (const uint32_t ordinal : _binned[pass]) {
+            const Damage::Triangle& triangle = triangles[ordinal];
+            if (triangle.batch != open) {
+                open = triangle.batch;
+                Batch& kept = _subsetBatches.emplace_back(list.batches[open]);
+                kept.firstIndex = _subsetIndices.size();
+                kept.indexCount = 0;
+                _subsetInRuns.push_back(_inRuns[open]);
+            }
+            _subsetIndices.insert(_subsetIndices.end(), list.indices.begin() + triangle.index,
+                                  list.indices.begin() + triangle.index + 3);
+            _subsetBatches.back().indexCount += 3;
         }
-        if (_subsetIndices.size() == start) continue;
-        Batch& kept = _subsetBatches.emplace_back(batch);
-        kept.firstIndex = start;
-        kept.indexCount = _subsetIndices.size() - start;
-        _subsetInRuns.push_back(_inRuns[batchAt]);
+        _passEnds.push_back(_subsetBatches.size());
     }
-    return covered;
 }
 
 bool Renderer::renderKept(const DrawList& list, Color background) {
+    // A texture whose pixels change as it is bound damages where it shows, in this picture and the last: a new
+    // generation tells its triangles from those before. One made again at another size may be transparent elsewhere.
     for (const Batch& batch : list.batches) {
         for (int slot = 0; slot < batch.textureCount; ++slot) {
-            const TextureStore& store = batch.textures[slot]->store();
-            if (store.handle != 0 && (store.outgrown() || lacksLevels(store))) _damage.forget();
+            TextureStore& store = batch.textures[slot]->store();
+            if (store.handle == 0) continue;
+            const bool outgrown = store.outgrown();
+            if (!outgrown && !lacksLevels(store)) continue;
+            ++store.generation;
+            if (outgrown) store.cells.clear();
         }
     }
     decideRuns(list);
@@ -550,6 +520,7 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     const auto words = std::bit_cast<std::array<uint64_t, 2>>(background);
     const uint64_t state = words[0] ^ std::rotl(words[1], 29);
     const std::vector<PixelRect>& damage = _damage.compare(list, state, _inRuns);
+
     _redrawn = damage;
     if (damage.empty()) return false;
 
@@ -565,11 +536,7 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     _subsetBatches.clear();
     _subsetInRuns.clear();
     _passEnds.clear();
-    _passCovered.clear();
-    for (const PixelRect& rect : damage) {
-        _passCovered.push_back(selectTriangles(list, rect));
-        _passEnds.push_back(_subsetBatches.size());
-    }
+    selectTriangles(list, damage);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _subsetIndices);
     for (size_t pass = 0, first = 0; pass < damage.size(); first = _passEnds[pass++]) {
         const PixelRect& rect = damage[pass];
@@ -582,7 +549,7 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
         const bool masks =
             std::ranges::any_of(batches, [](const Batch& batch) { return batch.stencil != StencilUse{}; });
         const GLbitfield clearing =
-            (_passCovered[pass] ? 0 : GL_COLOR_BUFFER_BIT) | (masks ? GL_STENCIL_BUFFER_BIT : 0);
+            (_passShown[pass].covered ? 0 : GL_COLOR_BUFFER_BIT) | (masks ? GL_STENCIL_BUFFER_BIT : 0);
         if (clearing != 0) glClear(clearing);
         drawBatches(list, _subsetIndices, batches, std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
     }

@@ -71,9 +71,9 @@ private:
     /// One for each batch that is drawn in runs of one texture.
     void decideRuns(const DrawList& list);
     void drawInRuns(const DrawList& list, const std::vector<uint32_t>& indices, const Batch& batch);
-    /// Adds the triangles of `list` that touch the rectangle and show there to `_subsetIndices` and `_subsetBatches`.
-    /// Whether an opaque rectangle covers it, so that nothing under it shows.
-    bool selectTriangles(const DrawList& list, const PixelRect& reach);
+    /// Adds the triangles of `list` that touch each rectangle and show there to `_subsetIndices` and `_subsetBatches`,
+    /// and where each rectangle's batches end to `_passEnds`.
+    void selectTriangles(const DrawList& list, std::span<const PixelRect> damage);
     void ensureKeptTarget(int width, int height);
 
     void drawIndices(size_t first, size_t count);
@@ -96,8 +96,10 @@ private:
     std::vector<uint8_t> _subsetInRuns;
     /// Where the batches of each rectangle end.
     std::vector<size_t> _passEnds;
-    /// Whether an opaque rectangle covers each.
-    std::vector<uint8_t> _passCovered;
+    /// Of each rectangle, where its triangles start to show and whether opaque rectangles cover it.
+    std::vector<Damage::Shown> _passShown;
+    /// The triangles that each rectangle draws.
+    std::vector<std::vector<uint32_t>> _binned;
 };
 
 }  // namespace platform

@@ -76,6 +76,7 @@ void TextureStore::forget() {
     pixels = {};
     if (!reread && source) encoded = *std::exchange(source, {});
     if (handle != 0) orphans().push_back(std::exchange(handle, 0));
+    cells.clear();
     levels = 0;
     _undecoded = true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "vorna-platform/io/Bytes.h"
+#include "vorna-platform/render/TexelCells.h"
 
 namespace platform {
 
@@ -69,8 +70,13 @@ struct TextureStore {
     int dirtyBottom = 0;
     /// No other texture has had it; a picture that the renderer keeps tells its textures apart by it.
     const uint64_t serial = ++made;
+    /// Counts the times that its pixels on the graphics card change while it is drawn: given smaller levels, or made
+    /// again at another size.
+    uint64_t generation = 0;
     /// Whether every pixel is opaque, once it is on the graphics card.
     bool opaque = false;
+    /// Where it is opaque and where transparent, while it is on the graphics card; unknown for a glyph page.
+    TexelCells cells;
     /// The graphics card's name for it; 0 before the upload.
     unsigned handle = 0;
     /// How many levels of detail the graphics card holds.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 
 #include "tests/support/scene/SampleScene.h"
@@ -357,6 +358,135 @@ TEST(KeptDrawing, ShowsAsDrawingItAllFrameByFrame) {
         EXPECT_EQ(differing, 0) << "after step " << step;
     }
     EXPECT_FALSE(renderer.renderKept(canvas.drawList(), Color::black()));
+}
+
+/// A picture of `size` texels, transparent but for the rectangle, which is opaque.
+Ref<Texture> pictureWith(int width, int height, const Rect& opaque, Color color) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!opaque.contains({x + 0.5f, y + 0.5f})) continue;
+            const std::array<uint8_t, 4> bytes{static_cast<uint8_t>(color.r * 255), static_cast<uint8_t>(color.g * 255),
+                                               static_cast<uint8_t>(color.b * 255), 255};
+            std::copy(bytes.begin(), bytes.end(), image.pixels.begin() + (static_cast<ptrdiff_t>(y) * width + x) * 4);
+        }
+    }
+    return Texture::fromImage(std::move(image));
+}
+
+/// Kept frame by frame: the pixels that each frame redraws, and whether it shows as drawing it all.
+struct Kept {
+    explicit Kept(std::function<void(Canvas&, int)> paint) : draw(std::move(paint)) {
+        draw(canvas, 0);
+        Offscreen::render(canvas);
+        Renderer::instance().forgetKept();
+        EXPECT_TRUE(Renderer::instance().renderKept(canvas.drawList(), Color::black()));
+        // Its pictures are on the graphics card now, and what they hide is known.
+        EXPECT_FALSE(Renderer::instance().renderKept(canvas.drawList(), Color::black()));
+    }
+
+    /// The pixels redrawn for the step.
+    int step(int step) {
+        Renderer& renderer = Renderer::instance();
+        draw(canvas, step);
+        renderer.renderKept(canvas.drawList(), Color::black());
+        int redrawn = 0;
+        for (const PixelRect& rect : renderer.redrawn()) redrawn += (rect.right - rect.left) * (rect.bottom - rect.top);
+        const Image kept = renderer.keptImage(Color::black());
+        const Image whole = renderer.renderToImage(canvas.drawList(), Color::black());
+        EXPECT_EQ(kept.pixels, whole.pixels) << "after step " << step;
+        return redrawn;
+    }
+
+    Canvas canvas;
+    std::function<void(Canvas&, int)> draw;
+};
+
+constexpr int Square = Damage::TileSide * Damage::TileSide;
+
+/// What changes under an opaque picture or colour that is drawn over it, unchanged, damages nothing; what reaches out
+/// from under it damages only where it does.
+TEST(KeptDrawing, WhatLiesUnderSomethingOpaqueDamagesNothing) {
+    Kept kept([](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        canvas.fillRect({40.f + 3 * static_cast<float>(step), 40, 30, 30}, Red.withAlpha(0.2f + 0.1f * step));
+        canvas.fillRect({50, 100, 8 + (step == 4 ? 100.f : 0), 8}, Green);
+        canvas.fillRect({32, 32, 96, 96}, Color::rgb(0x808080));
+    });
+    for (int step = 1; step < 4; ++step) EXPECT_EQ(kept.step(step), 0) << step;
+    // The bar now reaches from 128 to 158: two squares on each of the rows that it crosses.
+    EXPECT_EQ(kept.step(4), 2 * Square);
+}
+
+/// A view under an opaque board with transparent corners: what changes where the board is opaque damages nothing,
+/// and what shows through its corners is redrawn.
+TEST(KeptDrawing, AViewWhollyCoveredDoesNotDamageTheBoardOverIt) {
+    // Opaque but for a rim of 8 texels, drawn at twice its size: opaque from 32 to 128.
+    const Ref<Texture> board = pictureWith(64, 64, {8, 8, 48, 48}, Color::rgb(0x808080));
+    const Ref<Texture> dot = pictureWith(8, 8, {0, 0, 8, 8}, Red);
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        const Canvas::Scope scope(canvas);
+        canvas.translate({80, 80});
+        canvas.rotate(12.f * static_cast<float>(step));
+        canvas.multiplyAlpha(1 - 0.1f * static_cast<float>(step));
+        canvas.drawImage(*dot, dot->bounds(), {-20, -20, 16, 16});
+        canvas.fillRect({4, 4, 12, 12}, Green);
+        canvas.drawImage(*dot, dot->bounds(), {-8 + 2.f * static_cast<float>(step), 0, 24, 8});
+        canvas.restore();
+        canvas.drawImage(*board, board->bounds(), {16, 16, 128, 128});
+        canvas.fillRect({2.f * static_cast<float>(step), 0, 8, 8}, Green);
+    });
+    for (int step = 1; step < 4; ++step) {
+        // Only the square at the top left corner, where the small square moves.
+        EXPECT_EQ(kept.step(step), Square) << step;
+    }
+}
+
+/// A picture that blinks or turns damages where its texels are not transparent, not all of its box: a band across the
+/// whole width with a dot at its left end, and a square that turns with a spot at its middle.
+TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
+    const Ref<Texture> band = pictureWith(160, 16, {8, 0, 16, 16}, Red);
+    const Ref<Texture> spot = pictureWith(64, 64, {28, 28, 8, 8}, Green);
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue.withAlpha(0.5f));
+        canvas.drawImage(*band, band->bounds(), {0, 16, 160, 16}, Color::white().withAlpha(0.4f + 0.2f * (step % 3)));
+        const Canvas::Scope scope(canvas);
+        canvas.translate({96, 96});
+        canvas.rotate(20.f * static_cast<float>(step));
+        canvas.drawImage(*spot, spot->bounds(), {-64, -64, 128, 128});
+    });
+    for (int step = 1; step < 4; ++step) {
+        // The band's dot lies in two squares; the spot, 16 pixels a side, turns about the corner of four squares and
+        // stays, with what the graphics card blends around it, within the six squares a side around that corner. The
+        // boxes of both pictures cover all 100 squares.
+        const int redrawn = kept.step(step);
+        EXPECT_GE(redrawn, 2 * Square + 4 * Square) << step;
+        EXPECT_LE(redrawn, 2 * Square + 36 * Square) << step;
+    }
+}
+
+/// A picture that is given its smaller levels once it is drawn small redraws where it shows, not the whole picture.
+TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
+    Image stripes(64, 64, Red);
+    for (int y = 0; y < 64; y += 2) {
+        for (int x = 0; x < 64; ++x) stripes.pixels[(static_cast<size_t>(y) * 64 + x) * 4 + 2] = 255;
+    }
+    const Ref<Texture> picture = Texture::fromImage(std::move(stripes));
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        canvas.drawImage(*picture, picture->bounds(), {0, 0, 64, 64});
+        if (step > 0) canvas.drawImage(*picture, picture->bounds(), {112, 112, 16, 16});
+    });
+    EXPECT_EQ(picture->store().levels, 1);
+    // What may touch the large one reaches a pixel beyond it, into five squares a side, and the small one three.
+    // The whole picture has a hundred.
+    EXPECT_EQ(kept.step(1), 25 * Square + 9 * Square);
+    EXPECT_GT(picture->store().levels, 1);
 }
 
 }  // namespace
