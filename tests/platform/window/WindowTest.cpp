@@ -217,9 +217,11 @@ TEST(FrameChanges, AreCountedFromTheShownPictures) {
         const VirtualDisplay display{450, 800};
         const TemporaryFolder folder;
         Process::Options options = display.options();
+        options.environment.insert(options.environment.end(), {"SDL_VIDEO_X11_FORCE_EGL", "VORNA_SOFTWARE_RENDERER"});
         options.errorFile = folder / "window.log";
         Process game(copiesWhole ? std::vector{program(), std::string("--copies-whole")} : std::vector{program()},
                      options);
+        ASSERT_EQ(game.readLine(), copiesWhole ? "presenting swapped whole" : "presenting parts shown in place");
         ASSERT_EQ(game.readLine(), "size 450 800");
         ASSERT_EQ(game.readLine(), "shown");
         game.signal(SIGUSR2);
