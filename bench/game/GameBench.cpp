@@ -356,9 +356,14 @@ struct LateGameInAWindow {
 /// and the game is seen to freeze.
 constexpr double MostWaitMs = 100;
 
-/// The game itself in a window, on a late-game save: when its loading screen shows, what memory it takes once it has
-/// run for a while on the main screen, and once every page has shown, against an empty window's, and how long the town
-/// takes to show the first time and when it comes back after it has let its pictures go, beside the house back at once.
+/// The loading screen's bar runs this long, and then the main screen opens: it is to show at most this much later.
+constexpr double LoadingBarMs = 1500;
+constexpr double MainScreenOverFloorMs = 150;
+
+/// The game itself in a window, on a late-game save: when its loading screen shows, when the main screen shows beside
+/// the floor that the loading screen and its bar set, what memory it takes once it has run for a while on the main
+/// screen, and once every page has shown, against an empty window's, and how long the town takes to show the first
+/// time and when it comes back after it has let its pictures go, beside the house back at once.
 void realWindow(benchmark::State& state) {
     once(state, [&] {
         const LateGameInAWindow window;
@@ -381,8 +386,13 @@ void realWindow(benchmark::State& state) {
         const Stopwatch::time_point start = Stopwatch::now();
         Process game({platform::Folders::data() + "/vorna", "--data-dir", saved.dataFolder()}, options);
         if (!awaitLog(options.errorFile, "显示:UILoadingLogic", 10'000)) throw std::runtime_error("no loading screen");
-        report(state, "loadingScreenMs", msSince(start), "most", 700);
+        const double loadingScreenMs = msSince(start);
+        report(state, "loadingScreenMs", loadingScreenMs, "most", 700);
         if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
+        // The floor of the start's own timings: the loading screen, and its bar of a fixed time.
+        const double startFloorMs = loadingScreenMs + LoadingBarMs;
+        state.counters["mainScreenFloorMs"] = startFloorMs;
+        report(state, "mainScreenMs", msSince(start), "most", startFloorMs + MainScreenOverFloorMs);
         std::this_thread::sleep_for(std::chrono::seconds(10));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
         const double townFirstMs = visitEveryPage(display, placementOf(display, game), options.errorFile);

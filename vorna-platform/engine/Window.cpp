@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -18,8 +19,9 @@
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/FrameChanges.h"
 #include "vorna-platform/engine/Input.h"
-#include "vorna-platform/engine/PartialShowing.h"
+#include "vorna-platform/engine/Presenting.h"
 #include "vorna-platform/engine/Screen.h"
+#include "vorna-platform/engine/WindowSystem.h"
 #include "vorna-platform/render/Renderer.h"
 #include "vorna-platform/render/TextureStore.h"
 
@@ -113,28 +115,37 @@ Key keyOf(SDL_Keycode code) {
     return Key::None;
 }
 
-/// Holds the frame rate by sleeping. After a stall it goes on from now, and does not hurry to catch up.
+/// Holds the frame rate by sleeping, or by the display's refresh where a swap waited for it. After a stall it goes on
+/// from now, and does not hurry to catch up.
 class FramePacer {
 public:
-    void awaitNextFrame() {
+    void awaitNextFrame(bool swappedAtRefresh) {
         const bool hurried = Application::isHurried();
         // Waiting for the display's refresh would pace hurried frames all the same.
         if (std::exchange(_hurried, hurried) != hurried) SDL_GL_SetSwapInterval(hurried ? 0 : 1);
+        const auto now = std::chrono::steady_clock::now();
         if (hurried) {
             // Workers that the frame waits for still get the processor.
             std::this_thread::yield();
-            _due = std::chrono::steady_clock::now();
+            _due = _started = now;
             return;
         }
         const std::chrono::nanoseconds period(1'000'000'000 / std::max(1, Application::targetFrameRate));
-        _due = std::max(_due + period, std::chrono::steady_clock::now() - period);
+        // Sleeping as well would miss a refresh now and then, where the two clocks drift apart. A window system that
+        // did not wait after all still runs no more than twice the frame rate.
+        _due = swappedAtRefresh ? std::max(now, _started + period / 2) : std::max(_due + period, now - period);
         std::this_thread::sleep_until(_due);
+        _started = std::chrono::steady_clock::now();
     }
 
 private:
     std::chrono::steady_clock::time_point _due = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _started = _due;
     bool _hurried = false;
 };
+
+/// How much faster than the frame rate a display may refresh and still pace the frames.
+constexpr float RefreshAboveFrameRate = 1.2f;
 
 /// Pictures pass through buffers of megabytes, decoded on other threads. After the first such buffer is freed, the C
 /// library would take later ones from its pools instead of mapping each, and keep what they freed there for good:
@@ -164,8 +175,16 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
             "cannot draw with OpenGL ES 3 ({}): install libgl1-mesa-dri or your card's driver", SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(_window, toInt(SmallestHeight * NarrowestShape), SmallestHeight);
-    SDL_GL_SetSwapInterval(1);
-    _showPart = findPartialShowing(_window);
+    const bool keepsInterval = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    _system = findWindowSystem(_window);
+    const auto* const rendererName = glGetString(GL_RENDERER);
+    _rendererName = rendererName ? reinterpret_cast<const char*>(rendererName) : "";
+    if (const char* const software = SDL_getenv("VORNA_SOFTWARE_RENDERER"); software && *software) {
+        rendersInSoftware = std::string_view(software) != "0";
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(_window, &mode) == 0) _refreshRate = static_cast<float>(mode.refresh_rate);
+    _refreshPaces = keepsInterval && !isSoftwareRenderer(_rendererName);
     SDL_StopTextInput();
     fitScreen();
     AudioDevice::instance().open();
@@ -181,12 +200,13 @@ Window::~Window() {
 }
 
 void Window::run() {
+    choice();
     FramePacer pacer;
     while (!Application::quitRequested() && !quitSignalled) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         if (framesAsked) {
             framesAsked = 0;
-            fmt::print(stderr, "frames: {}\n", Application::frameCount());
+            fmt::print(stderr, "frames: {}, shown: {}\n", Application::frameCount(), _framesShown);
         }
         if (changesAsked) {
             changesAsked = 0;
@@ -199,9 +219,13 @@ void Window::run() {
         fitScreen();
         Application::step();
         followTextInput();
-        present();
-        if (!drawsEveryFrameWhole) countFrameChanges(_showPart && !copiesWholePicture, _marginX, _marginY);
-        pacer.awaitNextFrame();
+        const bool swapped = present();
+        if (!drawsEveryFrameWhole) {
+            const Presenting way = choice().way;
+            countFrameChanges(way == Presenting::ShowParts || way == Presenting::SwapInPlace, _marginX, _marginY);
+        }
+        pacer.awaitNextFrame(swapped && _refreshPaces && _refreshRate > 0 &&
+                             _refreshRate <= static_cast<float>(Application::targetFrameRate) * RefreshAboveFrameRate);
     }
     Application::shutDown();
 }
@@ -277,15 +301,37 @@ void Window::followTextInput() {
     _textArea = area;
 }
 
+Presenting Window::presenting() { return choice().way; }
+
+const PresentingChoice& Window::choice() {
+    if (_choice) return *_choice;
+    const bool software = rendersInSoftware.value_or(isSoftwareRenderer(_rendererName));
+    _choice = choosePresenting({software, _system.interface, _system.extensions, _system.canPreserve});
+    if (copiesWholePicture) _choice = PresentingChoice{};
+    // Without the back buffer's age, the surface is to keep its back buffer through a swap.
+    const bool keepsBackBuffer =
+        _choice->way == Presenting::SwapInPlace || (_choice->way == Presenting::SwapDamaged && !_choice->asksBufferAge);
+    if (keepsBackBuffer && !(_system.preserve && _system.preserve())) {
+        _choice = choosePresenting({software, _system.interface, _system.extensions, false});
+    }
+    if (_choice->way == Presenting::ShowParts || (_choice->swapsDamage && _system.onWayland)) _refreshPaces = false;
+    const std::string_view actsAs = !rendersInSoftware ? ""
+                                    : software         ? " (as in software)"
+                                                       : " (as on a graphics card)";
+    fmt::print(stderr, "drawn by {}{}, {}\n", _rendererName, actsAs, nameOf(_choice->way));
+    return *_choice;
+}
+
 /// The kept picture gets only what changed, and a frame in which nothing did shows nothing new: the window still shows
 /// the last one, unless the window system has lost it, or the window's size or the bars around the game have changed.
-void Window::present() {
+bool Window::present() {
     Application::draw(_canvas);
     Renderer& renderer = Renderer::instance();
     if (drawsEveryFrameWhole) {
         renderer.render(_canvas.drawList(), BarColor, _marginX, _marginY);
         SDL_GL_SwapWindow(_window);
-        return;
+        ++_framesShown;
+        return true;
     }
     std::array<int, 4> shape{_marginX, _marginY, 0, 0};
     SDL_GL_GetDrawableSize(_window, &shape[2], &shape[3]);
@@ -293,20 +339,64 @@ void Window::present() {
     const bool whole = _exposed || shape != _shownShape;
     _exposed = false;
     _shownShape = shape;
-    if (_showPart && !copiesWholePicture) return presentInPlace(whole, resized);
-    const bool changed = renderer.renderKept(_canvas.drawList(), BarColor);
-    if (!changed && !whole) return;
-    if (_marginX != 0 || _marginY != 0) {
-        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    renderer.showKept(_marginX, _marginY);
-    SDL_GL_SwapWindow(_window);
+    const Presenting way = choice().way;
+    if (way == Presenting::ShowParts || way == Presenting::SwapInPlace) return presentInPlace(whole, resized);
+    return presentSwapping(whole);
 }
 
-/// The window's back buffer is the kept picture, never swapped: what changed is drawn into it and only that is shown.
-/// Where the window system has lost the window, or it has a new size, all of it is drawn and shown again.
-void Window::presentInPlace(bool whole, bool resized) {
+/// The picture is kept aside and the back buffer brought up to date from it: all of it, or only where it differs,
+/// where the window system says which picture the back buffer holds. A frame that changed nothing is not swapped.
+bool Window::presentSwapping(bool whole) {
+    Renderer& renderer = Renderer::instance();
+    const PresentingChoice& how = *_choice;
+    if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return false;
+    const std::span<const PixelRect> changed = renderer.redrawn();
+    std::optional<std::vector<PixelRect>> stale;
+    if (how.way == Presenting::SwapDamaged && !whole) {
+        // A surface that keeps its back buffer holds the picture that it showed last.
+        stale = _swaps.staleIn(how.asksBufferAge ? _system.bufferAge() : 1);
+    }
+    if (stale) {
+        _stale = std::move(*stale);
+        for (const PixelRect& rect : changed) {
+            if (std::ranges::find(_stale, rect) == _stale.end()) _stale.push_back(rect);
+        }
+    }
+    const std::array<int, 4> everything{0, 0, _shownShape[2], _shownShape[3]};
+    if (how.setsDamageRegion) _system.setDamageRegion(stale ? inWindow(_stale) : WindowRects(everything));
+    if (stale) {
+        renderer.showKeptParts(_marginX, _marginY, _stale);
+    } else {
+        if (_marginX != 0 || _marginY != 0) {
+            glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        renderer.showKept(_marginX, _marginY);
+    }
+    if (how.swapsDamage) {
+        _system.swapWithDamage(whole ? WindowRects(everything) : inWindow(changed));
+    } else {
+        SDL_GL_SwapWindow(_window);
+    }
+    _swaps.swapped(changed, whole);
+    ++_framesShown;
+    return true;
+}
+
+WindowRects Window::inWindow(std::span<const PixelRect> rects) {
+    const int screenHeight = _canvas.drawList().height;
+    _rects.clear();
+    for (const PixelRect& rect : rects) {
+        _rects.insert(_rects.end(), {_marginX + rect.left, _marginY + screenHeight - rect.bottom,
+                                     rect.right - rect.left, rect.bottom - rect.top});
+    }
+    return _rects;
+}
+
+/// The window's back buffer is the kept picture: what changed is drawn into it and only that is shown, or it is
+/// swapped, where the surface keeps it through a swap. Where the window system has lost the window, or it has a new
+/// size, all of it is drawn and shown again.
+bool Window::presentInPlace(bool whole, bool resized) {
     Renderer& renderer = Renderer::instance();
     // The window system gives the buffers of a window its new size at a swap: until then they keep the old one.
     if (resized) SDL_GL_SwapWindow(_window);
@@ -317,13 +407,22 @@ void Window::presentInPlace(bool whole, bool resized) {
         renderer.forgetKept();
     }
     renderer.keepInWindow(_marginX, _marginY);
-    if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return;
-    if (whole) return _showPart(0, 0, _shownShape[2], _shownShape[3]);
-    const int screenHeight = _canvas.drawList().height;
-    for (const PixelRect& rect : renderer.redrawn()) {
-        _showPart(_marginX + rect.left, _marginY + screenHeight - rect.bottom, rect.right - rect.left,
-                  rect.bottom - rect.top);
+    if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return false;
+    ++_framesShown;
+    const std::array<int, 4> everything{0, 0, _shownShape[2], _shownShape[3]};
+    const WindowRects rects = whole ? WindowRects(everything) : inWindow(renderer.redrawn());
+    if (_choice->way == Presenting::SwapInPlace) {
+        if (_choice->swapsDamage) {
+            _system.swapWithDamage(rects);
+        } else {
+            SDL_GL_SwapWindow(_window);
+        }
+        return true;
     }
+    for (size_t at = 0; at + 3 < rects.size(); at += 4) {
+        _system.showPart(rects[at], rects[at + 1], rects[at + 2], rects[at + 3]);
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "vorna-platform/engine/Math.h"
-#include "vorna-platform/engine/PartialShowing.h"
+#include "vorna-platform/engine/Presenting.h"
+#include "vorna-platform/engine/WindowSystem.h"
 #include "vorna-platform/render/Canvas.h"
 
 struct SDL_Window;
@@ -32,8 +35,16 @@ public:
     /// what drawing costs.
     bool drawsEveryFrameWhole = false;
     /// Keeps the picture in a frame buffer of its own and copies all of it to the window each frame that changed,
-    /// even where the window system can show a part of the window's own: what a window system without that does.
+    /// whatever else the window system offers: what a window system without those means does.
     bool copiesWholePicture = false;
+    /// Whether the renderer draws on the processor. Unset, what the renderer calls itself says; set, the window is
+    /// shown as it would be on such a renderer, or on a graphics card (as a test does on a machine without one). The
+    /// environment variable `VORNA_SOFTWARE_RENDERER`, 1 or 0, sets it as well.
+    std::optional<bool> rendersInSoftware;
+
+    /// How the window's frames are shown, decided by what the renderer is and what the window system offers, once
+    /// the settings above are made.
+    Presenting presenting();
 
 private:
     void handle(const SDL_Event& event);
@@ -41,13 +52,28 @@ private:
     void setMinimized(bool minimized);
     void fitScreen();
     void followTextInput();
-    void present();
-    void presentInPlace(bool whole, bool resized);
+    const PresentingChoice& choice();
+    /// Whether the window was swapped, so that the display's refresh sets the pace.
+    bool present();
+    bool presentInPlace(bool whole, bool resized);
+    bool presentSwapping(bool whole);
+    /// The rectangles of the picture, in the window's back buffer, as the window system takes them.
+    WindowRects inWindow(std::span<const PixelRect> rects);
     Vec2 toScreen(int x, int y) const;
 
     SDL_Window* _window = nullptr;
-    /// Shows a part of the window's back buffer and leaves it as it is, where the window system can.
-    ShowPart _showPart;
+    WindowSystem _system;
+    std::string _rendererName;
+    std::optional<PresentingChoice> _choice;
+    /// Whether a swap waits for the display's refresh, which then paces the frames: on a graphics card that keeps the
+    /// swap interval, at a refresh rate no faster than the frame rate.
+    bool _refreshPaces = false;
+    float _refreshRate = 0;
+    SwapHistory _swaps;
+    /// Frames that showed anything anew.
+    int64_t _framesShown = 0;
+    std::vector<PixelRect> _stale;
+    std::vector<int> _rects;
     Canvas _canvas;
     /// The bars beside, and above and below, the game's screen, in pixels.
     int _marginX = 0;

@@ -607,10 +607,18 @@ void Renderer::keepInWindow(int left, int bottom) {
 }
 
 void Renderer::showKept(int left, int bottom) {
+    const PixelRect whole{0, 0, _keptWidth, _keptHeight};
+    showKeptParts(left, bottom, {&whole, 1});
+}
+
+void Renderer::showKeptParts(int left, int bottom, std::span<const PixelRect> parts) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFrameBuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _keptWidth, _keptHeight, left, bottom, left + _keptWidth, bottom + _keptHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelRect& part : parts) {
+        const int low = _keptHeight - part.bottom, high = _keptHeight - part.top;
+        glBlitFramebuffer(part.left, low, part.right, high, left + part.left, bottom + low, left + part.right,
+                          bottom + high, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -25,6 +25,8 @@ public:
     bool renderKept(const DrawList& list, Color background);
     /// Copies the kept picture to the window's frame buffer, with its bottom left corner at (`left`, `bottom`).
     void showKept(int left, int bottom);
+    /// Copies only these parts of the kept picture, in the picture's pixels.
+    void showKeptParts(int left, int bottom, std::span<const PixelRect> parts);
     /// From now on keeps the picture in the window's own frame buffer, with its bottom left corner at (`left`,
     /// `bottom`), in place of a frame buffer of its own: for a window that shows a part of it at a time and never
     /// swaps it away. A change of place draws everything.

@@ -2,6 +2,7 @@
 #include "elements/LayerUI.h"
 #include "elements/SystemLoading.h"
 #include "elements/SystemSuitableAge.h"
+#include "elements/UILoading.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/view/StrategyHandle.h"
@@ -9,11 +10,17 @@
 #include "vorna-game/app/AllElements.h"
 #include "vorna-game/app/GWidgetControl.h"
 #include "vorna-game/app/Screen.h"
+#include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/main/common/MessageBoxes.h"
 #include "vorna-game/main/loading/UILoadingLogic.h"
 #include "vorna-game/main/settings/UISettingLogic.h"
 #include "vorna-platform/engine/Input.h"
 #include "vorna-platform/engine/Screen.h"
+#include "vorna-platform/render/Texture.h"
+#include "vorna-platform/render/TextureStore.h"
+#include "vorna-platform/ui/Image.h"
+#include "vorna-platform/ui/ProgressBar.h"
+#include "vorna-platform/ui/Stage.h"
 
 namespace Vorna {
 namespace {
@@ -131,6 +138,29 @@ TEST_F(Views, ABoardGoesThroughItsPhasesAndGivesItsPackageBack) {
     EXPECT_THAT(TracedBoard::steps, testing::Not(testing::Contains("entered")));
 }
 
+/// Made ahead, a view shows as it opens and the packages are held once; opened before its model is made, it makes
+/// its own, and what was loaded for the other is given back.
+TEST_F(Views, AViewMadeAheadShowsAtOnceAndHoldsItsPackageOnce) {
+    for (const bool waits : {true, false}) {
+        TracedBoard::makeAhead();
+        if (waits) run(60);
+        TracedBoard::show();
+        if (waits) {
+            const Ref<ui::Component> boards = ui::Root::instance()->getChildAt<ui::Component>(EnumViewType::Board - 1);
+            const auto children = boards->getChildren();
+            const auto board = std::ranges::find_if(
+                children, [](const Ref<ui::Widget>& child) { return static_cast<bool>(child.as<BoardCadpa>()); });
+            ASSERT_NE(board, children.end());
+            EXPECT_TRUE((*board)->visible());
+        }
+        run(60);
+        EXPECT_EQ(WidgetResLoader::refCount("load"), 1) << waits;
+        TracedBoard::dispose(-1);
+        run(60);
+        EXPECT_FALSE(ui::Package::getByName("load")) << waits;
+    }
+}
+
 TEST_F(Views, OneClosedWhileLoadingNeverShowsAndHoldsNoPackage) {
     std::optional<bool> shown;
     SystemLoadingLogic::dispose(SystemLoadingLogic::show(nullptr, [&](bool result) { shown = result; }));
@@ -238,6 +268,41 @@ TEST_F(Views, TheViewsThatOnlyWaitForACallerCanBeShown) {
     run(30);
     EXPECT_THAT(layer(EnumViewType::System), ElementsAre("SystemLoadingLogic"));
     gallery("SystemLoading");
+}
+
+/// The main screen is made while the loading bar runs. It shows in the frame after the bar ends, and every picture that
+/// its first frame draws has begun to decode by then: that frame waits for no decoding that the bar had time for.
+TEST_F(RunningGame, TheMainScreenIsMadeWhileTheLoadingBarRunsAndShowsAsItEnds) {
+    // The bar's value, while the loading screen is there.
+    const auto bar = [] {
+        const Ref<ui::Component> views = ui::Root::instance()->getChildAt<ui::Component>(EnumViewType::UI - 1);
+        for (const auto& child : views->getChildren()) {
+            if (const Ref<UILoading> loading = child.as<UILoading>()) return loading->loadbar->value();
+        }
+        return 0.0;
+    };
+    const auto mainIsSeen = [] {
+        const Ref<UIMainLogic> main = UIMainLogic::instance.lock();
+        return main && main->hasModel() && main->component()->visible();
+    };
+    // From the frame that brings the bar within a frame of its end: the frames take 16 or 17 ms.
+    constexpr double FrameMs = 17;
+    int frame = 0;
+    for (; frame < 600 && bar() < 1500 - FrameMs && !mainIsSeen(); ++frame) run(1);
+    ASSERT_GE(bar(), 1500 - FrameMs);
+    int waited = 0;
+    for (; waited < 60 && !mainIsSeen(); ++waited) run(1);
+    EXPECT_LE(waited, 2);
+
+    std::vector<std::string> undecoded;
+    ui::Stage::forEachVisible([&](const Ref<ui::Widget>& widget) {
+        const auto* picture = dynamic_cast<const ui::PictureWidget*>(widget.get());
+        const platform::Texture* texture = picture ? picture->texture() : nullptr;
+        if (texture && !texture->store().pixels.valid() && texture->store().handle == 0) {
+            undecoded.push_back(widget->name);
+        }
+    });
+    EXPECT_THAT(undecoded, testing::IsEmpty());
 }
 
 }  // namespace

@@ -14,24 +14,68 @@ namespace {
 
 std::string program() { return Folders::data() + "/sample-window"; }
 
+/// A way of showing the window's frames, and how the window is told to take it.
+struct Way {
+    std::string name;
+    std::vector<std::string> arguments;
+    /// The window system's context through EGL in place of GLX.
+    bool egl;
+    std::string presenting;
+};
+
+std::ostream& operator<<(std::ostream& out, const Way& way) { return out << way.name; }
+
+const Way InPlace{"InPlace", {}, false, "parts shown in place"};
+
 /// The sample scene in a real window that just fills a display of its own.
 struct RealWindow : testing::Test {
-    explicit RealWindow(std::vector<std::string> arguments = {})
-        : game(withProgram(std::move(arguments)), display.options()) {}
+    explicit RealWindow(const Way& taken = InPlace) : way(taken), game(withProgram(taken.arguments), options(taken)) {}
 
     static std::vector<std::string> withProgram(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), program());
         return arguments;
     }
 
+    Process::Options options(const Way& way) const {
+        Process::Options options = display.options();
+        options.environment.push_back(way.egl ? "SDL_VIDEO_X11_FORCE_EGL=1" : "SDL_VIDEO_X11_FORCE_EGL");
+        options.environment.emplace_back("VORNA_SOFTWARE_RENDERER");
+        options.errorFile = log / "window.log";
+        return options;
+    }
+
     void SetUp() override {
+        ASSERT_EQ(game.readLine(), "presenting " + way.presenting);
         ASSERT_EQ(game.readLine(), "size 450 800");
         ASSERT_EQ(game.readLine(), "shown");
         window = display.xdotool({"search", "--name", "sample"});
         display.xdotool({"windowfocus", "--sync", window});
     }
 
+    /// The frames run and those that showed anything anew, as the window logs them.
+    std::pair<int64_t, int64_t> framesAndShown() {
+        const auto logged = [&] {
+            const Bytes bytes = readFile(log / "window.log").value_or(Bytes());
+            return std::string(bytes.begin(), bytes.end());
+        };
+        const size_t before = logged().size();
+        game.signal(SIGUSR1);
+        for (int waited = 0; waited < 2000; waited += 5) {
+            const std::string added = logged().substr(before);
+            const size_t at = added.rfind("frames: ");
+            if (at != std::string::npos && added.find('\n', at) != std::string::npos) {
+                const size_t shown = added.find("shown: ", at);
+                return {std::stoll(added.substr(at + 8)), std::stoll(added.substr(shown + 7))};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ADD_FAILURE() << "the window does not say how many frames it has run";
+        return {};
+    }
+
+    Way way;
     VirtualDisplay display{450, 800};
+    TemporaryFolder log;
     Process game;
     std::string window;
 };
@@ -82,19 +126,6 @@ void expectShowsTheLastOfTwoTaps(const VirtualDisplay& display, Process& game) {
     expectShows(display, drawnWithNoDisplay({"450", "800", "300", "620"}));
 }
 
-TEST_F(RealWindow, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
-
-/// Shown again after the window system had it hidden, from the picture that the window keeps.
-TEST_F(RealWindow, ShowsItsPictureAgainOnceMappedAgain) {
-    display.xdotool({"windowunmap", window});
-    EXPECT_EQ(game.readLine(), "pause");
-    display.xdotool({"windowmap", window});
-    EXPECT_EQ(game.readLine(), "resume");
-    expectShows(display, drawnWithNoDisplay());
-}
-
-TEST_F(RealWindow, ShowsWhatChangedWhereItChanged) { expectShowsTheLastOfTwoTaps(display, game); }
-
 /// Narrower than the game, the window shows it between bars, drawn whole once and then where it changed.
 void expectsBarsOnceResized(const VirtualDisplay& display, Process& game, const std::string& window) {
     display.xdotool({"windowsize", window, "450", "500"});
@@ -105,18 +136,43 @@ void expectsBarsOnceResized(const VirtualDisplay& display, Process& game, const 
     expectShows(display, withBars(drawnWithNoDisplay({"281", "500", "60", "250"}), 450, 500));
 }
 
-TEST_F(RealWindow, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
-
-/// As a window system shows it that cannot show a part of a window.
-struct WindowCopyingWhole : RealWindow {
-    WindowCopyingWhole() : RealWindow({"--copies-whole"}) {}
+/// Each way that this machine's window system offers, on the renderer that it has, and as on a graphics card.
+struct EachWay : RealWindow, testing::WithParamInterface<Way> {
+    EachWay() : RealWindow(GetParam()) {}
 };
 
-TEST_F(WindowCopyingWhole, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
+INSTANTIATE_TEST_SUITE_P(Window, EachWay,
+                         testing::Values(InPlace, Way{"AtRefresh", {"--hardware"}, false, "swapped whole"},
+                                         Way{"CopiesWhole", {"--copies-whole"}, false, "swapped whole"},
+                                         Way{"EglInPlace", {}, true, "swapped in place"},
+                                         Way{"EglDamaged", {"--hardware"}, true, "swapped with what changed"}),
+                         [](const testing::TestParamInfo<Way>& info) { return info.param.name; });
 
-TEST_F(WindowCopyingWhole, ShowsWhatChanged) { expectShowsTheLastOfTwoTaps(display, game); }
+TEST_P(EachWay, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
 
-TEST_F(WindowCopyingWhole, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
+/// Shown again after the window system had it hidden, from the picture that the window keeps.
+TEST_P(EachWay, ShowsItsPictureAgainOnceMappedAgain) {
+    display.xdotool({"windowunmap", window});
+    EXPECT_EQ(game.readLine(), "pause");
+    display.xdotool({"windowmap", window});
+    EXPECT_EQ(game.readLine(), "resume");
+    expectShows(display, drawnWithNoDisplay());
+}
+
+/// Also where a back buffer was swapped away between the two taps: it is brought up to date with both.
+TEST_P(EachWay, ShowsWhatChangedWhereItChanged) { expectShowsTheLastOfTwoTaps(display, game); }
+
+TEST_P(EachWay, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
+
+/// The scene is still, so after the first frames nothing is shown again, however many frames run.
+TEST_P(EachWay, ShowsNoFrameInWhichNothingChanged) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto [frames, shown] = framesAndShown();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto [framesLater, shownLater] = framesAndShown();
+    EXPECT_GT(framesLater, frames + 5);
+    EXPECT_EQ(shownLater, shown);
+}
 
 TEST_F(RealWindow, TakesMouseAndKeys) {
     display.xdotool({"mousemove", "100", "300", "click", "1", "click", "4", "key", "Escape"});
@@ -156,46 +212,34 @@ TEST_F(RealWindow, QuitsOnSigtermEvenWhileMinimised) {
 /// Between two SIGUSR2 the window counts what it redrew and what changed in the pictures that it showed, read back
 /// from them: here the tap's square of 60 x 60 pixels, drawn at one place and then at another, changes three squares
 /// of pixels, and each of the two frames that drew them redrew at least the squares that they changed.
-TEST(FrameChanges, AreCountedFromTheShownPictures) {
-    for (const bool copiesWhole : {false, true}) {
-        const VirtualDisplay display{450, 800};
-        const TemporaryFolder folder;
-        Process::Options options = display.options();
-        options.errorFile = folder / "window.log";
-        Process game(copiesWhole ? std::vector{program(), std::string("--copies-whole")} : std::vector{program()},
-                     options);
-        ASSERT_EQ(game.readLine(), "size 450 800");
-        ASSERT_EQ(game.readLine(), "shown");
-        game.signal(SIGUSR2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        display.xdotool({"mousemove", "100", "300", "click", "1"});
-        EXPECT_EQ(game.readLine(), "tap 100 300");
-        display.xdotool({"mousemove", "300", "620", "click", "1"});
-        EXPECT_EQ(game.readLine(), "tap 300 620");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        game.signal(SIGUSR2);
-        std::string line;
-        for (int waited = 0; waited < 5000 && line.find(" pixels ") == std::string::npos; waited += 10) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            const std::string log(asText(readFile(options.errorFile).value_or(Bytes())));
-            if (const size_t at = log.find("frame changes:"); at != std::string::npos) {
-                line = log.substr(at, log.find('\n', at) - at);
-            }
+TEST_P(EachWay, CountsWhatItsFramesChangedFromTheShownPictures) {
+    game.signal(SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    display.xdotool({"mousemove", "100", "300", "click", "1"});
+    EXPECT_EQ(game.readLine(), "tap 100 300");
+    display.xdotool({"mousemove", "300", "620", "click", "1"});
+    EXPECT_EQ(game.readLine(), "tap 300 620");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    game.signal(SIGUSR2);
+    std::string line;
+    for (int waited = 0; waited < 5000 && line.find(" pixels ") == std::string::npos; waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string logged(asText(readFile(log / "window.log").value_or(Bytes())));
+        if (const size_t at = logged.find("frame changes:"); at != std::string::npos) {
+            line = logged.substr(at, logged.find('\n', at) - at);
         }
-        long frames = 0, redrawn = 0, changed = 0, pixels = 0;
-        ASSERT_EQ(std::sscanf(line.c_str(), "frame changes: frames %ld redrawn %ld changed %ld pixels %ld", &frames,
-                              &redrawn, &changed, &pixels),
-                  4)
-            << line;
-        constexpr long Square = 60 * 60;
-        EXPECT_GT(frames, 10);
-        EXPECT_EQ(pixels, 450 * 800);
-        EXPECT_NEAR(changed, 3 * Square, Square / 10) << "copying whole: " << copiesWhole;
-        EXPECT_GE(redrawn, changed);
-        EXPECT_LT(redrawn, pixels / 2);
-        game.signal(SIGTERM);
-        EXPECT_EQ(game.wait(), 0);
     }
+    long frames = 0, redrawn = 0, changed = 0, pixels = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "frame changes: frames %ld redrawn %ld changed %ld pixels %ld", &frames,
+                          &redrawn, &changed, &pixels),
+              4)
+        << line;
+    constexpr long Square = 60 * 60;
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(pixels, 450 * 800);
+    EXPECT_NEAR(changed, 3 * Square, Square / 10);
+    EXPECT_GE(redrawn, changed);
+    EXPECT_LT(redrawn, pixels / 2);
 }
 
 TEST(NoDisplay, GivesOneLine) {

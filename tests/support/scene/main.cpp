@@ -1,6 +1,7 @@
 // Shows the sample scene in a window and prints a line for everything that happens to it; a square marks the last tap.
 // With a file name, it draws the scene there instead, with no display, at a width and height and with the square at a
-// place if they follow. With --copies-whole, the window copies its whole picture to show it.
+// place if they follow. Before them, --copies-whole has the window copy its whole picture to show it, and --hardware
+// or --software has it act as on such a renderer. The window's first line says how it shows its frames.
 
 #include <fmt/format.h>
 
@@ -56,15 +57,24 @@ int main(int argc, char** argv) try {
     const testing_support::SampleScene scene;
     Application::addPainter(DrawLayer::Ui, [&scene](Canvas& canvas) { scene.draw(canvas); });
     Application::addPainter(DrawLayer::Ui, &drawMark);
-    const bool copiesWhole = argc > 1 && std::string_view(argv[1]) == "--copies-whole";
-    if (argc > 1 && !copiesWhole) {
+    bool copiesWhole = false;
+    std::optional<bool> software;
+    int first = 1;
+    for (; first < argc && std::string_view(argv[first]).starts_with("--"); ++first) {
+        const std::string_view option = argv[first];
+        copiesWhole = copiesWhole || option == "--copies-whole";
+        if (option == "--hardware" || option == "--software") software = option == "--software";
+    }
+    if (argc > first) {
         const auto number = [&](int at, int otherwise) { return argc > at ? std::stoi(argv[at]) : otherwise; };
-        Screen::setSize(number(2, Width), number(3, Height));
-        if (argc > 5) mark = Vec2{float(number(4, 0)), float(number(5, 0))};
-        return Offscreen::renderScreen().savePng(argv[1]) ? 0 : 1;
+        Screen::setSize(number(first + 1, Width), number(first + 2, Height));
+        if (argc > first + 4) mark = Vec2{float(number(first + 3, 0)), float(number(first + 4, 0))};
+        return Offscreen::renderScreen().savePng(argv[first]) ? 0 : 1;
     }
     Window window("sample", Vec2{Width, Height});
     window.copiesWholePicture = copiesWhole;
+    window.rendersInSoftware = software;
+    say(fmt::format("presenting {}", nameOf(window.presenting())));
     Input::startTextInput({0, 0, 1, 1});
     Application::addHook(Phase::Scripts, &reportFrame);
     Application::onPause.add([](bool paused) { say(paused ? "pause" : "resume"); });

@@ -27,6 +27,8 @@ int OpenViews::show(const ElementInfo& element, Maker makeLogic, std::string_vie
     return GameC::widget->addView(logic, showData, showOver);
 }
 
+void OpenViews::makeAhead(Maker makeLogic) { GameC::widget->makeAhead(makeLogic()); }
+
 void OpenViews::dispose(int serialID) {
     for (const int id : serialID == -1 ? serialIDDict : std::set{serialID}) {
         serialIDDict.erase(id);

@@ -93,6 +93,7 @@ public:
 
     int show(const ElementInfo& element, Maker makeLogic, std::string_view modelName, const Ref<IShowData>& showData,
              const Callback<void(bool)>& showOver);
+    static void makeAhead(Maker makeLogic);
     /// -1 closes all.
     void dispose(int serialID);
     int count() const { return static_cast<int>(serialIDDict.size()); }
@@ -114,6 +115,9 @@ public:
     static int show(std::string_view modelName, const Ref<Data>& showData, const Callback<void(bool)>& showOver) {
         return _open.show(Model::element, &makeLogic, modelName, showData, showOver);
     }
+    /// Builds the view's model before it is shown, with its packages and pictures, for a `show` that is to come soon
+    /// and is then not to wait for them (`WidgetControl::makeAhead`).
+    static void makeAhead() { OpenViews::makeAhead(&makeLogic); }
     /// Closes one view that `show` opened, or all of them for -1.
     static void dispose(int serialID) { _open.dispose(serialID); }
     using BaseLogic::dispose;

@@ -70,6 +70,12 @@ void WidgetControl::initToolkit() {
 
 void WidgetControl::dispose() {
     if (_frameIndex != -1) TimeDriver::instance.clearFrame(std::exchange(_frameIndex, -1));
+    // One still loading gives its packages back when they come.
+    for (const auto& [modelUUID, ahead] : std::exchange(_ahead, {})) {
+        if (!ahead->model) continue;
+        ahead->model->dispose();
+        releaseAhead(*ahead);
+    }
     if (_languageSerialID != -1) {
         GameC::player->removeListener(EnumCommonEvent::refreshLanguage, std::exchange(_languageSerialID, -1));
     }
@@ -115,7 +121,9 @@ bool WidgetControl::checkState(const BaseLogic& logic) {
 void WidgetControl::onPackagesLoaded(const Ref<BaseLogic>& logic, const ShowOver& showOver) {
     if (!checkState(*logic)) return showOver(false);
     const auto created = [this, logic, showOver](Ref<ui::Widget> object) { onModelCreated(logic, object, showOver); };
-    if (logic->config.isAsyncCreator) {
+    if (Ref<BaseModel> model = takeAhead(*logic)) {
+        created(model);
+    } else if (logic->config.isAsyncCreator) {
         ui::Package::createObjectAsync(logic->getModelUUID(), guarded(this, created));
     } else {
         created(ui::Package::createObject(logic->getModelUUID()));
@@ -138,6 +146,66 @@ void WidgetControl::onModelCreated(const Ref<BaseLogic>& logic, const Ref<ui::Wi
     showOver(true);
     _strategyHandle->onRefreshMask();
     awaitPictures(logic);
+}
+
+void WidgetControl::makeAhead(const Ref<BaseLogic>& logic) {
+    const std::string modelUUID = logic->getModelUUID();
+    if (modelUUID.empty() || _ahead.contains(modelUUID)) return;
+    const auto ahead = std::make_shared<Ahead>();
+    ahead->view = logic;
+    _ahead[modelUUID] = ahead;
+    // The packages of the nested views and the view's own, as its load takes them.
+    std::vector<Ref<BaseLogic>> pending{logic};
+    while (!pending.empty()) {
+        const Ref<BaseLogic> next = std::move(pending.back());
+        pending.pop_back();
+        next->foreachChild([&](BaseLogic& child) { pending.push_back(refOf(&child)); });
+        if (!next->getPackageName().empty()) ahead->logics.push_back(next);
+    }
+    ahead->missingPackages = static_cast<int>(ahead->logics.size()) + 1;
+    const Action loaded = guarded(this, [this, modelUUID, ahead] { onAheadPackage(modelUUID, ahead); });
+    for (const Ref<BaseLogic>& each : std::vector(ahead->logics)) WidgetResLoader::loadLogicPackage(*each, loaded);
+    loaded();
+}
+
+void WidgetControl::onAheadPackage(const std::string& modelUUID, const std::shared_ptr<Ahead>& ahead) {
+    if (--ahead->missingPackages > 0) return;
+    const auto found = _ahead.find(modelUUID);
+    // Its view opened meanwhile, with a model of its own.
+    if (found == _ahead.end() || found->second != ahead) return releaseAhead(*ahead);
+    const BaseLogic& logic = *ahead->view;
+    ahead->model = ui::Package::createObject(modelUUID).as<BaseModel>();
+    if (!ahead->model) {
+        _ahead.erase(found);
+        return releaseAhead(*ahead);
+    }
+    // In the place where it will show.
+    if (!logic.config.isNotFullScreen) ahead->model->makeFullScreen();
+    if (logic.config.isCenter) ahead->model->center();
+    decodeAhead();
+}
+
+Ref<BaseModel> WidgetControl::takeAhead(const BaseLogic& logic) {
+    const auto found = _ahead.find(logic.getModelUUID());
+    if (found == _ahead.end()) return nullptr;
+    const std::shared_ptr<Ahead> ahead = found->second;
+    _ahead.erase(found);
+    // The view holds its packages now; one that is not built yet lets them go once they have come.
+    if (ahead->model) releaseAhead(*ahead);
+    return ahead->model;
+}
+
+void WidgetControl::releaseAhead(const Ahead& ahead) {
+    for (const Ref<BaseLogic>& logic : ahead.logics) WidgetResLoader::releaseLogicPackage(*logic);
+}
+
+/// A model made ahead asks for its pictures as it is built; once those that it shows have come, they decode.
+void WidgetControl::decodeAhead() {
+    for (const auto& [modelUUID, ahead] : _ahead) {
+        if (!ahead->model || ahead->isDecoding || !ui::havePicturesCome(*ahead->model)) continue;
+        ahead->isDecoding = true;
+        ahead->model->prepareDrawing();
+    }
 }
 
 void WidgetControl::awaitPictures(const Ref<BaseLogic>& logic) {
@@ -268,6 +336,7 @@ bool WidgetControl::checkScreenChange() {
 
 void WidgetControl::onFrame(int delay) {
     revealWithPictures(delay);
+    decodeAhead();
     const bool resized = checkScreenChange();
     const auto update = [&](ALogic& logic) {
         if (resized && !logic.isDisposed()) logic.onScreenSizeChange();

@@ -39,6 +39,11 @@ public:
     /// is seen, and the views before it give way, once the pictures that it shows have come (`BaseLogic::whenSeen`);
     /// until then it is there, but hidden.
     int addView(const Ref<BaseLogic>& logic, Ref<IShowData> data = nullptr, ShowOver showOver = nullptr);
+    /// For a view that is to open soon: loads its packages, builds its model, hidden and off the stage, and has the
+    /// pictures that it will show first decode meanwhile, so that it shows without waiting for them. The next
+    /// `addView` of a logic with the same model takes that model; one that comes before it is built builds its own.
+    /// The logic only names the view: it is not opened.
+    void makeAhead(const Ref<BaseLogic>& logic);
     /// An id that is not an open top-level view does nothing.
     void removeView(int serialID, bool isImmediately);
     // These close at once every view of the given types, but for those of some classes or ids.
@@ -93,12 +98,28 @@ private:
         Ref<BaseLogic> logic;
         int waitedMs = 0;
     };
+    /// A model made ahead of its view, and the logics whose packages it holds until then.
+    struct Ahead {
+        Ref<BaseLogic> view;
+        std::vector<Ref<BaseLogic>> logics;
+        int missingPackages = 0;
+        Ref<BaseModel> model;
+        bool isDecoding = false;
+    };
+
+    void onAheadPackage(const std::string& modelUUID, const std::shared_ptr<Ahead>& ahead);
+    /// Gives the model made ahead for a logic that opens, if it is ready, and forgets it either way.
+    Ref<BaseModel> takeAhead(const BaseLogic& logic);
+    static void releaseAhead(const Ahead& ahead);
+    void decodeAhead();
 
     std::map<int, Ref<BaseLogic>> _logicDict;
     std::map<int, Ref<ItemLogic>> _itemLogicDict;
     Ref<StrategyHandle> _strategyHandle;
     std::vector<std::string> _preLoadList;
     std::vector<Unseen> _unseen;
+    /// By model.
+    std::map<std::string, std::shared_ptr<Ahead>> _ahead;
     int _uiGlobalIndex = 1;
     int _frameIndex = -1;
     int _languageSerialID = -1;

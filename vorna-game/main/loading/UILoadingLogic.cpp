@@ -19,6 +19,9 @@ void UILoadingLogic::onShow() {
 
 void UILoadingLogic::onUpdate(int dt) {
     if (isPause || !hasModel()) return;
+    // The main screen is made while the bar runs, after the loading screen's own first frames, so that it shows as
+    // soon as the bar ends: its packages, its model and the pictures that it shows first take some frames.
+    if (index < loadtime - mainScreenAheadMs && index + dt >= loadtime - mainScreenAheadMs) UIMainLogic::makeAhead();
     index = std::min(index + dt, loadtime);
     model().loadbar->setValue(index);
     if (index == loadtime && !std::exchange(isloadover, true)) TimeDriver::instance.callLater(&openMainScreen);
@@ -33,7 +36,7 @@ void UILoadingLogic::openAgeNotice() {
 
 void UILoadingLogic::openMainScreen() {
     const auto data = UIMainLogic::newData();
-    // Its pictures go before the main screen's are made: nothing shows them again.
+    // Its pictures go once the main screen is seen: nothing shows them again.
     data->callback = [] {
         dispose(-1);
         LoadControl::releaseIdle();

@@ -8,6 +8,8 @@ namespace Vorna {
 /// The title screen. Its bar measures no work: it fills in a fixed time, and then the main screen opens.
 class UILoadingLogic final : public ViewLogic<UILoadingLogic, UILoading> {
     static constexpr int loadtime = 1500;
+    /// How long before the bar ends the main screen starts to be made.
+    static constexpr int mainScreenAheadMs = 1000;
     /// While the age notice is open.
     static inline bool isPause = false;
 
