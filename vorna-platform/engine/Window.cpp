@@ -221,7 +221,7 @@ void Window::run() {
         followTextInput();
         const bool swapped = present();
         if (!drawsEveryFrameWhole) {
-            const Presenting way = presenting();
+            const Presenting way = choice().way;
             countFrameChanges(way == Presenting::ShowParts || way == Presenting::SwapInPlace, _marginX, _marginY);
         }
         pacer.awaitNextFrame(swapped && _refreshPaces && _refreshRate > 0 &&

@@ -212,48 +212,34 @@ TEST_F(RealWindow, QuitsOnSigtermEvenWhileMinimised) {
 /// Between two SIGUSR2 the window counts what it redrew and what changed in the pictures that it showed, read back
 /// from them: here the tap's square of 60 x 60 pixels, drawn at one place and then at another, changes three squares
 /// of pixels, and each of the two frames that drew them redrew at least the squares that they changed.
-TEST(FrameChanges, AreCountedFromTheShownPictures) {
-    for (const bool copiesWhole : {false, true}) {
-        const VirtualDisplay display{450, 800};
-        const TemporaryFolder folder;
-        Process::Options options = display.options();
-        options.environment.insert(options.environment.end(), {"SDL_VIDEO_X11_FORCE_EGL", "VORNA_SOFTWARE_RENDERER"});
-        options.errorFile = folder / "window.log";
-        Process game(copiesWhole ? std::vector{program(), std::string("--copies-whole")} : std::vector{program()},
-                     options);
-        ASSERT_EQ(game.readLine(), copiesWhole ? "presenting swapped whole" : "presenting parts shown in place");
-        ASSERT_EQ(game.readLine(), "size 450 800");
-        ASSERT_EQ(game.readLine(), "shown");
-        game.signal(SIGUSR2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        display.xdotool({"mousemove", "100", "300", "click", "1"});
-        EXPECT_EQ(game.readLine(), "tap 100 300");
-        display.xdotool({"mousemove", "300", "620", "click", "1"});
-        EXPECT_EQ(game.readLine(), "tap 300 620");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        game.signal(SIGUSR2);
-        std::string line;
-        for (int waited = 0; waited < 5000 && line.find(" pixels ") == std::string::npos; waited += 10) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            const std::string log(asText(readFile(options.errorFile).value_or(Bytes())));
-            if (const size_t at = log.find("frame changes:"); at != std::string::npos) {
-                line = log.substr(at, log.find('\n', at) - at);
-            }
+TEST_P(EachWay, CountsWhatItsFramesChangedFromTheShownPictures) {
+    game.signal(SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    display.xdotool({"mousemove", "100", "300", "click", "1"});
+    EXPECT_EQ(game.readLine(), "tap 100 300");
+    display.xdotool({"mousemove", "300", "620", "click", "1"});
+    EXPECT_EQ(game.readLine(), "tap 300 620");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    game.signal(SIGUSR2);
+    std::string line;
+    for (int waited = 0; waited < 5000 && line.find(" pixels ") == std::string::npos; waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string logged(asText(readFile(log / "window.log").value_or(Bytes())));
+        if (const size_t at = logged.find("frame changes:"); at != std::string::npos) {
+            line = logged.substr(at, logged.find('\n', at) - at);
         }
-        long frames = 0, redrawn = 0, changed = 0, pixels = 0;
-        ASSERT_EQ(std::sscanf(line.c_str(), "frame changes: frames %ld redrawn %ld changed %ld pixels %ld", &frames,
-                              &redrawn, &changed, &pixels),
-                  4)
-            << line;
-        constexpr long Square = 60 * 60;
-        EXPECT_GT(frames, 10);
-        EXPECT_EQ(pixels, 450 * 800);
-        EXPECT_NEAR(changed, 3 * Square, Square / 10) << "copying whole: " << copiesWhole;
-        EXPECT_GE(redrawn, changed);
-        EXPECT_LT(redrawn, pixels / 2);
-        game.signal(SIGTERM);
-        EXPECT_EQ(game.wait(), 0);
     }
+    long frames = 0, redrawn = 0, changed = 0, pixels = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "frame changes: frames %ld redrawn %ld changed %ld pixels %ld", &frames,
+                          &redrawn, &changed, &pixels),
+              4)
+        << line;
+    constexpr long Square = 60 * 60;
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(pixels, 450 * 800);
+    EXPECT_NEAR(changed, 3 * Square, Square / 10);
+    EXPECT_GE(redrawn, changed);
+    EXPECT_LT(redrawn, pixels / 2);
 }
 
 TEST(NoDisplay, GivesOneLine) {
