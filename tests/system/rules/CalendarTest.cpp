@@ -1,4 +1,5 @@
 #include "tests/system/rules/RulesTest.h"
+#include "vorna-framework/engine/core/DateControl.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-system/boardwalk/BusSystem.h"
@@ -181,9 +182,18 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     startEarning();
     const int& boards = count<EventShowOfflineData>();
     run(500);
-    nextTimeReplyDelay = 5000;  // the periodic requests answer long before
+    const int64_t serverTimeBefore = DateControl::getServerTimeMillis();
+    // The first frame after the absence is as long as the absence, so the resume's first request times out in it. Its
+    // second is answered five seconds late, and the periodic ones at once.
+    nextTimeReplyDelay = 5000;
     away(600);
-    run(6000);
+    run(20);
+    nextTimeReplyDelay = 5000;
+    run(3000);
+    // A periodic reply has brought the server clock past the absence while the resume still waits for its own.
+    EXPECT_GE(DateControl::getServerTimeMillis() - serverTimeBefore, 600'000);
+    EXPECT_EQ(boards, 0);
+    run(3000);
     EXPECT_EQ(boards, 1);
     EXPECT_NEAR(Offline::getOfflineSenonds(), 600, 6);
 
