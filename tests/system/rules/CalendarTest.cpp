@@ -207,6 +207,21 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     EXPECT_GE(Offline::getOfflineSenonds(), 900);
 }
 
+TEST_F(CalendarTest, OnlyTheLatestResumesAnswerCounts) {
+    startEarning();
+    const int& boards = count<EventShowOfflineData>();
+    run(500);
+    nextTimeReplyDelay = 3000;  // the first request times out in the long first frame
+    away(600);
+    run(20);
+    nextTimeReplyDelay = 3000;  // and the second is still on its way when the player leaves and comes back again
+    run(1000);
+    away(5);
+    run(5000);
+    EXPECT_EQ(boards, 1);
+    EXPECT_NEAR(Offline::getOfflineSenonds(), 605, 6);
+}
+
 TEST_F(CalendarTest, AVideoIsNoAbsenceButOneThatNeverPlayedHidesNone) {
     startEarning();
     const int& boards = count<EventShowOfflineData>();
