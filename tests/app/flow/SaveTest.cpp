@@ -114,6 +114,14 @@ TEST_F(PlayerSave, OneThatDoesNotLoadIsNeverWrittenOver) {
     EXPECT_THROW(start(), std::exception);
     GameC::offline->dispose();
     EXPECT_TRUE(fs::is_symlink(file()));
+
+    // Nor is a save that cannot even be looked for taken for none: here its folder leads back to itself.
+    const fs::path playerFolder = file().parent_path();
+    fs::remove_all(playerFolder);
+    fs::create_symlink(playerFolder.filename(), playerFolder);
+    EXPECT_THROW(start(), std::exception);
+    GameC::offline->dispose();
+    EXPECT_TRUE(fs::is_symlink(playerFolder));
 }
 
 TEST_F(PlayerSave, WhatIsLeftInTheFolderDecidesTheStart) {
