@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "vorna-platform/base/Fault.h"
+#include "vorna-platform/base/Repeats.h"
+#include "vorna-platform/engine/Clock.h"
 
 namespace platform {
 
@@ -36,6 +38,12 @@ void print(LogKind kind, std::string_view text, std::string_view trace) {
 }  // namespace
 
 void Console::write(LogKind kind, std::string_view text, std::string_view trace) {
+    const bool isError = kind == LogKind::Error || kind == LogKind::Exception;
+    if (isError && !Repeats::errors().admit({}, fmt::format("{}\n{}", text, trace), Clock::elapsedUs() / 1000)) return;
+    writeCounted(kind, text, trace);
+}
+
+void Console::writeCounted(LogKind kind, std::string_view text, std::string_view trace) {
     if (!silenced) print(kind, text, trace);
     if (notifying) return;
     std::unique_lock lock(listeners().mutex);

@@ -16,8 +16,11 @@ struct Console {
     static void log(std::string_view text) { write(LogKind::Log, text); }
     static void warning(std::string_view text) { write(LogKind::Warning, text); }
     static void error(std::string_view text) { write(LogKind::Error, text); }
-    /// Prints, then calls the listeners on this thread. What a listener itself writes is only printed.
+    /// Prints, then calls the listeners on this thread. What a listener itself writes is only printed. An error that
+    /// repeats goes through once, and then as a count now and then (`Repeats::errors`).
     static void write(LogKind kind, std::string_view text, std::string_view trace = {});
+    /// The same, for a message whose repeats the caller has counted already.
+    static void writeCounted(LogKind kind, std::string_view text, std::string_view trace = {});
 
     static void addListener(Listener listener);
     static void removeListener(const Listener& listener);

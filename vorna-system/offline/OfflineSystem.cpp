@@ -3,6 +3,7 @@
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/DateControl.h"
 #include "vorna-framework/engine/core/SystemControl.h"
+#include "vorna-framework/engine/core/TimeDriver.h"
 #include "vorna-system/battle/BattleSystem.h"
 #include "vorna-system/common/Constants.h"
 #include "vorna-system/teach/TeachSystem.h"
@@ -70,14 +71,22 @@ void OfflineSystem::requestServerTime(int resume) {
         if (resume != _resumes) return;
         if (now != 0) return settleResume(now);
         Ctrl::log("时间数据异常", now);
-        requestServerTime(resume);
+        askAgain(resume);
     };
     const auto onError = [this, resume] {
         if (resume != _resumes) return;
         Ctrl::log("网络异常，请检查网络");
-        requestServerTime(resume);
+        askAgain(resume);
     };
     DateControl::syncServerTime(guarded(this, onTime), guarded(this, onError));
+}
+
+void OfflineSystem::askAgain(int resume) {
+    // At the clock's own pace: a server that answers at once with nothing usable is not asked every frame.
+    const auto retry = [this, resume] {
+        if (resume == _resumes) requestServerTime(resume);
+    };
+    TimeDriver::instance.setTimeOut(guarded(this, retry), VornaSetting::serverDateFixDelay);
 }
 
 void OfflineSystem::settleResume(int64_t now) {

@@ -20,6 +20,8 @@ public:
 
 private:
     void requestServerTime(int resume);
+    /// Asks once more, a sync period later.
+    void askAgain(int resume);
     void settleResume(int64_t now);
 
     int tempTime = 0;          // milliseconds since the last stamp

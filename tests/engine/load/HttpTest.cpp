@@ -68,7 +68,7 @@ TEST_F(Http, RequestsFinishInALaterFrameWithTheReplyOrAnError) {
                 UnorderedElementsAre("text", "", "武林", MatchesRegex("error:.+"), MatchesRegex("error:.+"), "text"));
 }
 
-TEST_F(Http, UnansweredRequestsTimeOutOrEndWithTheFrameworkOnce) {
+TEST_F(Http, UnansweredRequestsTimeOutOrEndWithTheFrameworkAsNoError) {
     request(silent.url, HttpMethodType::Get, 100);
     request(silent.url);
     frame(99);
@@ -78,7 +78,8 @@ TEST_F(Http, UnansweredRequestsTimeOutOrEndWithTheFrameworkOnce) {
     NetControl::addSocket(socket);
     VornaSetup::exit();
     NetControl::dispose();
-    EXPECT_THAT(results, ElementsAre("error:超时", "error:"));
+    NetControl::dispose();
+    EXPECT_THAT(results, ElementsAre("error:超时"));
     EXPECT_TRUE(socket->isDisposed());
 }
 

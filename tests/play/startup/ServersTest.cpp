@@ -23,7 +23,14 @@ class Servers : public Installation {
 protected:
     Servers() {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-            const std::scoped_lock guard(_lock);
+            std::unique_lock guard(_lock);
+            _asked.push_back(request.path);
+            for (const auto& [ending, wait] : _slow) {
+                if (!request.path.ends_with(ending)) continue;
+                guard.unlock();
+                std::this_thread::sleep_for(wait);
+                guard.lock();
+            }
             const bool isContent = !request.path.starts_with("/game/") && !request.path.starts_with("/ping/");
             if (_trickling && isContent && request.path.ends_with(_trickled)) return trickle(response);
             response.status = 404;
@@ -44,18 +51,32 @@ protected:
         _server.stop();
     }
 
-    /// From now on the content server claims 64 MB for every file whose path ends with `ending` and sends them a byte
-    /// at a time, slowly enough that nothing is ever done and fast enough that the game, on the driver's quick clock,
-    /// always sees some progress.
-    void trickleContent(std::string ending = "") {
+    /// From now on the content server claims `size` bytes (by default fewer than a version record may hold) for every
+    /// file whose path ends with `ending` and sends them a byte at a time, slowly enough that nothing is ever done and
+    /// fast enough that the game, on the driver's quick clock, always sees some progress.
+    void trickleContent(std::string ending = "", size_t size = 4 << 20) {
         const std::scoped_lock guard(_lock);
         _trickled = std::move(ending);
+        _trickledSize = size;
         _trickling = true;
     }
 
     void serve(std::string ending, std::string_view body) {
         const std::scoped_lock guard(_lock);
         _files[std::move(ending)] = body;
+    }
+
+    /// From now on the answers to the paths that end so come after `wait`.
+    void slow(std::string ending, std::chrono::milliseconds wait) {
+        const std::scoped_lock guard(_lock);
+        _slow[std::move(ending)] = wait;
+    }
+
+    /// How many requests the paths that end so have had.
+    int asked(std::string_view ending) {
+        const std::scoped_lock guard(_lock);
+        return static_cast<int>(
+            std::ranges::count_if(_asked, [&](const std::string& path) { return path.ends_with(ending); }));
     }
 
     Ref<VersionSaveData> packaged() const {
@@ -84,7 +105,7 @@ protected:
 
 private:
     void trickle(httplib::Response& response) {
-        response.set_content_provider(64 << 20, "application/octet-stream",
+        response.set_content_provider(_trickledSize, "application/octet-stream",
                                       [this](size_t, size_t, httplib::DataSink& sink) {
                                           std::this_thread::sleep_for(std::chrono::milliseconds(2));
                                           return _trickling && sink.write("x", 1);
@@ -94,8 +115,11 @@ private:
     httplib::Server _server;
     std::mutex _lock;
     std::map<std::string, std::string> _files;
+    std::map<std::string, std::chrono::milliseconds> _slow;
+    std::vector<std::string> _asked;
     std::atomic<bool> _trickling = false;
     std::string _trickled;
+    size_t _trickledSize = 0;
     std::jthread _thread;
 };
 
@@ -266,6 +290,66 @@ TEST_F(Servers, AHugeReplyFromTheTimeOrTheGameServerIsRefusedInLittleMemory) {
     }
 }
 
+TEST_F(Servers, AHugeVersionRecordFromTheContentServerIsRefusedInLittleMemory) {
+    start();
+    ASSERT_TRUE(succeeds("wait 5000"));
+    const int64_t normal = peakBytes(driver->id());
+    quit();
+
+    const std::string huge(100 << 20, 'v');
+    ClientVersionData newer;
+    newer.currentResourceVersion = packaged()->resourceVersion + 1;
+    for (const std::string_view ending : {"/clientVersion.bin", "/versionInfo.bin"}) {
+        SCOPED_TRACE(ending);
+        // The announcement of the current versions, or the record of the newer resources that it names.
+        if (ending == "/versionInfo.bin") announce(newer);
+        serve(std::string(ending), huge);
+        launch();
+        EXPECT_TRUE(succeeds("until UIMain 200000"));
+        EXPECT_TRUE(succeeds("wait 5000"));
+        EXPECT_GE(asked(ending), 1);
+        const int64_t peak = peakBytes(driver->id());
+        fmt::print("peak memory: {} MB in a normal run, {} MB with a version record of 100 MB as {}\n", normal >> 20,
+                   peak >> 20, ending);
+        EXPECT_LE(peak, normal + (30 << 20));
+        EXPECT_EQ(send("stats")["faults"], JsonData(0));
+        quit();
+    }
+}
+
+TEST_F(Servers, AResumeWhoseTimeRepliesCannotBeReadAsksAtTheClocksPace) {
+    setSetting("tsUrl", address + "/ping/tm");
+    serve("/ping/tm", R"({"t":1800000000000})");
+    start();
+    serve("/ping/tm", "<html>busy</html>");
+    const int before = asked("/ping/tm");
+    ASSERT_TRUE(succeeds("away 600"));
+    ASSERT_TRUE(succeeds("wait 10000"));
+    const int asks = asked("/ping/tm") - before;
+    fmt::print("{} time requests in the 10 s after a resume\n", asks);
+    // The clock's own request every 2 s, and the resume's once every 2 s.
+    EXPECT_LE(asks, 2 * (10 / 2) + 2);
+    EXPECT_GE(asks, 10 / 2);
+}
+
+TEST_F(Servers, AnOrdinaryQuitWithRequestsInFlightIsNoErrorAndSendsNoReport) {
+    setSetting("serverHttpURL", address);
+    setSetting("biURL", address + "/log/track");
+    // The season and the team are asked for at the start; the team again every 10 s.
+    for (const char* ending : {"/game/act/prize", "/game/team/info"}) slow(ending, std::chrono::seconds(5));
+    for (const char* wait : {"wait 100", "wait 10500"}) {
+        start();
+        ASSERT_TRUE(succeeds(wait));
+        const int reports = asked("/log/track");
+        quit();
+        const std::string log = this->log();
+        const std::string afterQuit = log.substr(std::min(log.find("vorna exit"), log.size()));
+        EXPECT_THAT(afterQuit, Not(HasSubstr("error: "))) << wait;
+        EXPECT_THAT(afterQuit, Not(HasSubstr("8888888888888888889"))) << wait;
+        EXPECT_EQ(asked("/log/track"), reports) << wait;
+    }
+}
+
 TEST_F(Servers, ATricklingContentServerIsLeftAndTheGamePlaysOnWithWhatItHas) {
     publish(Patch);
     trickleContent();
@@ -278,7 +362,7 @@ TEST_F(Servers, ATricklingContentServerIsLeftAndTheGamePlaysOnWithWhatItHas) {
 TEST_F(Servers, AFileOfANewerVersionThatTricklesIsNotAskedForAgainOnceTheUpdateIsLeft) {
     // The version records come at once; only the patch they list is slow, and it is as long as they say.
     publish(Patch, 64 << 20);
-    trickleContent(std::string(Patch));
+    trickleContent(std::string(Patch), 64 << 20);
     launch();
     EXPECT_TRUE(succeeds("until UIMain 200000"));
     EXPECT_THAT(log(), HasSubstr("the content server is too slow"));

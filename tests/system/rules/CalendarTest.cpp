@@ -202,7 +202,8 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     run(1000);
     EXPECT_EQ(boards, 1);
     isTimeServerUp = true;
-    run(500);
+    // The resume asks again at the clock's pace, within 2 s.
+    run(2500);
     EXPECT_EQ(boards, 2);
     EXPECT_GE(Offline::getOfflineSenonds(), 900);
 }

@@ -116,6 +116,7 @@ void MainLoginControl::doSendGetVersion() {
     _loader = make<VornaLoader>();
     _loader->setCompleteCall(bind(this, &MainLoginControl::onGetVersionResult));
     _loader->setIoErrorCall(bind(this, &MainLoginControl::doGetVersionFailed));
+    _loader->setLargest(ResourceInfoControl::LargestVersionRecord);
     _loader->loadFromNet(ResourceInfoControl::getCDNResourcePath(VornaGlobal::clientVersionPath, NoResourceVersion),
                          false);
 }

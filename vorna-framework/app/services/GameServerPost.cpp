@@ -61,7 +61,10 @@ private:
         onError(error);
     }
 
-    void onError(const std::string& errMsg) override { _errorFunc(errMsg); }
+    /// A request that the quit ended is no error.
+    void onError(const std::string& errMsg) override {
+        if (!endedByQuit()) _errorFunc(errMsg);
+    }
 
     std::string _path;
     std::string _uuid;

@@ -6,6 +6,7 @@
 #include "vorna-framework/engine/core/StringUtils.h"
 #include "vorna-framework/engine/core/ThreadControl.h"
 #include "vorna-framework/engine/core/TimeUtils.h"
+#include "vorna-platform/base/Repeats.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/engine/Console.h"
 
@@ -13,7 +14,7 @@ namespace VornaEngine {
 
 namespace {
 
-using platform::LogKind;
+using platform::LogKind, platform::Repeats;
 
 constexpr size_t SendLogMax = 4096;
 constexpr std::string_view NormalTag = "normal";
@@ -42,13 +43,16 @@ private:
     bool _before;
 };
 
+int64_t elapsedMs() { return platform::Clock::elapsedUs() / 1000; }
+
 void writeConsole(std::string_view text, bool isError) {
     std::string line;
     if (VornaSetting::consoleNeedTimestamp) line = TimeUtils::getTimeStr(DateControl::getTimeMillis()) + " ";
     line += text;
     {
         const Raised writing(writingConsole);
-        platform::Console::write(isError ? LogKind::Error : LogKind::Log, line);
+        // Counted already, as an entry of this log.
+        platform::Console::writeCounted(isError ? LogKind::Error : LogKind::Log, line);
     }
     printFunc(line);
 }
@@ -61,8 +65,11 @@ void send(int level, std::string_view tag, std::string_view text) {
     });
 }
 
-/// Writes and sends one entry. A failing hook is logged under `failureTag` and never reaches the caller.
-void emit(int level, std::string_view tag, std::string_view text, std::string_view failureTag) {
+/// Writes and sends one entry. A failing hook is logged under `failureTag` and never reaches the caller. An error
+/// that repeats is written and sent once, and then as a count now and then (`Ctrl::makeFixDirty`), so that a fault of
+/// every frame floods neither the log nor the server that the errors are sent to.
+void emit(int level, std::string_view tag, std::string_view text, std::string_view failureTag, bool counted = false) {
+    if (SLogType::isErrorLog(level) && !counted && !Repeats::errors().admit(tag, text, elapsedMs())) return;
     try {
         if (VornaSetting::logNeedConsole) writeConsole(text, SLogType::isErrorLog(level));
         send(level, tag, text);
@@ -71,6 +78,12 @@ void emit(int level, std::string_view tag, std::string_view text, std::string_vi
         const Raised reporting(reportingFailure);
         Ctrl::errorLog(failureTag, e.what());
     }
+}
+
+void reportRepeats(const Repeats::Summary& summary) {
+    const std::string text = platform::describeRepeats(summary);
+    if (!VornaSetting::needLog) return platform::Console::writeCounted(LogKind::Error, text);
+    emit(SLogType::Error, summary.tag.empty() ? NormalTag : summary.tag, text, "Ctrl.toLog_t_s", true);
 }
 
 }  // namespace
@@ -163,6 +176,7 @@ int Ctrl::getTimerSpan(int64_t from, int64_t to) { return static_cast<int>(wrapS
 void Ctrl::makeFixDirty() {
     currentFrame = wrapAdd(currentFrame, 1);
     fixedTimer = getTimer();
+    for (const Repeats::Summary& summary : Repeats::errors().due(elapsedMs())) reportRepeats(summary);
 }
 
 int64_t Ctrl::getFixedTimer() { return fixedTimer; }

@@ -8,6 +8,7 @@
 #include "vorna-framework/engine/core/VornaSetup.h"
 #include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-framework/engine/load/ResourceDownload.h"
+#include "vorna-framework/engine/net/BaseHttpRequest.h"
 
 namespace VornaEngine {
 
@@ -32,6 +33,8 @@ void trace(const Values&... values) {
 }
 
 /// A loader for one file, which lives for as long as it loads and hands `onBytes` the result.
+static_assert(Control::LargestVersionRecord == BaseHttpRequest::LargestReply);
+
 Ref<VornaLoader> makeLoader(Callback<void(const Bytes&)> onBytes, Action failFunc = nullptr) {
     auto loader = make<VornaLoader>();
     loader->setCompleteCall([self = Weak<VornaLoader>(loader), onBytes] { onBytes(self->getBytes()); });
@@ -112,7 +115,9 @@ void ResourceInfoControl::loadVersion(Action overFunc, Action failFunc) {
         const auto onBytes = [overFunc](const Bytes& bytes) {
             if (takePackageRecord(VersionSaveData::fromFileBytes(bytes))) overFunc();
         };
-        makeLoader(onBytes, std::move(failFunc))->loadStreamingAsset(VornaGlobal::versionInfoPath);
+        const Ref<VornaLoader> loader = makeLoader(onBytes, std::move(failFunc));
+        loader->setLargest(LargestVersionRecord);
+        loader->loadStreamingAsset(VornaGlobal::versionInfoPath);
         return;
     }
 
@@ -191,9 +196,10 @@ void ResourceInfoControl::deleteAllCache() {
 
 void ResourceInfoControl::loadCDNVersion(int resourceVersion, Callback<void(Ref<VersionSaveData>)> callFunc) {
     trace("fetching version record", resourceVersion);
-    makeLoader([callFunc](const Bytes& bytes) {
-        callFunc(VersionSaveData::fromFileBytes(bytes));
-    })->loadFromNet(getCDNResourcePath(VornaGlobal::versionInfoPath, resourceVersion), true);
+    const Ref<VornaLoader> loader =
+        makeLoader([callFunc](const Bytes& bytes) { callFunc(VersionSaveData::fromFileBytes(bytes)); });
+    loader->setLargest(LargestVersionRecord);
+    loader->loadFromNet(getCDNResourcePath(VornaGlobal::versionInfoPath, resourceVersion), true);
 }
 
 bool ResourceInfoControl::isVersionDataReady() {

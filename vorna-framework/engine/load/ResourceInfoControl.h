@@ -12,6 +12,8 @@ struct ResourceInfoControl {
     static constexpr int StreamingAssetsPath = 1;
     static constexpr int PersistentPath = 2;
     static constexpr int TemporaryCachePath = 3;
+    /// The version records give no size of their own, and are short: they are bounded as the game server's replies.
+    static constexpr size_t LargestVersionRecord = 8 << 20;
 
     /// Logs each step.
     static inline bool isDebug = false;

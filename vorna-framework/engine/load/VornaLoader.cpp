@@ -95,7 +95,7 @@ void VornaLoader::toDoLoad() {
         _bundleCreateRequest = Bundle::openAsync(_useURL, VornaSetting::encryptHeadLen);
     } else {
         // A file of the version record is no longer than the record says.
-        _transfer = Transfer::get(_useURL, _needSize > 0 ? size_t(_needSize) : platform::TransferRequest::LargestReply);
+        _transfer = Transfer::get(_useURL, _needSize > 0 ? size_t(_needSize) : _largest);
     }
 }
 

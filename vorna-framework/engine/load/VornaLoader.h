@@ -2,6 +2,7 @@
 
 #include "vorna-framework/engine/core/Prelude.h"
 #include "vorna-platform/io/Bytes.h"
+#include "vorna-platform/io/Transfer.h"
 
 namespace platform {
 class Bundle;
@@ -41,6 +42,9 @@ public:
     void loadFromOther(std::string url, bool tryForever = false) {
         doLoad(LoadMethodType::Other, std::move(url), tryForever);
     }
+
+    /// The most that a file may hold whose size no version record gives, for this loader's loads from now on.
+    void setLargest(size_t bytes) { _largest = bytes; }
 
     bool isLoading() const { return _loadState == LoadState::Loading; }
     /// Stops the load, or drops its results.
@@ -91,6 +95,7 @@ private:
 
     Ref<ResourceSaveData> _currentSaveData;
     int _needSize = 0;
+    size_t _largest = platform::TransferRequest::LargestReply;
     bool _needCache = false;
 
     Ref<platform::Transfer> _transfer;

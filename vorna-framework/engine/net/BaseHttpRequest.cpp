@@ -35,6 +35,12 @@ void BaseHttpRequest::dispose(const std::string& errMsg) {
     dropTransfer();
 }
 
+void BaseHttpRequest::cancelForQuit() {
+    if (_dided) return;
+    _endedByQuit = true;
+    dispose("");
+}
+
 void BaseHttpRequest::dropTransfer() {
     if (_www) std::exchange(_www, nullptr)->dispose();
 }

@@ -23,6 +23,10 @@ public:
     void onTimeOut() { dispose("超时"); }
     /// Finishes the request as failed.
     void dispose(const std::string& errMsg);
+    /// Finishes the request because the program quits; `onError` gets the empty text.
+    void cancelForQuit();
+    /// The quit ended the request. That is no failure of the exchange, so no owner hears of it as an error.
+    bool endedByQuit() const { return _endedByQuit; }
 
     /// Milliseconds of frame time left.
     int timeOut = DefaultTimeOut;
@@ -34,7 +38,7 @@ protected:
     virtual platform::HttpHeaders getHeader() { return {}; }
     /// Reads `_resultStream`.
     virtual void read() {}
-    /// The text is empty when the framework exits.
+    /// The text is empty when the framework exits (`endedByQuit`).
     virtual void onError(const std::string& /*errMsg*/) {}
     virtual void onComplete() {}
 
@@ -48,6 +52,7 @@ private:
 
     Ref<platform::Transfer> _www;
     bool _dided = false;
+    bool _endedByQuit = false;
 };
 
 /// A request whose body is the record itself, and whose reply begins with a result byte.

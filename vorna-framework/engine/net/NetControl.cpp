@@ -23,7 +23,7 @@ void NetControl::init() { TimeDriver::instance.setFrame(&onFrame); }
 
 void NetControl::dispose() {
     if (std::exchange(disposed, true)) return;
-    for (const Ref<BaseHttpRequest>& request : std::exchange(httpRequests, {})) request->dispose("");
+    for (const Ref<BaseHttpRequest>& request : std::exchange(httpRequests, {})) request->cancelForQuit();
     httpRequests.clear();
     for (const Ref<Object>& socket : std::exchange(sockets, {}))
         contain("closing a socket", [&] { socket->dispose(); });

@@ -11,7 +11,7 @@ public:
 
     static Ref<SimpleHttpRequest> create() { return make<SimpleHttpRequest>(); }
 
-    /// Either callback may be empty. `data` is the body of a POST.
+    /// Either callback may be empty. `data` is the body of a POST. The quit ends a request in flight without a call.
     static void httpRequest(std::string_view url, TextFunc completeFunc);
     static void httpRequest(std::string_view url, HttpMethodType method, std::string data, TextFunc completeFunc,
                             TextFunc errorFunc);
@@ -21,7 +21,10 @@ public:
 protected:
     void write() override;
     void read() override;
-    void onError(const std::string& errMsg) override { _errorFunc(errMsg); }
+    /// A request that the quit ended is no error.
+    void onError(const std::string& errMsg) override {
+        if (!endedByQuit()) _errorFunc(errMsg);
+    }
     void onComplete() override { _completeFunc(_resultData); }
 
 private:
