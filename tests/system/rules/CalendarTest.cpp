@@ -183,17 +183,18 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     const int& boards = count<EventShowOfflineData>();
     run(500);
     const int64_t serverTimeBefore = DateControl::getServerTimeMillis();
-    // The first frame after the absence is as long as the absence, so the resume's first request times out in it. Its
-    // second is answered five seconds late, and the periodic ones at once.
-    nextTimeReplyDelay = 5000;
+    // The first frame after the absence is as long as the absence, so the resume's first request times out in it. It
+    // asks again beside the next periodic request, two seconds on: that one is answered at once, the resume's own five
+    // seconds late.
+    timeReplyDelays = {5000};
     away(600);
     run(20);
-    nextTimeReplyDelay = 5000;
+    timeReplyDelays = {0, 5000};
     run(3000);
     // A periodic reply has brought the server clock past the absence while the resume still waits for its own.
     EXPECT_GE(DateControl::getServerTimeMillis() - serverTimeBefore, 600'000);
     EXPECT_EQ(boards, 0);
-    run(3000);
+    run(5000);
     EXPECT_EQ(boards, 1);
     EXPECT_NEAR(Offline::getOfflineSenonds(), 600, 6);
 
@@ -212,15 +213,17 @@ TEST_F(CalendarTest, OnlyTheLatestResumesAnswerCounts) {
     startEarning();
     const int& boards = count<EventShowOfflineData>();
     run(500);
-    nextTimeReplyDelay = 3000;  // the first request times out in the long first frame
+    // The first request times out in the long first frame; the second, sent beside the next periodic one, is still on
+    // its way when the player leaves and comes back again, and arrives with the second resume's answer.
+    timeReplyDelays = {5000};
     away(600);
     run(20);
-    nextTimeReplyDelay = 3000;  // and the second is still on its way when the player leaves and comes back again
-    run(1000);
+    timeReplyDelays = {0, 4000};
+    run(3000);
     away(5);
-    run(5000);
+    run(3000);
     EXPECT_EQ(boards, 1);
-    EXPECT_NEAR(Offline::getOfflineSenonds(), 605, 6);
+    EXPECT_NEAR(Offline::getOfflineSenonds(), 608, 3);
 }
 
 TEST_F(CalendarTest, AVideoIsNoAbsenceButOneThatNeverPlayedHidesNone) {
