@@ -82,7 +82,7 @@ void fillMailbox(int count) {
                                             .content = "少侠近来可好？门派大比在即，随信附上薄礼一份，望少侠勤加修炼。",
                                             .create_time = 1'800'000'000 + id,
                                             .expire_time = 1'900'000'000,
-                                            .attachment = {{"1101", 5, 1}},
+                                            .attachment = EmailItem::Attachments{EmailItemAttachment{"1101", 5, 1}},
                                             .is_new = id % 2 == 0}));
     }
 }

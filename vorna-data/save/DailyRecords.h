@@ -66,7 +66,7 @@ struct SDSignData : BaseSaveData {
 
 /// The gift codes redeemed.
 struct SDCdkData : BaseSaveData {
-    std::optional<SList<std::string>> geted;
+    std::optional<SList<std::optional<std::string>>> geted;  ///< a null that a record held stays null
     BOOST_DESCRIBE_CLASS(SDCdkData, (BaseSaveData), (geted), (), ())
 };
 

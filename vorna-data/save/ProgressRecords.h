@@ -17,7 +17,7 @@ struct SDUserData : BaseSaveData {
     /// Draws a new uuid and notes the time.
     SDUserData();
 
-    std::string uuid;
+    std::optional<std::string> uuid;  ///< none only where a record read from text held null
     int64_t registerTime = 0;
     bool isNewUser = false;  ///< true only in the run that made the record
     int userLv = 1;

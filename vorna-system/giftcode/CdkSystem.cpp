@@ -21,7 +21,7 @@ int rewardId(const std::string& text) {
 
 RewardList CdkSystem::draw(const std::string& code, int& errcode) {
     const auto row = GCdkConfig::getG(code);
-    errcode = !row ? unknownCode : addOnce(saveData->geted, code) ? redeemed : usedCode;
+    errcode = !row ? unknownCode : addOnce(saveData->geted, std::optional(code)) ? redeemed : usedCode;
     return errcode == redeemed ? UserSystemUtils::getRewards(row->reward) : RewardList();
 }
 

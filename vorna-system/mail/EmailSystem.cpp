@@ -47,6 +47,7 @@ EmailItem& writeLocalMail(const std::string& title, const std::string& content, 
     mail->id = EmailSystemUtils::getMinShopProductEmailID() - 1;
     mail->title = title;
     mail->content = content;
+    mail->attachment.emplace();
     mail->is_new = true;
     mail->create_time = now;
     mail->expire_time = now + localMailSeconds;
@@ -121,8 +122,9 @@ void EmailSystem::onGetEmailReward(EventGetEmailRewardData& event) {
     if (!mail || mail->is_draw) return;
 
     SList<RewardData> gifts;
-    for (const auto& gift : mail->attachment)
-        gifts.add({StringUtils::parseInt(gift.configId), gift.count, gift.resType});
+    for (const auto& gift : mail->attachment.value_or(EmailItem::Attachments())) {
+        if (gift) gifts.add({StringUtils::parseInt(gift->configId), gift->count, gift->resType});
+    }
     mail->is_new = false;
     mail->is_draw = true;
     if (!gifts.isEmpty()) {
@@ -201,6 +203,7 @@ void EmailSystemUtils::addEmail(const std::string& title, const std::string& con
 void EmailSystemUtils::addShopProductEmail(const TransactionSucessData& transaction) {
     EmailItem& mail = writeLocalMail("购买成功", "3213213213", toLong(SystemUtils::getNowTimeSeconds()));
     mail.subtitle = "请查收您的奖励";
+    mail.attachment.reset();
     mail.otherData = transaction.transactionToken;
 
     Ctrl::log(JsonMapper::ToJson(

@@ -66,7 +66,7 @@ struct CloudSave : TestApp {
 };
 
 TEST_F(CloudSave, TheLatestUploadIsRestoredOnAnotherDevice) {
-    const std::string uuid = save().saveUuid;
+    const std::string uuid = save().uuidText();
     ASSERT_EQ(bindAccount(), "done");
     // Logged for an account that has no record yet, too.
     EXPECT_THAT(log(), HasSubstr("直接上传"));
@@ -113,7 +113,7 @@ TEST_F(CloudSave, AnArchiveThatWouldNotLoadNeverReplacesTheSave) {
     };
     for (const std::string& text :
          {std::string(), std::string("<html>"), archive(1, "{}").substr(0, 8), archive(1, "[]"), archive(2, "{}")}) {
-        server.putFile(fmt::format("archive/1/{}.dat", save().saveUuid), text);
+        server.putFile(fmt::format("archive/1/{}.dat", save().uuidText()), text);
         EXPECT_NE(restore(), "done") << text;
     }
     GameC::offline->onApplicationQuit();

@@ -36,7 +36,7 @@ struct PlayerSave : TestApp {
 
 TEST_F(PlayerSave, IsWrittenEveryTwoSecondsWithTheRecordOfThatMoment) {
     ASSERT_TRUE(start().isNew);
-    const std::string uuid = save().saveUuid;
+    const std::string uuid = save().uuidText();
     EXPECT_THAT(uuid, testing::MatchesRegex("[0-9a-f]{32}"));
     run(1900);
     EXPECT_FALSE(fs::exists(file()));
@@ -114,6 +114,14 @@ TEST_F(PlayerSave, OneThatDoesNotLoadIsNeverWrittenOver) {
     EXPECT_THROW(start(), std::exception);
     GameC::offline->dispose();
     EXPECT_TRUE(fs::is_symlink(file()));
+
+    // Nor is a save that cannot even be looked for taken for none: here its folder leads back to itself.
+    const fs::path playerFolder = file().parent_path();
+    fs::remove_all(playerFolder);
+    fs::create_symlink(playerFolder.filename(), playerFolder);
+    EXPECT_THROW(start(), std::exception);
+    GameC::offline->dispose();
+    EXPECT_TRUE(fs::is_symlink(playerFolder));
 }
 
 TEST_F(PlayerSave, WhatIsLeftInTheFolderDecidesTheStart) {
@@ -144,7 +152,7 @@ TEST_F(PlayerSave, WhatIsLeftInTheFolderDecidesTheStart) {
         for (const auto& [path, bytes] : one.files) writeFile(path, bytes);
         EXPECT_EQ(start().isNew, one.count == NewPlayer);
         EXPECT_EQ(save().counter->count, one.count);
-        EXPECT_EQ(save().saveUuid.empty(), one.count != NewPlayer);
+        EXPECT_EQ(save().uuidText().empty(), one.count != NewPlayer);
         EXPECT_FALSE(fs::exists(file("new_player")) || fs::exists(file("delete_player")));
     }
 }
@@ -169,6 +177,14 @@ TEST_F(PlayerSave, AFullDiskIsLoggedAndTheOldSaveStaysUntilThereIsRoom) {
     EXPECT_EQ(platform::faultCount(), 0);
 
     run(2100);
+    start();
+    EXPECT_EQ(save().counter->count, 2);
+
+    // A deletion whose marker cannot be written says so, and the save stays.
+    fs::create_directories(file("delete_player"));
+    EXPECT_FALSE(GameC::offline->cacheDeletePlayerFlag());
+    fs::remove_all(file("delete_player"));
+    fs::remove(unfinished("delete_player"));
     start();
     EXPECT_EQ(save().counter->count, 2);
 }

@@ -1,5 +1,8 @@
 #include "tests/app/flow/TestApp.h"
 #include "tests/app/flow/TestServer.h"
+
+#include <limits>
+
 #include "vorna-framework/app/flow/LocalSetting.h"
 #include "vorna-framework/app/save/GameOfflineControl.h"
 #include "vorna-framework/app/save/LocalSaveControl.h"
@@ -212,6 +215,16 @@ TEST_F(ServerApi, ABadServerGivesExactlyOneErrorAndLeaksNothing) {
     EXPECT_EQ(platform::faultCount(), 0);
 }
 
+TEST_F(ServerApi, ABodyWithNoJsonFormIsNotSentAndItsCallerHearsWhy) {
+    server.takeRequests();
+    const auto record = make<UserSyncData>();
+    record->archiveInfo = JsonData(std::numeric_limits<double>::quiet_NaN());
+    Api::requestPutUserData("me", record, note(), fail);
+    EXPECT_THAT(outcome(), HasSubstr("no JSON form"));
+    run(500);
+    EXPECT_TRUE(server.takeRequests().empty());
+}
+
 TEST_F(ServerApi, RemoteConfigurationIsReadForThisChannelAndKeptThroughAFailure) {
     const auto fetch = [&](std::string reply) {
         server.answer("/game/config", {std::move(reply)});
@@ -262,7 +275,7 @@ TEST_F(ServerApi, RealNameChecksEndAsTheServerDecides) {
     for (const Case& one : cases) {
         SCOPED_TRACE(&one - cases);
         save().realNameType = one.typeBefore;
-        save().cid.clear();
+        save().cid = "";
         server.answer(one.fillsInForm ? "/game/user/verify" : "/game/user/idStatus", {one.identity});
         server.answer("/game/user/antiAddict", {one.antiAddict});
         one.fillsInForm ? GameC::realName->requestVerify("张三", Card, noteResult)

@@ -55,7 +55,8 @@ TEST(PlayerRecord, IsWrittenWithTheNamesAndDefaultsThatOldSavesHave) {
           R"("kongfu":null)", R"("topEmailItem":null)", R"("feiQiGongChang":{"serialID":)", R"("nativeUser":null)"}) {
         EXPECT_THAT(json, HasSubstr(member));
     }
-    EXPECT_THAT(GPlayer::data->user->uuid, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(GPlayer::data->user->uuid.value_or(""),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
 TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
@@ -90,10 +91,13 @@ TEST(PlayerRecord, FillsInWhatASparseSaveLacksAndSkipsWhatItDoesNotKnow) {
 
 TEST(PlayerRecord, KeepsNullWhereARecordMayLackAValueAndMakesEmptyWhereItMayNot) {
     loadJson(R"({"wheel2":{"myteam":null,"rewardIDs":null},"shenqi":{"group2level":null},)"
-             R"("martial":{"type2kftypedata":null},"house":{"levels":null},"saveDid":null})");
+             R"("martial":{"type2kftypedata":null},"house":{"levels":null},"user":{"uuid":null},)"
+             R"("cdk":{"geted":["VORNA",null]},"saveDid":null,"saveUuid":null,"createTime":null,"cid":null})");
     const std::string json = savedJson();
-    for (const char* member : {R"("myteam":null,"rewardIDs":null)", R"("group2level":null)",
-                               R"("type2kftypedata":null)", R"("levels":{})", R"("saveDid":"")"}) {
+    for (const char* member :
+         {R"("myteam":null,"rewardIDs":null)", R"("group2level":null)", R"("type2kftypedata":null)", R"("levels":{})",
+          R"("uuid":null)", R"("geted":["VORNA",null])", R"("saveDid":"","saveUuid":null,"createTime":null)",
+          R"("cid":null)"}) {
         EXPECT_THAT(json, HasSubstr(member));
     }
     EXPECT_EQ(GPlayer::data->house->levels.size(), 0);

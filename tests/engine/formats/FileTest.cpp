@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <tuple>
 
 #include "tests/support/process/Process.h"
 #include "vorna-framework/engine/core/BytesReadStream.h"
@@ -105,12 +106,26 @@ TEST_F(Files, ListingsAndPathForms) {
     EXPECT_EQ(FileUtils::getBundleResourceUseName("/UI/Main.png"), "assets/source/ui/main.png");
 }
 
-TEST(Xml, ReadsTheRootElementAndWritesItBack) {
-    const auto xml = XML::readXMLByString(" <?xml version='1.0'?><!-- c --><a x='1'>text<b n='&lt;'/><b/></a>");
+TEST(Xml, ReadsTheFirstNodeAndWritesItBack) {
+    const auto xml = XML::readXMLByString(" \n<a x='1'>text<!-- c --><b n='&lt;'/><b/></a>\t");
     EXPECT_TRUE(xml->getPropertyInt("x") == 1 && xml->getPropertyInt("y") == 0 && !xml->value());
     xml->getChildrenByNameAndPropertyOne("b", "n", "")->setValue("v");
     xml->setValue(" \t");
     EXPECT_EQ(xml->ToString(), "<a x=\"1\">\n  <b n=\"&lt;\"/>\n  <b>v</b>\n</a>\n");
+
+    // A text that does not begin with its root element gives what comes first, with nothing under it.
+    struct Case {
+        std::string_view text, name, value;
+    };
+    for (const auto& [text, name, value] :
+         {Case{"<?xml version='1.0' encoding='UTF-8'?><a><b/></a>", "xml", R"(version="1.0" encoding="UTF-8")"},
+          Case{"<!-- made by hand --><a><b/></a>", "#comment", " made by hand "},
+          Case{"<?layout flat?><a><b/></a>", "layout", "flat"}}) {
+        const auto first = XML::readXMLByString(text);
+        EXPECT_EQ(std::tuple(first->name(), first->value().value_or("none"), first->children().size()),
+                  std::tuple(name, value, size_t{0}))
+            << text;
+    }
 }
 
 TEST(Xml, RefusesWhatIsNotWellFormedOrEndlesslyDeep) {

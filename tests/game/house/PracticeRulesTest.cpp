@@ -1,9 +1,11 @@
-// What the house page does when taps come faster than its effects and boards, or the gold goes meanwhile.
+// What the house page does when taps come faster than its effects and boards, or the money goes meanwhile.
 
 #include "tests/support/game/RunningGame.h"
+#include "vorna-data/config/HouseTables.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/view/WidgetControl.h"
 #include "vorna-game/cultivation/kungfu/KungfuBoards.h"
+#include "vorna-game/house/HouseBoards.h"
 #include "vorna-game/house/LayerHouseLogic.h"
 #include "vorna-game/main/common/MessageBoxes.h"
 #include "vorna-game/main/teach/TopTeachLogic.h"
@@ -88,6 +90,25 @@ TEST_F(Practice, ALevelWhoseGoldIsSpentDuringItsEffectIsNeitherPaidNorMade) {
     run(3 * Second);
     EXPECT_EQ(kungfu->level(), level + 1);
     EXPECT_EQ(CurrencySystemUtils::gold(), 0);
+}
+
+TEST_F(Practice, AMoveWhoseDiamondsAreSpentOnTheWayIsNeitherPaidNorMade) {
+    const int level = HouseSystemUtils::level();
+    const BigInteger price = GHouseConfig::getG(level)->egm;
+    // The diamonds that are left when the cart arrives: one too few, then just enough.
+    for (const BigInteger& left : {price - 1, price}) {
+        CurrencySystemUtils::setDiamond(price);
+        const auto data = BoardMoveHomeLogic::newData();
+        data->price = price;
+        BoardMoveHomeLogic::show(data);
+        run(5);
+        CurrencySystemUtils::setDiamond(left);
+        for (int frame = 0; frame < 20 * Second && !open<BoardMoveHomeLogic>().empty(); ++frame) run(1);
+        ASSERT_TRUE(open<BoardMoveHomeLogic>().empty());
+        const bool isMade = left == price;
+        EXPECT_EQ(HouseSystemUtils::level(), isMade ? level + 1 : level) << left.toString();
+        EXPECT_EQ(CurrencySystemUtils::diamond(), isMade ? BigInteger(0) : left) << left.toString();
+    }
 }
 
 TEST_F(Practice, ThePriceStandsWhereItsPieceStands) {

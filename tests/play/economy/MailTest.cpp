@@ -13,7 +13,7 @@ Customer recipientOf(std::string title, std::string content, std::vector<EmailIt
         mail->id = 50;
         mail->title = title;
         mail->content = content;
-        mail->attachment = attachment;
+        mail->attachment = EmailItem::Attachments(attachment.begin(), attachment.end());
         mail->create_time = StartClock / 1000 + Hour;
         mail->expire_time = mail->create_time + Day;
         mail->is_new = true;

@@ -161,8 +161,9 @@ TransferReply RulesRun::answer(const TransferRequest& request) {
     ++requests[path];
     if (path != timePath) return replies.contains(path) ? replies.at(path) : TransferReply{.body = "{}"};
     if (!isTimeServerUp) return {.status = 503};
-    return {.body = fmt::format(R"({{"t":{}}})", Clock::nowMs() + _serverAhead),
-            .delayMs = std::exchange(nextTimeReplyDelay, 0)};
+    const int delay = timeReplyDelays.empty() ? 0 : timeReplyDelays.front();
+    if (!timeReplyDelays.empty()) timeReplyDelays.pop_front();
+    return {.body = fmt::format(R"({{"t":{}}})", Clock::nowMs() + _serverAhead), .delayMs = delay};
 }
 
 }  // namespace Vorna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "vorna-platform/io/Transfer.h"
@@ -55,8 +56,8 @@ public:
     std::map<std::string, platform::TransferReply> replies;
     /// The requests so far, by path.
     std::map<std::string, int> requests;
-    /// Holds the time server's next reply back by so many milliseconds.
-    int nextTimeReplyDelay = 0;
+    /// Hold the time server's next replies back by so many milliseconds, one for each request in the order they come.
+    std::deque<int> timeReplyDelays;
     bool isTimeServerUp = true;
     /// Every line logged so far.
     std::string log;

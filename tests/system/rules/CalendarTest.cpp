@@ -1,4 +1,5 @@
 #include "tests/system/rules/RulesTest.h"
+#include "vorna-framework/engine/core/DateControl.h"
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/engine/Clock.h"
 #include "vorna-system/boardwalk/BusSystem.h"
@@ -181,9 +182,19 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     startEarning();
     const int& boards = count<EventShowOfflineData>();
     run(500);
-    nextTimeReplyDelay = 5000;  // the periodic requests answer long before
+    const int64_t serverTimeBefore = DateControl::getServerTimeMillis();
+    // The first frame after the absence is as long as the absence, so the resume's first request times out in it. It
+    // asks again beside the next periodic request, two seconds on: that one is answered at once, the resume's own five
+    // seconds late.
+    timeReplyDelays = {5000};
     away(600);
-    run(6000);
+    run(20);
+    timeReplyDelays = {0, 5000};
+    run(3000);
+    // A periodic reply has brought the server clock past the absence while the resume still waits for its own.
+    EXPECT_GE(DateControl::getServerTimeMillis() - serverTimeBefore, 600'000);
+    EXPECT_EQ(boards, 0);
+    run(5000);
     EXPECT_EQ(boards, 1);
     EXPECT_NEAR(Offline::getOfflineSenonds(), 600, 6);
 
@@ -196,6 +207,23 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     run(2500);
     EXPECT_EQ(boards, 2);
     EXPECT_GE(Offline::getOfflineSenonds(), 900);
+}
+
+TEST_F(CalendarTest, OnlyTheLatestResumesAnswerCounts) {
+    startEarning();
+    const int& boards = count<EventShowOfflineData>();
+    run(500);
+    // The first request times out in the long first frame; the second, sent beside the next periodic one, is still on
+    // its way when the player leaves and comes back again, and arrives with the second resume's answer.
+    timeReplyDelays = {5000};
+    away(600);
+    run(20);
+    timeReplyDelays = {0, 4000};
+    run(3000);
+    away(5);
+    run(3000);
+    EXPECT_EQ(boards, 1);
+    EXPECT_NEAR(Offline::getOfflineSenonds(), 608, 3);
 }
 
 TEST_F(CalendarTest, AVideoIsNoAbsenceButOneThatNeverPlayedHidesNone) {

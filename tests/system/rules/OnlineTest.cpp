@@ -42,38 +42,47 @@ protected:
 TEST_F(OnlineTest, MailIsMergedSortedAndRead) {
     replies["/game/email"].body = R"({"data":[
         {"id":5,"create_time":100,"expire_time":1}, {"id":9,"create_time":200,"expire_time":1},
-        {"id":12,"is_top":1}, {"id":10,"is_top":1}, {"id":11,"expire_time":0}]})";
+        {"id":12,"is_top":1}, {"id":10,"is_top":1}, {"id":11,"expire_time":0},
+        {"id":7,"create_time":3000000000,"expire_time":9223372036854776}]})";
     start();
     run(200);
-    EXPECT_THAT(mailIds(), ElementsAre(12, 9, 5));
+    // Times are compared whole: no difference or product of them wraps round.
+    EXPECT_THAT(mailIds(), ElementsAre(12, 7, 9, 5));
     EXPECT_EQ(save().email->maxId.v(), 12);
 
     sendMailEvent<EventReadEmailData>(9);
-    EXPECT_THAT(mailIds(), ElementsAre(12, 5, 9));
+    EXPECT_THAT(mailIds(), ElementsAre(12, 7, 5, 9));
     sendMailEvent<EventReadEmailData>(5);
     EXPECT_TRUE(redDot(RedDot::mail).isRed());
     sendMailEvent<EventReadEmailData>(12);
+    sendMailEvent<EventReadEmailData>(7);
     restart();
     run(200);
     EXPECT_FALSE(redDot(RedDot::mail).isRed()) << "known mails stay read";
 
     EmailSystemUtils::addEmail("a", "b");
     EmailSystemUtils::addEmail("c", "d");
-    EXPECT_THAT(mailIds(), ElementsAre(12, -2, -1, 9, 5));
+    EXPECT_THAT(mailIds(), ElementsAre(12, -2, -1, 7, 9, 5));
 }
 
-TEST_F(OnlineTest, AMailsGiftsAreSentOnce) {
+TEST_F(OnlineTest, AMailsGiftsAreSentOnceAndItsNullsKept) {
     replies["/game/email"].body =
-        R"({"data":[{"id":1,"expire_time":1,"attachment":[{"configId":"1101","count":4,"resType":1}]}]})";
+        R"({"data":[{"id":1,"expire_time":1,"attachment":[{"configId":"1101","count":4,"resType":1}]},)"
+        R"({"id":2,"expire_time":1,"title":null,"content":null,"attachment":null},)"
+        R"({"id":3,"expire_time":1,"attachment":[null,{"configId":"1102","count":2,"resType":1}]}]})";
     start();
     run(200);
     std::vector<std::tuple<int, int, int>> sent;
     listen<EventSendRewardData>([&](auto& event) {
         for (const RewardData& gift : event.rewardList) sent.emplace_back(gift.resID, gift.count, gift.rewardType);
     });
-    sendMailEvent<EventGetEmailRewardData>(1);
-    sendMailEvent<EventGetEmailRewardData>(1);
-    EXPECT_THAT(sent, ElementsAre(std::tuple(1101, 4, 1)));
+    for (int id : {1, 1, 2, 3}) sendMailEvent<EventGetEmailRewardData>(id);
+    EXPECT_THAT(sent, ElementsAre(std::tuple(1101, 4, 1), std::tuple(1102, 2, 1)));
+    EXPECT_TRUE(EmailSystemUtils::getEmailByID(2)->is_draw);
+    const std::string json = recordJson();
+    EXPECT_THAT(json, HasSubstr(R"("title":null,"subtitle":"","content":null)"));
+    EXPECT_THAT(json, HasSubstr(R"("attachment":null,"is_new":false,"is_draw":true,"otherData":null)"));
+    EXPECT_THAT(json, HasSubstr(R"("attachment":[null,{"configId":"1102")"));
 }
 
 TEST_F(OnlineTest, AskingForMailOutOfTurnAddsNoSecondPoll) {

@@ -70,7 +70,7 @@ void Player::setLanguage(int type) {
 std::string Player::getPlayerDesInfo() {
     const Ref<PlayerBaseSaveData> root = getData();
     std::string info = fmt::format("oid:{}\ndid:{}\nsdid:{}\nuuid:{}\nchannel:{}\nos:{}\n", root->boundOpenID(),
-                                   GameC::nativeSdk->getDeviceID(), root->saveDid, root->saveUuid,
+                                   GameC::nativeSdk->getDeviceID(), root->saveDid, root->uuidText(),
                                    LocalSetting::channel(), SystemControl::os);
     if (const Ref<ClientVersionData> version = MainC::mainLogin->getVersionData()) {
         info +=

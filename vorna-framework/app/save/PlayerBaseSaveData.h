@@ -4,6 +4,8 @@
 #include "vorna-framework/app/sdk/NativeUser.h"
 #include "vorna-framework/engine/collections/SMap.h"
 
+#include <optional>
+
 namespace Vorna {
 
 /// The save's tie to the cloud.
@@ -28,19 +30,21 @@ struct PlayerBaseSaveData : BaseSaveData {
 
     /// The device on which the save was made.
     std::string saveDid;
-    std::string saveUuid;
+    // These three may hold null, as a record read from text may; the game takes none for the empty text.
+    std::optional<std::string> saveUuid = "";
     /// Milliseconds, as decimal text.
-    std::string createTime;
+    std::optional<std::string> createTime = "";
     Ref<SyncData> syncData = make<SyncData>();
     /// An `EnumRealNameType`.
     int realNameType = EnumRealNameType::none;
     /// The server's id of a verified minor.
-    std::string cid;
+    std::optional<std::string> cid = "";
     BOOST_DESCRIBE_CLASS(PlayerBaseSaveData, (BaseSaveData),
                          (saveDid, saveUuid, createTime, syncData, realNameType, cid), (), ())
 
     /// The open id of the bound account; empty when there is none.
     std::string boundOpenID() const { return syncData && syncData->nativeUser ? syncData->nativeUser->openID : ""; }
+    std::string uuidText() const { return saveUuid.value_or(""); }
 };
 
 }  // namespace Vorna

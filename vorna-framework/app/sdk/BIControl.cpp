@@ -70,8 +70,8 @@ void BIDictDynamicData::onSetParams(BIParams& paramDict) {
     paramDict.add("__release", capitalised(VornaSetting::isRelease));
     const auto save = GameC::player->getData();
     paramDict.add("__saveDid", save->saveDid);
-    paramDict.add("__saveUuid", save->saveUuid);
-    paramDict.add("__cTime", save->createTime);
+    paramDict.add("__saveUuid", save->uuidText());
+    paramDict.add("__cTime", save->createTime.value_or(""));
     paramDict.add("__openid", save->syncData->nativeUser ? save->syncData->nativeUser->openID : "---");
     if (const auto more = BIControl::appedDictParamAction) more(paramDict);
 }
@@ -102,8 +102,8 @@ void BISampleUrlDynamicData::onGetUrlParams(UrlBuilder& urlBuilder) {
     urlBuilder.put("__release", VornaSetting::isRelease);
     if (const auto save = GameC::player->getData()) {
         urlBuilder.put("__saveDid", save->saveDid);
-        urlBuilder.put("__saveUuid", save->saveUuid);
-        urlBuilder.put("__cTime", save->createTime);
+        urlBuilder.put("__saveUuid", save->uuidText());
+        urlBuilder.put("__cTime", save->createTime.value_or(""));
     }
     if (const auto more = BIControl::appedUrlParamAction) more(urlBuilder);
 }

@@ -20,7 +20,7 @@ struct CLRealNameRequestData : CLBaseRequestData {
 struct CLRealNameResponseData : CLBaseResponseData {
     int state = 0;
     int adult = 0;
-    std::string cid;
+    std::optional<std::string> cid = "";  ///< kept in the save as it comes, null included
     BOOST_DESCRIBE_CLASS(CLRealNameResponseData, (CLBaseResponseData), (state, adult, cid), (), ())
 };
 

@@ -26,12 +26,12 @@ void describeSave(UserSyncData& record) {
         Ctrl::log("[CLHttpServerRequest]服务器无数据，本地生成新的数据上传");
         record.userInfo = sync.nativeUser;
         record.archivePlayerUrls = sync.archivePlayerUrls;
-        record.saveUuid = save()->saveUuid;
+        record.saveUuid = save()->uuidText();
         return;
     }
     if (const std::string* url = sync.archivePlayerUrls.find(playerID()))
         record.archivePlayerUrls.put(playerID(), *url);
-    if (record.saveUuid.empty()) record.saveUuid = save()->saveUuid;
+    if (record.saveUuid.empty()) record.saveUuid = save()->uuidText();
 }
 
 /// Gets the record of `uuid`, applies both changes and puts it back.
@@ -117,7 +117,7 @@ void CLHttpServerRequest::requestUpload(Reply<SaveResponseData> complateFunc, Er
         Ctrl::errorLog("CLHttpServerRequest.cloudSave", "存档错误");
         return errorFunc("本地存档不存在");
     }
-    const std::string path = fmt::format("archive/{}/{}.dat", playerID(), save()->saveUuid);
+    const std::string path = fmt::format("archive/{}/{}.dat", playerID(), save()->uuidText());
     GameServerPost::send(proto_upload, CLUploadRequestData{{}, path, GameC::offline->getBase64SaveData(), isForce},
                          complateFunc, errorFunc);
 }
@@ -159,13 +159,13 @@ void CLHttpServerRequest::requestLoad(std::string_view archiveUrl, Reply<CLLoadR
 
 void CLHttpServerRequest::requestCheckArchiveData(std::string_view code,
                                                   Reply<ResponseDataCheckArchiveData> complateFunc, Error errorFunc) {
-    GameServerPost::send(proto_check_archive, save()->saveUuid, CLCheckArchiveDataRequestData{{}, std::string(code)},
+    GameServerPost::send(proto_check_archive, save()->uuidText(), CLCheckArchiveDataRequestData{{}, std::string(code)},
                          complateFunc, errorFunc);
 }
 
 void CLHttpServerRequest::requestSubmitArchiveData(std::string_view archiveCode,
                                                    Reply<ResponseDataSubmitArchiveData> complateFunc, Error errorFunc) {
-    GameServerPost::send(proto_submit_archive, save()->saveUuid,
+    GameServerPost::send(proto_submit_archive, save()->uuidText(),
                          CLCheckArchiveDataRequestData{{}, std::string(archiveCode)}, complateFunc, errorFunc);
 }
 
@@ -179,7 +179,7 @@ void CLHttpServerRequest::requestArchiveData(std::string_view code, Reply<Respon
 }
 
 void CLHttpServerRequest::requestGetArchiveStateData(Reply<CLArchiveResponseData> complateFunc, Error errorFunc) {
-    GameServerPost::send(proto_archive_state, CLArchiveRequestData{{}, save()->saveUuid}, complateFunc, errorFunc);
+    GameServerPost::send(proto_archive_state, CLArchiveRequestData{{}, save()->uuidText()}, complateFunc, errorFunc);
 }
 
 }  // namespace Vorna

@@ -31,7 +31,7 @@ CLHttpServerRequest::Reply<Reply> unsealing(Ref<Payload> Reply::*member, CLHttpS
 std::string CLHttpServerRequest::getUseUUID() {
     const Ref<PlayerBaseSaveData> root = GameC::player->getData();
     const std::string openID = root->boundOpenID();
-    return openID.empty() ? root->saveUuid : openID;
+    return openID.empty() ? root->uuidText() : openID;
 }
 
 std::string CLHttpServerRequest::genReqHeader(std::string_view uuid, std::string_view jsonStr) {

@@ -34,7 +34,7 @@ void CloudSaveControl::bindAccount(Action overFunc, Error errFunc) {
             return errFunc(fmt::format("code:{} message:{}", login.result.code, login.result.message));
         }
         const auto onRecord = [=, this](const Ref<UserSyncData>& record) {
-            if (record && !record->saveUuid.empty() && record->saveUuid != GameC::player->getData()->saveUuid) {
+            if (record && !record->saveUuid.empty() && record->saveUuid != GameC::player->getData()->uuidText()) {
                 return errFunc("绑定失败，当前账号已有存档");
             }
             Ctrl::errorLog("CloudSaveControl", "服务器记录的已经是绑定当前账号状态无需再次绑定,直接上传");

@@ -84,11 +84,11 @@ void RealNameControl::checkAntiAddict(const Result& overFunc) {
     const Ref<PlayerBaseSaveData> save = GameC::player->getData();
     if (save->realNameType == EnumRealNameType::ok) return overFunc({ResultData::OK});
     if (save->realNameType == EnumRealNameType::none) return overFunc(needsVerifying());
-    if (save->cid.empty()) {
+    if (save->cid.value_or("").empty()) {
         Ctrl::errorLog("实名认证", "未成年状态，没有cid记录");
         return overFunc(needsVerifying());
     }
-    doCheckAntiAddict(save->cid, overFunc);
+    doCheckAntiAddict(*save->cid, overFunc);
 }
 
 void RealNameControl::doCheckAntiAddict(std::string_view cid, const Result& overFunc) {

@@ -3,6 +3,7 @@
 #include "vorna-framework/engine/core/StringUtils.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace VornaEngine {
@@ -12,11 +13,28 @@ namespace {
 /// Trees are built, written and freed by recursion, so hostile nesting has to stop somewhere.
 constexpr int maxDepth = 256;
 
+/// The name that a node other than an element goes by.
+std::string nameOf(const pugi::xml_node& node) { return node.type() == pugi::node_comment ? "#comment" : node.name(); }
+
+/// A declaration's value is its text between "<?xml" and "?>"; a comment's and an instruction's their own text.
+std::string valueOf(const pugi::xml_node& node) {
+    if (node.type() != pugi::node_declaration) return node.value();
+    std::string text;
+    for (const pugi::xml_attribute& attribute : node.attributes()) {
+        text += fmt::format("{}{}=\"{}\"", text.empty() ? "" : " ", attribute.name(), attribute.value());
+    }
+    return text;
+}
+
 Ref<XML> makeXML(const pugi::xml_node& node, int depth) {
     if (depth > maxDepth) {
         throw std::runtime_error(fmt::format("bad XML: elements are nested more than {} deep", maxDepth));
     }
-    auto xml = make<XML>(node.name());
+    auto xml = make<XML>(nameOf(node));
+    if (node.type() != pugi::node_element) {
+        xml->setValue(valueOf(node));
+        return xml;
+    }
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         xml->setProperty(attribute.name(), attribute.value());
     }
@@ -44,8 +62,12 @@ std::string escaped(std::string_view text) {
 }  // namespace
 
 Ref<XML> XML::readXMLByString(std::string_view str) {
+    constexpr std::string_view blank = " \t\r\n";
+    const size_t first = std::min(str.find_first_not_of(blank), str.size());
+    const std::string_view text = str.substr(first, str.find_last_not_of(blank) + 1 - first);
     pugi::xml_document document;
-    const auto result = document.load_buffer(str.data(), str.size(), pugi::parse_default, pugi::encoding_utf8);
+    constexpr unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
+    const auto result = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) {
         throw std::runtime_error(fmt::format("bad XML at byte {}: {}", result.offset, result.description()));
     }
@@ -53,11 +75,11 @@ Ref<XML> XML::readXMLByString(std::string_view str) {
 }
 
 Ref<XML> XML::readXMLByDocument(const pugi::xml_document& document) {
-    const pugi::xml_node root = document.document_element();
-    if (!root || root.next_sibling().type() == pugi::node_element) {
+    const auto elements = std::ranges::count(document.children(), pugi::node_element, &pugi::xml_node::type);
+    if (elements != 1) {
         throw std::runtime_error("bad XML: a document has exactly one root element");
     }
-    return makeXML(root, 0);
+    return makeXML(document.first_child(), 0);
 }
 
 void XML::setValue(std::string_view value) {

@@ -17,8 +17,10 @@ public:
     XML() = default;
     explicit XML(std::string name) : _name(std::move(name)) {}
 
-    /// The tree of the root element. A declaration, comment or instruction before it is passed over, so that a file
-    /// that begins with one still gives its elements. Throws `std::runtime_error` for text that is not well-formed.
+    /// The tree of the document's first node, white space around the text aside. That is the root element when the text
+    /// begins with it; a declaration, comment or instruction that comes first is taken instead, with its own name
+    /// ("xml", "#comment" or the instruction's target) and text and no children. Throws `std::runtime_error` for text
+    /// that is not well-formed.
     static Ref<XML> readXMLByString(std::string_view str);
     static Ref<XML> readXMLByDocument(const pugi::xml_document& document);
 

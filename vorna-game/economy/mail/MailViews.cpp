@@ -20,12 +20,13 @@ std::optional<RewardInfo> rewardOf(const EmailItemAttachment& gift) {
 
 RewardList rewardsOf(const EmailItem& mail) {
     RewardList rewards;
-    for (const EmailItemAttachment& gift : mail.attachment) {
-        if (const auto reward = rewardOf(gift)) {
+    for (const std::optional<EmailItemAttachment>& gift : mail.attachment.value_or(EmailItem::Attachments())) {
+        if (!gift) continue;
+        if (const auto reward = rewardOf(*gift)) {
             rewards.push_back(*reward);
         } else {
             Ctrl::errorLog(fmt::format("[UIMail] 无效的附件 mail:{} resType:{} configId:{} count:{}", mail.id,
-                                       gift.resType, gift.configId, gift.count));
+                                       gift->resType, gift->configId, gift->count));
         }
     }
     return rewards;
@@ -58,9 +59,9 @@ void UIMailListLogic::updateUI() {
 
 void MailLineLogic::setData(const Ref<const EmailItem>& item) {
     MailLine& m = model();
-    m.titlb->setText(item->title);
+    m.titlb->setText(item->title.value_or(""));
     m.timelb->setText(UIMailLogic::formatTime(item->create_time));
-    m.conlb->setText(item->content);
+    m.conlb->setText(item->content.value_or(""));
     m.closeimg->setVisible(item->is_new);
     m.bgimg->setVisible(item->is_new);
     m.openimg->setVisible(!item->is_new);
@@ -91,9 +92,9 @@ std::string UIMailLogic::formatTime(int64_t time) {
 void UIMailLogic::onShow() {
     const UIMail& m = model();
     const EmailItem& mail = *showData().item;
-    m.titlb->setText(mail.title);
+    m.titlb->setText(mail.title.value_or(""));
     m.timelb->setText(formatTime(mail.create_time));
-    m.conlb->setText(mail.content);
+    m.conlb->setText(mail.content.value_or(""));
     m.page->addChild(m.conlb);
     m.conlb->setPosition(m.conlb->position() - m.page->position());
 

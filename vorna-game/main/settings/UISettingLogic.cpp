@@ -42,7 +42,7 @@ void wireVolume(const Ref<ui::Slider>& slider, const Ref<ui::Button>& toggle, fl
 }
 
 void copyPlayerId() {
-    platform::Input::setClipboard(GPlayer::data->saveUuid);
+    platform::Input::setClipboard(GPlayer::data->uuidText());
     Utils::Tip("已经复制到剪贴板");
 }
 
@@ -86,7 +86,7 @@ void UISettingLogic::onShow() {
 void UISettingLogic::showProfile() {
     model().chlb->setText("称号：" + UserSystemUtils::stageName());
     model().difangzhanli->setText(std::to_string(UserSystemUtils::getCapacity()));
-    model().idlb->setText("uid：" + GPlayer::data->saveUuid);
+    model().idlb->setText("uid：" + GPlayer::data->uuidText());
     model().icon->setUrl(UserSystemUtils::getResUrl("setting", UserSystemUtils::icon() + "_2"));
     model().bblb->setText(fmt::format("版本：{}", Application::version));
 }
