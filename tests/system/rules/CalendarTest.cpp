@@ -183,9 +183,7 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     const int& boards = count<EventShowOfflineData>();
     run(500);
     const int64_t serverTimeBefore = DateControl::getServerTimeMillis();
-    // The first frame after the absence is as long as the absence, so the resume's first request times out in it. It
-    // asks again beside the next periodic request, two seconds on: that one is answered at once, the resume's own five
-    // seconds late.
+    // The resume's own request is answered five seconds late; the next periodic request, two seconds on, at once.
     timeReplyDelays = {5000};
     away(600);
     run(20);
@@ -209,12 +207,27 @@ TEST_F(CalendarTest, AnAbsenceSurvivesASlowOrMissingAnswerToTheResume) {
     EXPECT_GE(Offline::getOfflineSenonds(), 900);
 }
 
+/// The first frame after an absence lasts as long as the absence; the resume's request, sent just before it, is still
+/// answered, and nothing is logged as an error.
+TEST_F(CalendarTest, TheLongFrameAfterAnAbsenceTimesNoRequestOut) {
+    startEarning();
+    const int& boards = count<EventShowOfflineData>();
+    run(500);
+    timeReplyDelays = {3000};
+    const size_t logged = log.size();
+    away(600);
+    run(4000);
+    EXPECT_EQ(boards, 1);
+    EXPECT_NEAR(Offline::getOfflineSenonds(), 600, 6);
+    EXPECT_THAT(log.substr(logged), testing::Not(testing::HasSubstr("超时")));
+}
+
 TEST_F(CalendarTest, OnlyTheLatestResumesAnswerCounts) {
     startEarning();
     const int& boards = count<EventShowOfflineData>();
     run(500);
-    // The first request times out in the long first frame; the second, sent beside the next periodic one, is still on
-    // its way when the player leaves and comes back again, and arrives with the second resume's answer.
+    // The first resume's answer is still on its way when the player leaves and comes back again, and arrives with
+    // the second resume's answer.
     timeReplyDelays = {5000};
     away(600);
     run(20);

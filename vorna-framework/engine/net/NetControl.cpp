@@ -1,5 +1,7 @@
 #include "vorna-framework/engine/net/NetControl.h"
 
+#include <algorithm>
+
 #include "vorna-framework/engine/core/TimeDriver.h"
 #include "vorna-framework/engine/net/BaseHttpRequest.h"
 
@@ -10,6 +12,10 @@ namespace {
 std::vector<Ref<BaseHttpRequest>> httpRequests;
 std::vector<Ref<Object>> sockets;
 bool disposed = false;
+
+/// The first frame after a pause lasts as long as the pause, but a request's time-out counts the time that the game
+/// ran: a request sent as the game resumed, or one that the pause held up, is not timed out by that frame.
+constexpr int LongestCountedFrameMs = 1000;
 
 void poll(BaseHttpRequest& request, int delay) {
     if (request.isDone()) return request.preComplete();
@@ -31,7 +37,8 @@ void NetControl::dispose() {
 
 void NetControl::onFrame(int delay) {
     // A copy, because callbacks send new requests.
-    for (const Ref<BaseHttpRequest>& request : std::vector(httpRequests)) poll(*request, delay);
+    const int counted = std::min(delay, LongestCountedFrameMs);
+    for (const Ref<BaseHttpRequest>& request : std::vector(httpRequests)) poll(*request, counted);
     std::erase_if(httpRequests, [](const Ref<BaseHttpRequest>& request) { return request->isFinished(); });
 }
 
