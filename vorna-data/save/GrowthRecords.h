@@ -81,6 +81,7 @@ struct SDEquipData : BaseSaveData {
         for (const auto& [slot, piece] : equipslot.entrySet()) {
             check.length(piece, 2, "equipslot");
             check.template row<GEquipConfig>(piece.at(0), "equipslot");
+            check.range(piece.at(1), 0, SavedRows::highest(&GEquipConfig::levelmax), "equipslot");
         }
     }
 };

@@ -39,11 +39,13 @@ void reward(Check& check, const Row& row, std::string_view member) {
     }
 }
 
-/// A loadout: each slot a kungfu, or empty (-1).
+/// A loadout: each slot a kungfu, or empty (-1; the battle and its screen take any id below 0 for none).
 template <class Check>
 void loadout(Check& check, const std::optional<std::vector<int>>& slots, std::string_view member) {
     if (!slots) return;
-    for (const int id : *slots) check.template rowOrNone<GKungfuConfig>(id, -1, member);
+    for (const int id : *slots) {
+        if (id >= 0) check.template row<GKungfuConfig>(id, member);
+    }
 }
 
 /// A count from 0 whose next value is the key of a row, as stages and floors won are.

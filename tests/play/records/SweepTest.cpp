@@ -158,7 +158,9 @@ void tryOne(Game& game, const std::string& json, int moves, Outcome& outcome) {
 std::string errorsIn(const std::string& log) {
     std::string errors;
     for (size_t at = log.find("error: "); at != std::string::npos && errors.size() < 600; at = log.find("error: ", at + 1)) {
-        errors += log.substr(at, log.find('\n', at) - at) + "\n";
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        // What every start without an SDK or a time server logs.
+        if (line.find("未配置") == std::string::npos && line.find("服务器时间") == std::string::npos) errors += line + "\n";
     }
     return errors;
 }
@@ -179,10 +181,12 @@ TEST_P(Sweep, SoakEverySpoiltMemberIsRefusedAndKeptOrPlaysWithNoFault) {
     }
     for (size_t i = GetParam(); i < spoils.size(); i += Shards) {
         if ((i / Shards) % stride != 0) continue;
+        const size_t logged = game.log().size();
         try {
             tryOne(game, applied(spoils[i]), moves, outcome);
         } catch (const std::exception& e) {
-            outcome.failures.push_back(fmt::format("{}: {}\n{}", spoils[i].name(), errorsIn(game.log()), e.what()));
+            const std::string errors = errorsIn(game.log().substr(std::min(logged, game.log().size())));
+            outcome.failures.push_back(fmt::format("{}: {}\n{}", spoils[i].name(), errors, e.what()));
             game.kill();
         }
     }
