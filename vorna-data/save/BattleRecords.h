@@ -61,7 +61,9 @@ struct SDBattleLouData : BaseSaveData {
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::loadout(check, kongfu, "kongfu");
-        const auto isDifficulty = [](int value) { return SavedRows::anyRowHas(&GTreasureLoftConfig::difficulty, value); };
+        const auto isDifficulty = [](int value) {
+            return SavedRows::anyRowHas(&GTreasureLoftConfig::difficulty, value);
+        };
         if (difficulty != 0 && !isDifficulty(difficulty)) check.fail("difficulty", fmt::format("{}", difficulty));
         check.range(level, 0, SavedRows::highest(&GTreasureLoftConfig::checkpoint) + 1, "level");
         for (const auto* list : {&wins, &noFirstPlay}) {
@@ -78,7 +80,8 @@ struct SDBattleLouData : BaseSaveData {
         }
         if (buffLevel) {
             check.template keys<GTreasureLoftConfig>(*buffLevel, "buffLevel");
-            for (const auto& [floor, buffs] : buffLevel->entrySet()) check.template elements<GBuffConfig>(buffs, "buffLevel");
+            for (const auto& [floor, buffs] : buffLevel->entrySet())
+                check.template elements<GBuffConfig>(buffs, "buffLevel");
         }
     }
 };

@@ -116,6 +116,12 @@ struct SDTreasureData : BaseSaveData {
 struct PetData {
     int rewardboxid = 1;
     BOOST_DESCRIBE_CLASS(PetData, (), (rewardboxid), (), ())
+
+    /// The box waiting in the park; none below 1, and a new one is drawn.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        if (rewardboxid > 0) check.template row<GBoxPetConfig>(rewardboxid, "rewardboxid");
+    }
 };
 
 /// The pet and the park.

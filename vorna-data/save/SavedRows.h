@@ -10,7 +10,7 @@ namespace Vorna::SavedRows {
 
 /// The highest value of a column over the table's rows; 0 for an empty table.
 template <class Config, class Column>
-int highest(Column Config::* column) {
+int highest(Column Config::*column) {
     int most = 0;
     for (const auto& row : Config::getGDic()) most = std::max<int>(most, (*row).*column);
     return most;
@@ -18,7 +18,7 @@ int highest(Column Config::* column) {
 
 /// Whether some row of the table has the value in that column.
 template <class Config, class Column>
-bool anyRowHas(Column Config::* column, int value) {
+bool anyRowHas(Column Config::*column, int value) {
     for (const auto& row : Config::getGDic()) {
         if ((*row).*column == value) return true;
     }

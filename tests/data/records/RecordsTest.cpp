@@ -7,11 +7,11 @@
 #include "vorna-data/event/DynamicRecords.h"
 #include "vorna-data/event/Events.h"
 #include "vorna-data/save/GPlayer.h"
+#include "vorna-framework/app/flow/CommonSetting.h"
+#include "vorna-framework/app/save/SaveCheck.h"
 #include "vorna-framework/engine/core/BytesReadStream.h"
 #include "vorna-framework/engine/core/BytesWriteStream.h"
 #include "vorna-framework/engine/core/VornaGlobal.h"
-#include "vorna-framework/app/flow/CommonSetting.h"
-#include "vorna-framework/app/save/SaveCheck.h"
 
 namespace Vorna {
 namespace {

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 /// A late-game record in which every system holds something: every member that a save can hold is there to spoil.
 std::string lateGame() {
-    static const std::string text(platform::asText(
-        platform::readFile(fs::path(__FILE__).parent_path() / "late-game.json").value()));
+    static const std::string text(
+        platform::asText(platform::readFile(fs::path(__FILE__).parent_path() / "late-game.json").value()));
     return JsonData::parse(text).ToJson();
 }
 
@@ -23,9 +23,9 @@ std::string lateGame() {
 struct Spoil {
     std::vector<std::string> path;  ///< member names and, in lists, indices
     std::string kind;
-    JsonData value;                    ///< what takes the member's place, or its key's
+    JsonData value;  ///< what takes the member's place, or its key's
     bool renamesKey = false;
-    int length = -1;                   ///< for a list: the length it is cut or grown to
+    int length = -1;  ///< for a list: the length it is cut or grown to
 
     std::string name() const { return fmt::format("{} {}", fmt::join(path, "."), kind); }
 };
@@ -79,8 +79,8 @@ void spoilsOf(const JsonData& node, bool isEntry, std::vector<std::string>& path
         if (isNumber(type) || type == JsonType::String) {
             add("-7", type == JsonType::String ? JsonData("-7") : JsonData(-7));
             add("999", type == JsonType::String ? JsonData("999") : JsonData(999));
-            add("past any table", type == JsonType::String ? JsonData("99999999999999999999999999999999")
-                                                            : JsonData(2147483647));
+            add("past any table",
+                type == JsonType::String ? JsonData("99999999999999999999999999999999") : JsonData(2147483647));
         }
         if (type == JsonType::Array) {
             for (const int length : {0, node.Count() - 1, node.Count() + 1}) {
@@ -157,10 +157,12 @@ void tryOne(Game& game, const std::string& json, int moves, Outcome& outcome) {
 /// The first errors that the game logged, which say more than the end of the log.
 std::string errorsIn(const std::string& log) {
     std::string errors;
-    for (size_t at = log.find("error: "); at != std::string::npos && errors.size() < 600; at = log.find("error: ", at + 1)) {
+    for (size_t at = log.find("error: "); at != std::string::npos && errors.size() < 600;
+         at = log.find("error: ", at + 1)) {
         const std::string line = log.substr(at, log.find('\n', at) - at);
         // What every start without an SDK or a time server logs.
-        if (line.find("未配置") == std::string::npos && line.find("服务器时间") == std::string::npos) errors += line + "\n";
+        if (line.find("未配置") == std::string::npos && line.find("服务器时间") == std::string::npos)
+            errors += line + "\n";
     }
     return errors;
 }
@@ -171,7 +173,7 @@ struct Sweep : testing::TestWithParam<int> {};
 TEST_P(Sweep, SoakEverySpoiltMemberIsRefusedAndKeptOrPlaysWithNoFault) {
     const bool isSoak = std::getenv("VORNA_SOAK") != nullptr;
     const int stride = isSoak ? 1 : 40;
-    const int moves = std::getenv("SWEEP_MOVES") ? std::atoi(std::getenv("SWEEP_MOVES")) : isSoak ? 250 : 60;
+    const int moves = isSoak ? 250 : 60;
     const std::vector<Spoil> spoils = allSpoils();
     Outcome outcome;
     Game game({.seed = static_cast<uint64_t>(GetParam()) + 1});

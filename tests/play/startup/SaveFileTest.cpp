@@ -73,8 +73,7 @@ TEST_F(SaveFile, IsMadeByAFirstRunAndResumedByTheNext) {
 }
 
 TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
-    write(saveFile,
-          pack(R"({"user":{"stage":3},"currency":{"currencys":{"2":"77"}},"fromTheFuture":[{}]})"));
+    write(saveFile, pack(R"({"user":{"stage":3},"currency":{"currencys":{"2":"77"}},"fromTheFuture":[{}]})"));
     start();
     ASSERT_TRUE(succeeds("wait 3000"));
     JsonData player = record();

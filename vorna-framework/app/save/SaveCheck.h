@@ -82,7 +82,8 @@ public:
 
     template <class List>
     void length(const List& list, size_t size, std::string_view member) {
-        if (static_cast<size_t>(list.size()) != size) fail(member, fmt::format("a list of {}, not {}", list.size(), size));
+        if (static_cast<size_t>(list.size()) != size)
+            fail(member, fmt::format("a list of {}, not {}", list.size(), size));
     }
 
     template <class List>
@@ -92,7 +93,8 @@ public:
 
     [[noreturn]] void fail(std::string_view member, std::string_view what) const {
         const std::string where = fmt::format("{}", fmt::join(_path, "."));
-        throw UnplayableSave(fmt::format("the save holds {} in {}", what, member.empty() ? where : where + "." + std::string(member)));
+        throw UnplayableSave(
+            fmt::format("the save holds {} in {}", what, member.empty() ? where : where + "." + std::string(member)));
     }
 
 private:
@@ -142,7 +144,8 @@ private:
     /// A member that the constructor leaves empty may be empty; one that it makes may not.
     template <class T>
     void members(const T& record) {
-        using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+        using Members =
+            boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
         boost::mp11::mp_for_each<Members>([&](auto member) {
             const auto& value = record.*member.pointer;
             using Value = std::remove_cvref_t<decltype(value)>;
@@ -154,8 +157,10 @@ private:
     }
 
     template <class T>
-    static constexpr bool isNullable =
-        requires { typename T::element_type; } && requires(const T& value) { static_cast<bool>(value); };
+    static constexpr bool isNullable = requires {
+        typename T::element_type;
+    }
+    &&requires(const T& value) { static_cast<bool>(value); };
 
     template <class T>
     static const T& defaults() {
