@@ -24,7 +24,9 @@ bool GPlayer::loadFromStream(BytesReadStream& stream) {
         const platform::Bytes packed = stream.readByteArr(stream.bytesAvailable());
         const platform::Bytes json = BytesUtils::uncompressByteArr(packed);
         Ctrl::log(fmt::format("read player data: {}->{}", packed.size(), json.size()));
-        if (const auto loaded = JsonMapper::ToObject<PlayerData>(platform::asText(json))) {
+        JsonReader reader(platform::asText(json));
+        reader.NullMapsAsEmpty = false;
+        if (const auto loaded = JsonMapper::ToObject<PlayerData>(reader)) {
             SaveCheck::check(*loaded);
             loaded->user->isNewUser = false;
             data = loaded;

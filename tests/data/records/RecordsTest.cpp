@@ -11,6 +11,7 @@
 #include "vorna-framework/app/save/SaveCheck.h"
 #include "vorna-framework/engine/core/BytesReadStream.h"
 #include "vorna-framework/engine/core/BytesWriteStream.h"
+#include "vorna-framework/engine/core/JsonMapper.h"
 #include "vorna-framework/engine/core/VornaGlobal.h"
 
 namespace Vorna {
@@ -113,15 +114,14 @@ TEST(PlayerRecord, FillsInWhatASparseSaveLacksAndSkipsWhatItDoesNotKnow) {
     EXPECT_GT(BaseSerialData::newSerialID(), 900000);
 }
 
-TEST(PlayerRecord, KeepsNullWhereARecordMayLackAValueAndMakesEmptyWhereItMayNot) {
+TEST(PlayerRecord, KeepsNullWhereARecordMayLackAValueAndReadsANullTextAsEmpty) {
     loadJson(R"({"wheel2":{"myteam":null,"rewardIDs":null},"shenqi":{"group2level":null},)"
-             R"("martial":{"type2kftypedata":null},"house":{"levels":null},"saveDid":null})");
+             R"("martial":{"type2kftypedata":null},"email":{"topEmailItem":null},"saveDid":null})");
     const std::string json = savedJson();
     for (const char* member : {R"("myteam":null,"rewardIDs":null)", R"("group2level":null)",
-                               R"("type2kftypedata":null)", R"("levels":{})", R"("saveDid":"")"}) {
+                               R"("type2kftypedata":null)", R"("topEmailItem":null)", R"("saveDid":"")"}) {
         EXPECT_THAT(json, HasSubstr(member));
     }
-    EXPECT_EQ(GPlayer::data->house->levels.size(), 0);
 }
 
 TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrNamesWhatTheTablesLack) {
@@ -152,6 +152,10 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrNamesWhatTheTabl
         }
         EXPECT_EQ(GPlayer::data, record) << json;
     }
+    // A map held as null has lost its entries, where elsewhere null reads as an empty one.
+    EXPECT_THROW(loadJson(R"({"currency":{"currencys":null}})"), JsonException);
+    EXPECT_EQ(GPlayer::data, record);
+    EXPECT_EQ(JsonMapper::ToObject<SDCurrencyData>(R"({"currencys":null})")->currencys.size(), 0);
 }
 
 TEST(PlayerRecord, IsKeptWhenAPayloadIsDamagedAndMadeWhenThereIsNone) {
