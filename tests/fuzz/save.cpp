@@ -2,11 +2,15 @@
 // past the checksum, so an input whose first byte is odd holds the JSON, and is packed here first.
 
 #include "tests/fuzz/Fuzzer.h"
+#include "tools/tables/Tables.h"
+#include "vorna-data/config/GConfigReadData.h"
 #include "vorna-data/save/GPlayer.h"
+#include "vorna-framework/app/flow/CommonSetting.h"
 #include "vorna-framework/engine/core/BytesReadStream.h"
 #include "vorna-framework/engine/core/BytesUtils.h"
 #include "vorna-framework/engine/core/BytesWriteStream.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
+#include "vorna-framework/engine/core/VornaGlobal.h"
 
 using namespace Vorna;
 
@@ -50,7 +54,21 @@ Bytes tagged(uint8_t tag, Bytes bytes) {
 
 }  // namespace
 
+/// The shipped tables, which a save is checked against as it loads.
+void installTables() {
+    CommonSetting::configNeedCompress = false;
+    BytesReadStream stream(tables::Tables::load(tables::Tables::projectFolder()).toFile());
+    stream.checkVersion(VornaGlobal::configVersion);
+    GConfigReadData data;
+    data.checkConfigVersion(stream.readInt());
+    data.readBytes(stream);
+    data.setToConfig();
+    data.refreshData();
+    data.afterReadConfigAll();
+}
+
 int main(int argc, char** argv) {
+    installTables();
     PlayerData rich;
     rich.saveUuid = "c0ffee";
     rich.teach->teachIndex = 4;
@@ -59,7 +77,7 @@ int main(int argc, char** argv) {
     rich.currency->currencys.put(1, "3460000000000");
     rich.currency->currencys.put(2, "12800");
     const std::string json = JsonMapper::ToJson(rich);
-    const std::string sparse = R"({"user":{"stage":3},"currency":{"currencys":{"2":"77"}},"bus":null,"x":[{}]})";
+    const std::string sparse = R"({"user":{"stage":3},"currency":{"currencys":{"2":"77"}},"x":[{}]})";
     const std::vector<Bytes> seeds{tagged(1, platform::toBytes(json)), tagged(1, platform::toBytes(sparse)),
                                    tagged(0, saveFile(platform::toBytes(json)))};
     const std::vector<std::string> words{"null",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/app/save/BaseSaveData.h"
 #include "vorna-framework/engine/collections/SList.h"
 #include "vorna-framework/engine/collections/SMap.h"
@@ -20,6 +21,11 @@ struct SDBattleData : BaseSaveData {
     std::optional<std::vector<int>> kongfu;  ///< the loadout
     float doubleingTime = 0;                 ///< seconds of doubled income left
     BOOST_DESCRIBE_CLASS(SDBattleData, (BaseSaveData), (index, isFail, kongfu, doubleingTime), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::loadout(check, kongfu, "kongfu");
+    }
 };
 
 /// The renown tower.
@@ -28,6 +34,13 @@ struct SDTabattleData : BaseSaveData {
     bool isNextIndexWin = false;
     std::optional<std::vector<int>> kongfu;
     BOOST_DESCRIBE_CLASS(SDTabattleData, (BaseSaveData), (index, isNextIndexWin, kongfu), (), ())
+
+    /// The floors won: the next one is a row of the tower.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::rowAbove<GTowerReputationConfig>(check, index, "index");
+        SavedRows::loadout(check, kongfu, "kongfu");
+    }
 };
 
 /// The treasure loft.
@@ -44,6 +57,33 @@ struct SDBattleLouData : BaseSaveData {
     std::optional<SList<int>> noFirstPlay;
     BOOST_DESCRIBE_CLASS(SDBattleLouData, (BaseSaveData),
                          (kongfu, count, timeid, hp, level, difficulty, wins, winLevel, buffLevel, noFirstPlay), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::loadout(check, kongfu, "kongfu");
+        const auto isDifficulty = [](int value) {
+            return SavedRows::anyRowHas(&GTreasureLoftConfig::difficulty, value);
+        };
+        if (difficulty != 0 && !isDifficulty(difficulty)) check.fail("difficulty", fmt::format("{}", difficulty));
+        check.range(level, 0, SavedRows::highest(&GTreasureLoftConfig::checkpoint) + 1, "level");
+        for (const auto* list : {&wins, &noFirstPlay}) {
+            if (!*list) continue;
+            for (const int won : **list) {
+                if (!isDifficulty(won)) check.fail("wins", fmt::format("{}", won));
+            }
+        }
+        if (winLevel) {
+            for (const auto& [won, floor] : winLevel->entrySet()) {
+                if (!isDifficulty(won)) check.fail("winLevel", fmt::format("{}", won));
+                check.range(floor, 0, SavedRows::highest(&GTreasureLoftConfig::checkpoint), "winLevel");
+            }
+        }
+        if (buffLevel) {
+            check.template keys<GTreasureLoftConfig>(*buffLevel, "buffLevel");
+            for (const auto& [floor, buffs] : buffLevel->entrySet())
+                check.template elements<GBuffConfig>(buffs, "buffLevel");
+        }
+    }
 };
 
 /// The martial-arts pavilion.
@@ -53,6 +93,12 @@ struct SDWudaogeData : BaseSaveData {
     int timeid = 0;
     std::optional<SMap<int, int>> typecount;
     BOOST_DESCRIBE_CLASS(SDWudaogeData, (BaseSaveData), (wins, kongfu, timeid, typecount), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::loadout(check, kongfu, "kongfu");
+        if (wins) check.template elements<GLoftConfig>(*wins, "wins");
+    }
 };
 
 /// The factory battles.
@@ -62,6 +108,13 @@ struct SDFeiQiGongChangData : BaseSaveData {
     int timeid = 0;
     int difficulty = 0;
     BOOST_DESCRIBE_CLASS(SDFeiQiGongChangData, (BaseSaveData), (kongfu, count, timeid, difficulty), (), ())
+
+    /// `difficulty` is the highest won, 0 before the first.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::loadout(check, kongfu, "kongfu");
+        check.range(difficulty, 0, SavedRows::highest(&GFactoryConfig::difficulty), "difficulty");
+    }
 };
 
 }  // namespace Vorna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/app/save/BaseSaveData.h"
 #include "vorna-framework/app/services/EmailItem.h"
 #include "vorna-framework/engine/collections/SList.h"
@@ -28,6 +29,11 @@ struct SDVideoRewardData : BaseSaveData {
     SList<int> showids;
     SMap<int, Ref<videoRewardData>> datas;
     BOOST_DESCRIBE_CLASS(SDVideoRewardData, (BaseSaveData), (showids, datas), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template elements<GHousevideoConfig>(showids, "showids");
+    }
 };
 
 /// The ferris wheel.
@@ -43,6 +49,19 @@ struct SDWheelData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDWheelData, (BaseSaveData),
                          (currentID, currentCount, rewards, rewardsInPan, qijishiReward, qijishiStep, count, timeid),
                          (), ())
+
+    /// The slots rolled are those of the current wheel, each with the rewards that it shows.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template row<GFerrisWheelConfig>(currentID, "currentID");
+        if (rewards) check.template elements<GRewardConfig>(*rewards, "rewards");
+        if (!rewardsInPan) return;
+        check.length(*rewardsInPan, GFerrisWheelConfig::getG(currentID)->reward.size(), "rewardsInPan");
+        for (const auto& slot : *rewardsInPan) {
+            check.notEmpty(slot, "rewardsInPan");
+            for (const auto& reward : slot) SavedRows::reward(check, reward, "rewardsInPan");
+        }
+    }
 };
 
 /// The online turntable.
@@ -94,6 +113,14 @@ struct SDBusData : BaseSaveData {
     int frontnum = 1;
     int backnum = 1;
     BOOST_DESCRIBE_CLASS(SDBusData, (BaseSaveData), (busMoveNum, buspos, busnum, frontnum, backnum), (), ())
+
+    /// The cells of the board, from 0.
+    static constexpr int cells = 16;
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.range(buspos, 0, cells - 1, "buspos");
+    }
 };
 
 /// One shop group.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "vorna-framework/app/save/SaveCheck.h"
 #include "vorna-framework/engine/core/BytesReadStream.h"
 #include "vorna-framework/engine/core/BytesWriteStream.h"
 #include "vorna-framework/engine/core/CopyOnWrite.h"
@@ -23,8 +24,10 @@ bool GPlayer::loadFromStream(BytesReadStream& stream) {
         const platform::Bytes packed = stream.readByteArr(stream.bytesAvailable());
         const platform::Bytes json = BytesUtils::uncompressByteArr(packed);
         Ctrl::log(fmt::format("read player data: {}->{}", packed.size(), json.size()));
-        if (const auto loaded = JsonMapper::ToObject<PlayerData>(platform::asText(json))) {
-            loaded->makeMissingRecords();
+        JsonReader reader(platform::asText(json));
+        reader.NullMapsAsEmpty = false;
+        if (const auto loaded = JsonMapper::ToObject<PlayerData>(reader)) {
+            SaveCheck::check(*loaded);
             loaded->user->isNewUser = false;
             data = loaded;
             read = true;

@@ -15,8 +15,8 @@ public:
 
     Ref<PlayerBaseSaveData> getData() override { return data; }
     void initNewPlayer() override;
-    /// Throws for a payload that is damaged, and then keeps the record that it had. A payload that holds no record
-    /// keeps it too, or makes a new one when there is none, and gives false.
+    /// Throws for a payload that is damaged or that the game cannot play (`SaveCheck`), and then keeps the record that
+    /// it had. A payload that holds no record keeps it too, or makes a new one when there is none, and gives false.
     bool loadFromStream(BytesReadStream& stream) override;
     void writeToStream(BytesWriteStream& stream) override;
     /// Takes a snapshot of the record, which shares the mails and copies the rest.

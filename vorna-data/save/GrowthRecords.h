@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/app/save/BaseSaveData.h"
 #include "vorna-framework/engine/collections/SMap.h"
 
@@ -31,12 +32,29 @@ struct SDMartialData : BaseSaveData {
     std::optional<SMap<int, std::vector<int>>> type2kftypedata;  ///< advancement of each kind
     BOOST_DESCRIBE_CLASS(SDMartialData, (BaseSaveData),
                          (curKungfu, kungfudatas, speedupIndex, speedupCdIndex, type2kftypedata), (), ())
+
+    /// Each kind's advancement is [kind, step].
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template rowOrNone<GKungfuConfig>(curKungfu, -1, "curKungfu");
+        check.template keys<GKungfuConfig>(kungfudatas, "kungfudatas");
+        if (!type2kftypedata) return;
+        for (const auto& [kind, entry] : type2kftypedata->entrySet()) {
+            check.length(entry, 2, "type2kftypedata");
+            check.range(entry.at(1), 0, SavedRows::highest(&GKungfuAdvancedConfig::advancedLevel), "type2kftypedata");
+        }
+    }
 };
 
 /// The furniture bought in one house.
 struct SDHouseLevelData : BaseSaveData {
     SMap<int, bool> locks;
     BOOST_DESCRIBE_CLASS(SDHouseLevelData, (BaseSaveData), (locks), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template keys<GFurnitureConfig>(locks, "locks");
+    }
 };
 
 /// The house lived in, and the furniture of every house so far.
@@ -44,12 +62,28 @@ struct SDHouseData : BaseSaveData {
     int level = 1;
     SMap<int, Ref<SDHouseLevelData>> levels;
     BOOST_DESCRIBE_CLASS(SDHouseData, (BaseSaveData), (level, levels), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template row<GHouseConfig>(level, "level");
+        check.template keys<GHouseConfig>(levels, "levels");
+    }
 };
 
 /// The equipment worn.
 struct SDEquipData : BaseSaveData {
     SMap<int, std::vector<int>> equipslot;
     BOOST_DESCRIBE_CLASS(SDEquipData, (BaseSaveData), (equipslot), (), ())
+
+    /// A slot holds [piece, level].
+    template <class Check>
+    void checkSaved(Check& check) const {
+        for (const auto& [slot, piece] : equipslot.entrySet()) {
+            check.length(piece, 2, "equipslot");
+            check.template row<GEquipConfig>(piece.at(0), "equipslot");
+            check.range(piece.at(1), 0, SavedRows::highest(&GEquipConfig::levelmax), "equipslot");
+        }
+    }
 };
 
 /// The artifacts.
@@ -69,12 +103,25 @@ struct SDTreasureData : BaseSaveData {
     int curtreasureid = 0;
     SMap<int, Ref<TreasureData>> treasures;
     BOOST_DESCRIBE_CLASS(SDTreasureData, (BaseSaveData), (curtreasureid, treasures), (), ())
+
+    /// `curtreasureid` is 0 before the first treasure.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template rowOrNone<GTreasureConfig>(curtreasureid, 0, "curtreasureid");
+        check.template keys<GTreasureConfig>(treasures, "treasures");
+    }
 };
 
 /// A pet of the park.
 struct PetData {
     int rewardboxid = 1;
     BOOST_DESCRIBE_CLASS(PetData, (), (rewardboxid), (), ())
+
+    /// The box waiting in the park; none below 1, and a new one is drawn.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        if (rewardboxid > 0) check.template row<GBoxPetConfig>(rewardboxid, "rewardboxid");
+    }
 };
 
 /// The pet and the park.
@@ -88,6 +135,11 @@ struct SDPetData : BaseSaveData {
     SMap<int, Ref<PetData>> pets;
     BOOST_DESCRIBE_CLASS(SDPetData, (BaseSaveData),
                          (exp, level, upStageCount, parknum, timeJinjieAble, isLastJinjieSuccess, pets), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template row<GPet2Config>(level, "level");
+    }
 };
 
 /// A girl that the player has met.
@@ -97,12 +149,22 @@ struct LoveData {
     SMap<int, bool> debris;  ///< the fragments opened
     int exp = 0;
     BOOST_DESCRIBE_CLASS(LoveData, (), (keynum, stage, debris, exp), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::rowAbove<GLoveStageConfig>(check, stage, "stage");
+    }
 };
 
 /// The girls.
 struct SDLoveData : BaseSaveData {
     SMap<int, Ref<LoveData>> girls;
     BOOST_DESCRIBE_CLASS(SDLoveData, (BaseSaveData), (girls), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.template keys<GLoveConfig>(girls, "girls");
+    }
 };
 
 }  // namespace Vorna

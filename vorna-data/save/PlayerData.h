@@ -12,7 +12,7 @@ namespace Vorna {
 struct PlayerData : PlayerBaseSaveData {
     /// Makes every record with its defaults.
     PlayerData();
-    /// Gives defaults to the records that a save held as null.
+    /// Makes every record that is missing.
     void makeMissingRecords();
 
     Ref<SDTimeManageData> timeManage;

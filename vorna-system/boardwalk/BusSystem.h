@@ -37,7 +37,7 @@ public:
 
 /// The board walk: a token that dice move round a ring of grids.
 struct BusSystemUtils {
-    static constexpr int gridCount = 16;
+    static constexpr int gridCount = SDBusData::cells;
 
     static busGridInfo getGridInfo(int id) { return busGridInfo(id); }
     /// A grid's type and value; empty outside the ring.

@@ -18,15 +18,6 @@ namespace Vorna {
 template <class Config>
 using Row = Ref<const Config>;
 
-/// The row that a system's record names and that the game cannot go on without. Throws when the tables have none, as
-/// from `onInitSystem` it makes the save one that the game cannot play.
-template <class Config, class Key>
-Row<Config> savedRow(const Key& key, std::string_view what) {
-    Row<Config> row = Config::getG(key);
-    if (!row) throw std::runtime_error(fmt::format("the save names {} {}, which the tables do not have", what, key));
-    return row;
-}
-
 /// Base of the game's systems: gives each its `instance`. Caches that a feature keeps beside its save record are
 /// emptied by its system's constructor, so every login starts from the save alone.
 template <class Self, class Record>

@@ -80,7 +80,6 @@ void MartialSystem::onRegist() {
 void MartialSystem::onInitSystem() {
     IBSystem::onInitSystem();
     MartialSystemUtils::_initkungfu();
-    if (saveData->curKungfu != -1) savedRow<GKungfuConfig>(saveData->curKungfu, "kungfu");
     for (int id : saveData->kungfudatas.getSortedMapKeys()) MartialSystemUtils::_initred(id);
     creditAbsence();
 }

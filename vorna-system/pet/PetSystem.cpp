@@ -56,7 +56,6 @@ void PetSystem::onRegist() {
 
 void PetSystem::onInitSystem() {
     IBSystem::onInitSystem();
-    savedRow<GPet2Config>(saveData->level, "pet level");
     for (const std::string& tier : StringUtils::split(Constants::petCriticalTiers(), ';')) {
         if (tier.empty()) continue;
         const auto numbers = StringUtils::split(tier, ',');

@@ -9,7 +9,6 @@ namespace Vorna {
 
 void TabattleSystem::onInitSystem() {
     IBSystem::onInitSystem();
-    savedRow<GTowerReputationConfig>(UserSystemUtils::stage(), "tower floor");
     bd->takeDamage = bind(this, &TabattleSystem::takedamage);
     bd->setSaveData(saveData);
     bd->fastAble = true;

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "tools/tables/Tables.h"
+
 #include "vorna-data/NumberExtension.h"
+#include "vorna-data/config/GConfigReadData.h"
 #include "vorna-data/event/DynamicRecords.h"
 #include "vorna-data/event/Events.h"
 #include "vorna-data/save/GPlayer.h"
+#include "vorna-framework/app/flow/CommonSetting.h"
+#include "vorna-framework/app/save/SaveCheck.h"
 #include "vorna-framework/engine/core/BytesReadStream.h"
 #include "vorna-framework/engine/core/BytesWriteStream.h"
+#include "vorna-framework/engine/core/JsonMapper.h"
+#include "vorna-framework/engine/core/VornaGlobal.h"
 
 namespace Vorna {
 namespace {
@@ -34,6 +41,23 @@ TEST(LargeNumbers, SaveZeroAsEmptyTextAndReadRubbishAsZero) {
     EXPECT_EQ(NumberExtension::fromStr(" -12 "), -12);
     for (const char* text : {"", "  ", "12a4"}) EXPECT_EQ(NumberExtension::fromStr(text), 0);
 }
+
+/// A save is checked against the tables as it loads: these are the shipped ones.
+struct ShippedTables : testing::Environment {
+    void SetUp() override {
+        CommonSetting::configNeedCompress = false;
+        BytesReadStream stream(tables::Tables::load(tables::Tables::projectFolder()).toFile());
+        stream.checkVersion(VornaGlobal::configVersion);
+        GConfigReadData data;
+        data.checkConfigVersion(stream.readInt());
+        data.readBytes(stream);
+        data.setToConfig();
+        data.refreshData();
+        data.afterReadConfigAll();
+    }
+};
+
+const auto* const shipped = testing::AddGlobalTestEnvironment(new ShippedTables);
 
 std::string savedJson() {
     BytesWriteStream stream;
@@ -66,7 +90,9 @@ TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
     before->currency->currencys.put(1, "123456789012345678901234567890");
     before->martial->kungfudatas.put(3, make<KungfuData>(KungfuData{.lv = 7, .exp = int64_t{1} << 40}));
     before->email->emailMap.edit().put(-2, make<EmailItem>(EmailItem{.title = "开服庆典"}));
-    before->wheel->rewardsInPan = SList<SList<std::vector<int>>>{{{1, 1101, 5}}};
+    // A slot for each of the first wheel's ten.
+    auto& slots = before->wheel->rewardsInPan.emplace();
+    for (int slot = 0; slot < 10; ++slot) slots.add(SList<std::vector<int>>{{1, 1101, 5}});
     before->battle->kongfu = std::vector<int>{};
     before->pet->timeJinjieAble = 1800000000123.0;
     const std::string json = savedJson();
@@ -81,7 +107,7 @@ TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
 }
 
 TEST(PlayerRecord, FillsInWhatASparseSaveLacksAndSkipsWhatItDoesNotKnow) {
-    loadJson(R"({"serialID":900000,"later":{"a":[1]},"bag":null,"syncData":null,"battle":{"index":12,"extra":1}})");
+    loadJson(R"({"serialID":900000,"later":{"a":[1]},"battle":{"index":12,"extra":1}})");
     EXPECT_EQ(GPlayer::data->battle->index, 12);
     EXPECT_EQ(GPlayer::data->house->level, 1);
     EXPECT_TRUE(GPlayer::data->bag && GPlayer::data->syncData);
@@ -89,18 +115,51 @@ TEST(PlayerRecord, FillsInWhatASparseSaveLacksAndSkipsWhatItDoesNotKnow) {
     EXPECT_GT(BaseSerialData::newSerialID(), 900000);
 }
 
-TEST(PlayerRecord, KeepsNullWhereARecordMayLackAValueAndMakesEmptyWhereItMayNot) {
+TEST(PlayerRecord, KeepsNullWhereARecordMayLackAValue) {
     loadJson(R"({"wheel2":{"myteam":null,"rewardIDs":null},"shenqi":{"group2level":null},)"
-             R"("martial":{"type2kftypedata":null},"house":{"levels":null},"user":{"uuid":null},)"
+             R"("martial":{"type2kftypedata":null},"email":{"topEmailItem":null},"user":{"uuid":null},)"
              R"("cdk":{"geted":["VORNA",null]},"saveDid":null,"saveUuid":null,"createTime":null,"cid":null})");
     const std::string json = savedJson();
     for (const char* member :
-         {R"("myteam":null,"rewardIDs":null)", R"("group2level":null)", R"("type2kftypedata":null)", R"("levels":{})",
-          R"("uuid":null)", R"("geted":["VORNA",null])", R"("saveDid":"","saveUuid":null,"createTime":null)",
-          R"("cid":null)"}) {
+         {R"("myteam":null,"rewardIDs":null)", R"("group2level":null)", R"("type2kftypedata":null)",
+          R"("topEmailItem":null)", R"("uuid":null)", R"("geted":["VORNA",null])",
+          R"("saveDid":"","saveUuid":null,"createTime":null)", R"("cid":null)"}) {
         EXPECT_THAT(json, HasSubstr(member));
     }
-    EXPECT_EQ(GPlayer::data->house->levels.size(), 0);
+}
+
+TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrNamesWhatTheTablesLack) {
+    GPlayer().initNewPlayer();
+    const auto record = GPlayer::data;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"bag":null})", "null in bag"},
+        {R"({"syncData":null})", "null in syncData"},
+        {R"({"bag":{"items":{"1401":null}}})", "null in bag.items.1401"},
+        {R"({"email":{"emailMap":null}})", "null in email.emailMap"},
+        {R"({"love":{"girls":{"1":{"stage":-7}}}})", "love.girls.1.stage"},
+        {R"({"love":{"girls":{"1":{"stage":999}}}})", "love.girls.1.stage"},
+        {R"({"bus":{"buspos":16}})", "bus.buspos"},
+        {R"({"martial":{"type2kftypedata":{"1":[0]}}})", "martial.type2kftypedata"},
+        {R"({"martial":{"type2kftypedata":{"1":null}}})", "martial.type2kftypedata"},
+        {R"({"wheel":{"rewardsInPan":[[]]}})", "wheel.rewardsInPan"},
+        {R"({"battleLou":{"buffLevel":{"1":[-7]}}})", "battleLou.buffLevel"},
+        {R"({"feiQiGongChang":{"difficulty":-7}})", "feiQiGongChang.difficulty"},
+        {R"({"treasure":{"curtreasureid":-7}})", "treasure.curtreasureid"},
+        {R"({"tabattle":{"index":2147483647}})", "tabattle.index"},
+    };
+    for (const auto& [json, where] : cases) {
+        try {
+            loadJson(json);
+            ADD_FAILURE() << json << " loaded";
+        } catch (const UnplayableSave& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr(where)) << json;
+        }
+        EXPECT_EQ(GPlayer::data, record) << json;
+    }
+    // A map held as null has lost its entries, where elsewhere null reads as an empty one.
+    EXPECT_THROW(loadJson(R"({"currency":{"currencys":null}})"), JsonException);
+    EXPECT_EQ(GPlayer::data, record);
+    EXPECT_EQ(JsonMapper::ToObject<SDCurrencyData>(R"({"currencys":null})")->currencys.size(), 0);
 }
 
 TEST(PlayerRecord, IsKeptWhenAPayloadIsDamagedAndMadeWhenThereIsNone) {

@@ -73,8 +73,7 @@ TEST_F(SaveFile, IsMadeByAFirstRunAndResumedByTheNext) {
 }
 
 TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
-    write(saveFile,
-          pack(R"({"user":{"stage":3},"currency":{"currencys":{"2":"77"}},"bus":null,"fromTheFuture":[{}]})"));
+    write(saveFile, pack(R"({"user":{"stage":3},"currency":{"currencys":{"2":"77"}},"fromTheFuture":[{}]})"));
     start();
     ASSERT_TRUE(succeeds("wait 3000"));
     JsonData player = record();
@@ -115,6 +114,10 @@ TEST_F(SaveFile, OneThatIsDamagedUnreadableOutOfTheTablesOrNewerIsKeptAndThePlay
         {pack(R"({"martial":{"curKungfu":999999}})"), "本地存档解析错误", "退出"},
         {pack(R"({"pet":{"level":1000000000}})"), "本地存档解析错误", "退出"},
         {pack(R"({"equip":{"equipslot":{"1":[999999,1]}}})"), "本地存档解析错误", "退出"},
+        // A system's record, or an entry of a map, held as null is progress lost, not a new start.
+        {pack(R"({"bus":null})"), "本地存档解析错误", "退出"},
+        {pack(R"({"bag":{"items":{"1401":null}}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"tabattle":{"index":2147483647}})"), "本地存档解析错误", "退出"},
     };
     int index = 0;
     for (const auto& [bytes, message, button] : cases) {

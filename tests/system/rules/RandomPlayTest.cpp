@@ -75,7 +75,9 @@ protected:
             [this] { TeachSystemUtils::setCurTeach(pick(2, 3)); },
             [] { BattleSystem::instance->tiaozhan(), BattleSystem::instance->VideodoubleComp(); },
             [this] {
-                *BattleSystemUtils::bd->savedKongfu = std::vector{pick(-1, 11), pick(1, 11)};
+                const int first = pick(0, 11);
+                *BattleSystemUtils::bd->savedKongfu =
+                    std::vector{first == 0 ? BattleSystem::emptySlot : first, pick(1, 11)};
             },
             [] {
                 if (save().tabattle->isNextIndexWin) climb(1);

@@ -273,7 +273,7 @@ Key keyOf(std::string_view name) {
 template <ISMap Map>
 bool readMap(Map& target, JsonReader& reader) {
     if (reader.Token() != JsonToken::ObjectStart) {
-        return reader.Token() == JsonToken::Null;
+        return reader.Token() == JsonToken::Null && reader.NullMapsAsEmpty;
     }
     while (reader.Read() && reader.Token() == JsonToken::PropertyName) {
         const auto key = keyOf<typename Map::Key>(reader.text());

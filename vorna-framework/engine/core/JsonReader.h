@@ -53,6 +53,9 @@ public:
     bool SkipNonMembers = true;
     bool AllowComments = true;
     bool AllowSingleQuotedStrings = true;
+    /// Whether null reads as an empty map where no `Ref` or `std::optional` holds the map. The save turns it off: there
+    /// such a null is a map whose entries were lost.
+    bool NullMapsAsEmpty = true;
 
 private:
     enum class Expect : uint8_t { Top, FirstItem, NextItem, MemberValue, Nothing };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "vorna-data/config/Tables.h"
+#include "vorna-framework/app/save/SaveCheck.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Vorna::SavedRows {
+
+/// The highest value of a column over the table's rows; 0 for an empty table.
+template <class Config, class Column>
+int highest(Column Config::*column) {
+    int most = 0;
+    for (const auto& row : Config::getGDic()) most = std::max<int>(most, (*row).*column);
+    return most;
+}
+
+/// Whether some row of the table has the value in that column.
+template <class Config, class Column>
+bool anyRowHas(Column Config::*column, int value) {
+    for (const auto& row : Config::getGDic()) {
+        if ((*row).*column == value) return true;
+    }
+    return false;
+}
+
+/// A saved row of [reward type, id, count], as a reward names it.
+template <class Check, class Row>
+void reward(Check& check, const Row& row, std::string_view member) {
+    check.length(row, 3, member);
+    switch (row.at(0)) {
+        case 1: return check.template row<GItemConfig>(row.at(1), member);
+        case 2: return check.template row<GCurrencyConfig>(row.at(1), member);
+        case 3: return check.template row<GTreasureConfig>(row.at(1), member);
+        case 4: return check.template row<GCurrencyBoxConfig>(row.at(1), member);
+        case 5: return check.template row<GPracticalityConfig>(row.at(1), member);
+        default: check.fail(member, fmt::format("a reward of type {}", row.at(0)));
+    }
+}
+
+/// A loadout: each slot a kungfu, or empty (-1; the battle and its screen take any id below 0 for none).
+template <class Check>
+void loadout(Check& check, const std::optional<std::vector<int>>& slots, std::string_view member) {
+    if (!slots) return;
+    for (const int id : *slots) {
+        if (id >= 0) check.template row<GKungfuConfig>(id, member);
+    }
+}
+
+/// A count from 0 whose next value is the key of a row, as stages and floors won are.
+template <class Config, class Check>
+void rowAbove(Check& check, int value, std::string_view member) {
+    check.range(value, 0, INT_MAX - 1, member);
+    check.template row<Config>(value + 1, member);
+}
+
+}  // namespace Vorna::SavedRows
