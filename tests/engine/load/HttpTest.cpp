@@ -118,6 +118,31 @@ TEST_F(Http, ARecordTravelsAsTheBody) {
     EXPECT_TRUE(runUntil([&] { return lost->result == -1; }));
 }
 
+/// Keeps the errors that end its exchange.
+struct ErrorsKept : BaseHttpRequest {
+    void sendTo(std::string url) {
+        _url = std::move(url);
+        send();
+    }
+    void onError(const std::string& errMsg) override { errors.push_back(errMsg); }
+
+    std::vector<std::string> errors;
+};
+
+TEST_F(Http, TheQuitEndsEachRequestOnceAndNoOwnerHearsOfItAsAFailure) {
+    const auto kept = make<ErrorsKept>();
+    kept->sendTo(silent.url);
+    const auto echo = make<EchoRequest>();
+    echo->sendTo(silent.url);
+    frame(1);
+    NetControl::dispose();
+    NetControl::dispose();
+    EXPECT_THAT(kept->errors, ElementsAre(""));
+    EXPECT_TRUE(kept->endedByQuit());
+    // A record request has no error path of its own: a failure completes it with no result, the quit does not.
+    EXPECT_EQ(echo->result, std::nullopt);
+}
+
 TEST_F(Http, ALoaderReportsAStalledDownloadAndStartsCleanAfterAnUnload) {
     const auto loader = make<VornaLoader>();
     loader->setCompleteCall([&] { results.push_back(loader->getText()); });

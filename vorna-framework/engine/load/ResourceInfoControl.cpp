@@ -32,9 +32,9 @@ void trace(const Values&... values) {
     if (Control::isDebug) Ctrl::print(values...);
 }
 
-/// A loader for one file, which lives for as long as it loads and hands `onBytes` the result.
 static_assert(Control::LargestVersionRecord == BaseHttpRequest::LargestReply);
 
+/// A loader for one file, which lives for as long as it loads and hands `onBytes` the result.
 Ref<VornaLoader> makeLoader(Callback<void(const Bytes&)> onBytes, Action failFunc = nullptr) {
     auto loader = make<VornaLoader>();
     loader->setCompleteCall([self = Weak<VornaLoader>(loader), onBytes] { onBytes(self->getBytes()); });

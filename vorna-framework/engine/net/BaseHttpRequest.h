@@ -68,8 +68,10 @@ protected:
 
     void write() override;
     void read() override;
-    /// A failed request completes with `_result` -1.
-    void onError(const std::string& /*errMsg*/) override { onComplete(); }
+    /// A failed request completes with `_result` -1. One that the quit ended is no failure, and does not complete.
+    void onError(const std::string& /*errMsg*/) override {
+        if (!endedByQuit()) onComplete();
+    }
     /// Reads what follows the result byte.
     virtual void toRead() {}
 

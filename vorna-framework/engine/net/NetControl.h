@@ -9,7 +9,8 @@ class BaseHttpRequest;
 /// Polls the HTTP requests in flight, and ends them and the open sockets when the framework exits. Main thread only.
 struct NetControl {
     static void init();
-    /// Runs once: every request fails with an empty error text, then every socket is disposed.
+    /// Runs once: every request ends with an empty error text, which no owner hears as a failure (`endedByQuit`),
+    /// then every socket is disposed.
     static void dispose();
     /// Completes or times out requests, in the order in which they were sent.
     static void onFrame(int delay);
