@@ -131,7 +131,9 @@ TEST(Xml, ReadsTheFirstNodeAndWritesItBack) {
 TEST(Xml, RefusesWhatIsNotWellFormedOrEndlesslyDeep) {
     std::string opening, closing;
     for (int i = 0; i < 100'000; ++i) opening += "<a>", closing += "</a>";
-    for (const std::string& text : std::vector<std::string>{"", "<a>", "<a></b>", "<a/><b/>", opening + closing}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "<a>", "<a></b>", "<a/><b/>", "text<a/>", "<a/>text", "<![CDATA[x]]><a/>",
+                                  "<a/><?xml version='1.0'?>", opening + closing}) {
         EXPECT_THAT([&] { XML::readXMLByString(text); }, ThrowsMessage<std::runtime_error>(StartsWith("bad XML")));
     }
 }

@@ -66,7 +66,9 @@ Ref<XML> XML::readXMLByString(std::string_view str) {
     const size_t first = std::min(str.find_first_not_of(blank), str.size());
     const std::string_view text = str.substr(first, str.find_last_not_of(blank) + 1 - first);
     pugi::xml_document document;
-    constexpr unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
+    // As a fragment the parser keeps the text that stands beside the root element, so that it can be refused.
+    constexpr unsigned options =
+        pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi | pugi::parse_fragment;
     const auto result = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) {
         throw std::runtime_error(fmt::format("bad XML at byte {}: {}", result.offset, result.description()));
@@ -78,6 +80,14 @@ Ref<XML> XML::readXMLByDocument(const pugi::xml_document& document) {
     const auto elements = std::ranges::count(document.children(), pugi::node_element, &pugi::xml_node::type);
     if (elements != 1) {
         throw std::runtime_error("bad XML: a document has exactly one root element");
+    }
+    for (const pugi::xml_node& node : document.children()) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            throw std::runtime_error("bad XML: text outside the root element");
+        }
+        if (node.type() == pugi::node_declaration && node != document.first_child()) {
+            throw std::runtime_error("bad XML: a declaration after the start");
+        }
     }
     return makeXML(document.first_child(), 0);
 }
