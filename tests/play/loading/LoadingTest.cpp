@@ -63,7 +63,7 @@ TEST(MainMenu, ALockedPageSaysWhatOpensIt) {
 }
 
 TEST(Loading, QuittingWhileTheBarRunsEndsCleanly) {
-    // Before the main screen is begun, while its packages come, once it is made and hidden, and just before it shows.
+    // Before the main screen is begun, as soon as it is made and hidden, later, and just before it shows.
     for (const int ms : {200, 510, 900, 1480}) {
         Game game;
         game.until("UILoading").wait(ms).quit();
