@@ -5,6 +5,7 @@
 #include "elements/UILoading.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/GameC.h"
+#include "vorna-framework/app/sdk/BIControl.h"
 #include "vorna-framework/app/view/StrategyHandle.h"
 #include "vorna-framework/app/view/WidgetResLoader.h"
 #include "vorna-game/app/AllElements.h"
@@ -303,6 +304,29 @@ TEST_F(RunningGame, TheMainScreenIsMadeWhileTheLoadingBarRunsAndShowsAsItEnds) {
         }
     });
     EXPECT_THAT(undecoded, testing::IsEmpty());
+}
+
+/// The start's events, each with the main screen's state as it is sent.
+struct StartEvents : RunningGame {
+    void afterSettings() override {
+        BIControl::addHandleDataFunc([this](BIDictDynamicData& event, const auto&, const auto&) {
+            BIParams params;
+            event.onSetParams(params);
+            std::string line = event.logKey();
+            for (const auto& [key, value] : params.entries()) {
+                if (key == "initid") line += " " + value;
+            }
+            if (line.starts_with("init") || line == "login")
+                sent.push_back(line + (UIMainLogic::instance ? " shown" : ""));
+        });
+    }
+    std::vector<std::string> sent;
+};
+
+/// The main screen, made while the bar runs, still opens only after the loading screen's events and the last of them.
+TEST_F(StartEvents, TheStartsEventsComeInOrderAndTheMainScreenAfterThem) {
+    runToMainScreen();
+    EXPECT_THAT(sent, testing::ElementsAre("init 0", "init 1", "login", "init 2"));
 }
 
 }  // namespace

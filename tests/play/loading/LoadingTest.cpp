@@ -61,3 +61,11 @@ TEST(MainMenu, ALockedPageSaysWhatOpensIt) {
     game.absent("LayerTaBattle").untilGone("TipsText", 2000);
     game.tap("UIMain/button3").expect("LayerBattle").absent("LayerHouse");
 }
+
+TEST(Loading, QuittingWhileTheBarRunsEndsCleanly) {
+    // Before the main screen is begun, as soon as it is made and hidden, later, and just before it shows.
+    for (const int ms : {200, 510, 900, 1480}) {
+        Game game;
+        game.until("UILoading").wait(ms).quit();
+    }
+}
