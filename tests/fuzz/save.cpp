@@ -55,17 +55,7 @@ Bytes tagged(uint8_t tag, Bytes bytes) {
 }  // namespace
 
 /// The shipped tables, which a save is checked against as it loads.
-void installTables() {
-    CommonSetting::configNeedCompress = false;
-    BytesReadStream stream(tables::Tables::load(tables::Tables::projectFolder()).toFile());
-    stream.checkVersion(VornaGlobal::configVersion);
-    GConfigReadData data;
-    data.checkConfigVersion(stream.readInt());
-    data.readBytes(stream);
-    data.setToConfig();
-    data.refreshData();
-    data.afterReadConfigAll();
-}
+void installTables() { tables::Tables::load(tables::Tables::projectFolder()).install(); }
 
 int main(int argc, char** argv) {
     installTables();

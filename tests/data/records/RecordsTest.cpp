@@ -44,17 +44,7 @@ TEST(LargeNumbers, SaveZeroAsEmptyTextAndReadRubbishAsZero) {
 
 /// A save is checked against the tables as it loads: these are the shipped ones.
 struct ShippedTables : testing::Environment {
-    void SetUp() override {
-        CommonSetting::configNeedCompress = false;
-        BytesReadStream stream(tables::Tables::load(tables::Tables::projectFolder()).toFile());
-        stream.checkVersion(VornaGlobal::configVersion);
-        GConfigReadData data;
-        data.checkConfigVersion(stream.readInt());
-        data.readBytes(stream);
-        data.setToConfig();
-        data.refreshData();
-        data.afterReadConfigAll();
-    }
+    void SetUp() override { tables::Tables::load(tables::Tables::projectFolder()).install(); }
 };
 
 const auto* const shipped = testing::AddGlobalTestEnvironment(new ShippedTables);
