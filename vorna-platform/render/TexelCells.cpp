@@ -6,6 +6,18 @@
 
 namespace platform {
 
+/// Whether any bit of the span is set in a row of cells, 64 a word.
+bool TexelCells::anySet(const uint64_t* line, Span across) {
+    const int firstWord = across.first / 64, lastWord = across.last / 64;
+    for (int word = firstWord; word <= lastWord; ++word) {
+        uint64_t mask = ~uint64_t{0};
+        if (word == firstWord) mask &= ~uint64_t{0} << (across.first % 64);
+        if (word == lastWord) mask &= ~uint64_t{0} >> (63 - across.last % 64);
+        if ((line[word] & mask) != 0) return true;
+    }
+    return false;
+}
+
 void TexelCells::build(std::span<const uint8_t> pixels, int width, int height) {
     clear();
     if (width <= 0 || height <= 0 || pixels.size() < size_t{4} * width * height) return;
@@ -45,15 +57,8 @@ TexelCells::Span TexelCells::rows(float top, float bottom) const {
 }
 
 bool TexelCells::any(const std::vector<uint64_t>& bits, Span across, Span down) const {
-    const int firstWord = across.first / 64, lastWord = across.last / 64;
     for (int row = down.first; row <= down.last; ++row) {
-        const uint64_t* line = &bits[static_cast<size_t>(row) * _words];
-        for (int word = firstWord; word <= lastWord; ++word) {
-            uint64_t mask = ~uint64_t{0};
-            if (word == firstWord) mask &= ~uint64_t{0} << (across.first % 64);
-            if (word == lastWord) mask &= ~uint64_t{0} >> (63 - across.last % 64);
-            if ((line[word] & mask) != 0) return true;
-        }
+        if (anySet(&bits[static_cast<size_t>(row) * _words], across)) return true;
     }
     return false;
 }
@@ -73,15 +78,7 @@ void TexelCells::notOpaqueAcross(float top, float bottom, std::vector<uint64_t>&
 
 bool TexelCells::anyIn(const std::vector<uint64_t>& bits, float left, float right) const {
     if (!known() || !(left <= right)) return true;
-    const Span across = columns(left, right);
-    const int firstWord = across.first / 64, lastWord = across.last / 64;
-    for (int word = firstWord; word <= lastWord; ++word) {
-        uint64_t mask = ~uint64_t{0};
-        if (word == firstWord) mask &= ~uint64_t{0} << (across.first % 64);
-        if (word == lastWord) mask &= ~uint64_t{0} >> (63 - across.last % 64);
-        if ((bits[word] & mask) != 0) return true;
-    }
-    return false;
+    return anySet(bits.data(), columns(left, right));
 }
 
 std::array<float, 4> TexelCells::shownWithin(float left, float top, float right, float bottom) const {

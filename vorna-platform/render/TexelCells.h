@@ -41,6 +41,7 @@ private:
     };
     Span columns(float left, float right) const;
     Span rows(float top, float bottom) const;
+    static bool anySet(const uint64_t* line, Span across);
     /// Whether any cell of the span is set, in bits of a row of cells after the other.
     bool any(const std::vector<uint64_t>& bits, Span across, Span down) const;
 
