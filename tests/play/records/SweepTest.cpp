@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/support/play/Game.h"
+#include "tools/tables/Tables.h"
 #include "vorna-framework/app/save/GameOfflineControl.h"
 #include "vorna-platform/io/Bytes.h"
 
@@ -12,10 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Beside this file, found from the project's folder, which the build names.
+fs::path fixture() {
+    return fs::path(tables::Tables::projectFolder()).parent_path().parent_path() / "tests/play/records/late-game.json";
+}
+
 /// A late-game record in which every system holds something: every member that a save can hold is there to spoil.
 std::string lateGame() {
-    static const std::string text(
-        platform::asText(platform::readFile(fs::path(__FILE__).parent_path() / "late-game.json").value()));
+    static const std::string text(platform::asText(platform::readFile(fixture()).value()));
     return JsonData::parse(text).ToJson();
 }
 
