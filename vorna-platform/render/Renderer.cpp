@@ -323,18 +323,18 @@ void Renderer::render(const DrawList& list, Color background, int left, int bott
     fillBuffer(GL_ARRAY_BUFFER, list.vertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     decideRuns(list);
-    drawBatches(list, list.indices, list.batches, _inRuns);
+    drawBatches(list, list.vertices, list.indices, list.batches, _inRuns);
 }
 
-void Renderer::drawBatches(const DrawList& list, const std::vector<uint32_t>& indices, std::span<const Batch> batches,
-                           std::span<const uint8_t> inRuns) {
+void Renderer::drawBatches(const DrawList& list, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                           std::span<const Batch> batches, std::span<const uint8_t> inRuns) {
     for (size_t at = 0; at < batches.size(); ++at) {
         const Batch& batch = batches[at];
         applyStencil(batch.stencil);
         const bool runs = inRuns[at] != 0;
         useProgram(list, batch, runs ? 1 : splitsBatches ? std::max(batch.textureCount, 1) : Batch::MaxTextures);
         if (runs) {
-            drawInRuns(list, indices, batch);
+            drawInRuns(vertices, indices, batch);
         } else {
             for (int slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, *batch.textures[slot]);
             drawIndices(batch.firstIndex, batch.indexCount);
@@ -390,12 +390,12 @@ void Renderer::decideRuns(const DrawList& list) {
     }
 }
 
-void Renderer::drawInRuns(const DrawList& list, const std::vector<uint32_t>& indices, const Batch& batch) {
+void Renderer::drawInRuns(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Batch& batch) {
     const size_t end = batch.firstIndex + batch.indexCount;
     size_t start = batch.firstIndex;
     uint8_t bound = Vertex::NoTexture;
     for (size_t at = start; at < end; at += 3) {
-        const uint8_t slot = list.vertices[indices[at]].slot;
+        const uint8_t slot = vertices[indices[at]].slot;
         if (slot == bound || slot == Vertex::NoTexture) continue;
         if (bound != Vertex::NoTexture) {
             drawIndices(start, at - start);
@@ -419,8 +419,6 @@ Image Renderer::renderToImage(const DrawList& list, Color background) {
     if (background.a < 1) straightenAlpha(image.pixels);
     return image;
 }
-
-namespace {}  // namespace
 
 void Renderer::ensureKeptTarget(int width, int height) {
     if (_keptFrameBuffer != 0 && width == _keptWidth && height == _keptHeight) return;
@@ -454,45 +452,206 @@ void Renderer::ensureKeptTarget(int width, int height) {
     _damage.forget();
 }
 
-/// Bins the triangles to the rectangles of damage in one walk: each rectangle gets those that touch it, less those that
-/// lie under opaque rectangles in every square of it, in their order. Triangles that only count masks stay, as what
-/// comes later counts on them. Whether such rectangles cover each rectangle wholly.
+namespace {
+
+/// A corner as a triangle is cut: in pixels, with its colour premultiplied, as the graphics card interpolates it.
+struct CutCorner {
+    Vec2 position;
+    Vec2 uv;
+    std::array<float, 4> color;
+};
+
+/// A convex polygon cut by the four sides of a rectangle has at most eight corners.
+using CutPolygon = std::array<CutCorner, 8>;
+
+CutCorner cutCornerOf(const Vertex& vertex) {
+    const float alpha = static_cast<float>(vertex.color[3]) / 255;
+    CutCorner corner{vertex.position, vertex.uv, {}};
+    for (size_t channel = 0; channel < 3; ++channel) {
+        corner.color[channel] = static_cast<float>(vertex.color[channel]) / 255 * alpha;
+    }
+    corner.color[3] = alpha;
+    return corner;
+}
+
+uint8_t toByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+
+std::array<uint8_t, 4> straightColor(const std::array<float, 4>& premultiplied) {
+    const float alpha = premultiplied[3];
+    std::array<uint8_t, 4> bytes{};
+    for (size_t channel = 0; channel < 3; ++channel) {
+        bytes[channel] = alpha > 0 ? toByte(premultiplied[channel] / alpha) : 0;
+    }
+    bytes[3] = toByte(alpha);
+    return bytes;
+}
+
+/// Keeps of `polygon` the part where `inside` is not negative, in `kept`. A corner made where a side crosses the edge
+/// lies on the edge exactly (`pin` puts it there), so that what is drawn on either side of it neither overlaps nor
+/// leaves a gap. Between corners, position, texture coordinates and colour all change linearly across the screen.
+template <class Inside, class Pin>
+size_t cutAlong(std::span<const CutCorner> polygon, CutCorner* kept, Inside inside, Pin pin) {
+    size_t count = 0;
+    for (size_t at = 0; at < polygon.size(); ++at) {
+        const CutCorner& from = polygon[at];
+        const CutCorner& to = polygon[(at + 1) % polygon.size()];
+        const float fromInside = inside(from), toInside = inside(to);
+        if (fromInside >= 0) kept[count++] = from;
+        if ((fromInside > 0 && toInside < 0) || (fromInside < 0 && toInside > 0)) {
+            const float share = fromInside / (fromInside - toInside);
+            CutCorner& made = kept[count++];
+            made.position = from.position + (to.position - from.position) * share;
+            made.uv = from.uv + (to.uv - from.uv) * share;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                made.color[channel] = from.color[channel] + (to.color[channel] - from.color[channel]) * share;
+            }
+            pin(made);
+        }
+    }
+    return count;
+}
+
+/// Whether the triangle whose indices start at `at`, and the next, are the two halves of a parallelogram of one
+/// colour and one way of shading whose texture coordinates follow one plane over both, as a picture or a glyph is:
+/// then the parallelogram is cut as one polygon, to the same pixels and colours as its two halves.
+bool isQuad(const DrawList& list, size_t at, size_t end) {
+    if (at + 6 > end) return false;
+    const uint32_t* index = &list.indices[at];
+    const uint32_t first = index[0];
+    if (index[1] != first + 1 || index[2] != first + 2 || index[3] != first || index[4] != first + 2 ||
+        index[5] != first + 3) {
+        return false;
+    }
+    const Vertex* corner = &list.vertices[first];
+    for (int other = 1; other < 4; ++other) {
+        if (corner[other].color != corner[0].color || corner[other].slot != corner[0].slot ||
+            corner[other].grayed != corner[0].grayed || corner[other].additive != corner[0].additive) {
+            return false;
+        }
+    }
+    return corner[0].position + corner[2].position == corner[1].position + corner[3].position &&
+           corner[0].uv + corner[2].uv == corner[1].uv + corner[3].uv;
+}
+
+}  // namespace
+
+void Renderer::addCut(const DrawList& list, std::span<const uint32_t> corners, const PixelRect& rect) {
+    const auto left = static_cast<float>(rect.left), top = static_cast<float>(rect.top);
+    const auto right = static_cast<float>(rect.right), bottom = static_cast<float>(rect.bottom);
+    Batch& batch = _subsetBatches.back();
+    const bool inside = std::ranges::all_of(corners, [&](uint32_t index) {
+        const Vec2 at = list.vertices[index].position;
+        return at.x >= left && at.x <= right && at.y >= top && at.y <= bottom;
+    });
+    if (inside) {
+        for (size_t corner = 2; corner < corners.size(); ++corner) {
+            for (const uint32_t index : {corners[0], corners[corner - 1], corners[corner]}) {
+                _subsetIndices.push_back(index);
+            }
+            batch.indexCount += 3;
+        }
+        return;
+    }
+
+    CutPolygon one{}, other{};
+    for (size_t corner = 0; corner < corners.size(); ++corner)
+        one[corner] = cutCornerOf(list.vertices[corners[corner]]);
+    size_t count = corners.size();
+    count = cutAlong(
+        std::span(one.data(), count), other.data(), [&](const CutCorner& c) { return c.position.x - left; },
+        [&](CutCorner& c) { c.position.x = left; });
+    count = cutAlong(
+        std::span(other.data(), count), one.data(), [&](const CutCorner& c) { return right - c.position.x; },
+        [&](CutCorner& c) { c.position.x = right; });
+    count = cutAlong(
+        std::span(one.data(), count), other.data(), [&](const CutCorner& c) { return c.position.y - top; },
+        [&](CutCorner& c) { c.position.y = top; });
+    count = cutAlong(
+        std::span(other.data(), count), one.data(), [&](const CutCorner& c) { return bottom - c.position.y; },
+        [&](CutCorner& c) { c.position.y = bottom; });
+    if (count < 3) return;
+
+    // The last corner of a triangle says how it is shaded; a colour that is the same at every corner stays as it is.
+    const Vertex& shading = list.vertices[corners.back()];
+    const bool oneColor =
+        std::ranges::all_of(corners, [&](uint32_t index) { return list.vertices[index].color == shading.color; });
+    const auto start = static_cast<uint32_t>(_keptVertices.size());
+    for (size_t corner = 0; corner < count; ++corner) {
+        Vertex& made = _keptVertices.emplace_back(shading);
+        made.position = one[corner].position;
+        made.uv = one[corner].uv;
+        if (!oneColor) made.color = straightColor(one[corner].color);
+    }
+    for (uint32_t corner = 2; corner < count; ++corner) {
+        for (const uint32_t index : {start, start + corner - 1, start + corner}) _subsetIndices.push_back(index);
+        batch.indexCount += 3;
+    }
+}
+
+/// Cuts the triangles to the rectangles of damage in one walk, in drawing order: each rectangle gets what it shows of
+/// those that touch it, less those that lie under opaque rectangles in every square of it. Triangles that only count
+/// masks stay, as what comes later counts on them. The rectangles do not overlap, so the pieces of one batch in
+/// different rectangles may follow each other in any order.
 void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> damage) {
+    constexpr int Side = Damage::TileSide;
     const std::vector<Damage::Triangle>& triangles = _damage.triangles();
-    _passShown.clear();
+    _rectShown.clear();
+    _rectMasks.assign(damage.size(), 0);
+    const auto rows = static_cast<size_t>(std::max(1, (list.height + Side - 1) / Side));
+    _rowRects.resize(std::max(_rowRects.size(), rows));
+    for (size_t row = 0; row < rows; ++row) _rowRects[row].clear();
     PixelRect reach;
-    for (const PixelRect& rect : damage) {
-        _passShown.push_back(_damage.shown(rect));
+    for (uint32_t at = 0; at < damage.size(); ++at) {
+        const PixelRect& rect = damage[at];
+        _rectShown.push_back(_damage.shown(rect));
         reach.unite(rect);
+        const int lastRow = std::min(static_cast<int>(rows) - 1, (rect.bottom - 1) / Side);
+        for (int row = rect.top / Side; row <= lastRow; ++row) _rowRects[row].push_back(at);
     }
-    _binned.resize(std::max(_binned.size(), damage.size()));
-    for (size_t pass = 0; pass < damage.size(); ++pass) _binned[pass].clear();
+
+    uint32_t open = UINT32_MAX;
     for (uint32_t ordinal = 0; ordinal < triangles.size(); ++ordinal) {
-        const PixelRect& bounds = triangles[ordinal].bounds;
-        if (!bounds.intersects(reach)) continue;
-        const bool countsMasks = list.batches[triangles[ordinal].batch].stencil.action != StencilUse::Action::Paint;
-        for (size_t pass = 0; pass < damage.size(); ++pass) {
-            if (bounds.intersects(damage[pass]) && (countsMasks || ordinal >= _passShown[pass].first)) {
-                _binned[pass].push_back(ordinal);
+        const Damage::Triangle& triangle = triangles[ordinal];
+        if (!triangle.bounds.intersects(reach)) continue;
+        const Batch& batch = list.batches[triangle.batch];
+        const bool countsMasks = batch.stencil.action != StencilUse::Action::Paint;
+        const bool quad = ordinal + 1 < triangles.size() && triangles[ordinal + 1].batch == triangle.batch &&
+                          isQuad(list, triangle.index, batch.firstIndex + batch.indexCount);
+        PixelRect bounds = triangle.bounds;
+        if (quad) bounds.unite(triangles[ordinal + 1].bounds);
+        const uint32_t firstCorner = list.indices[triangle.index];
+        const std::array<uint32_t, 4> quadCorners{firstCorner, firstCorner + 1, firstCorner + 2, firstCorner + 3};
+        const std::span<const uint32_t> own(list.indices.data() + triangle.index, 3);
+
+        const int firstRow = bounds.top / Side;
+        const int lastRow = std::min(static_cast<int>(rows) - 1, (bounds.bottom - 1) / Side);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (const uint32_t at : _rowRects[row]) {
+                const PixelRect& rect = damage[at];
+                // A rectangle that spans several rows is met once.
+                if (std::max(rect.top / Side, firstRow) != row || !rect.intersects(bounds)) continue;
+                const uint32_t shownFrom = countsMasks ? 0 : _rectShown[at].first;
+                std::span<const uint32_t> corners;
+                if (!quad) {
+                    if (ordinal >= shownFrom) corners = own;
+                } else if (ordinal >= shownFrom) {
+                    corners = quadCorners;
+                } else if (ordinal + 1 >= shownFrom && triangles[ordinal + 1].bounds.intersects(rect)) {
+                    corners = std::span(list.indices.data() + triangle.index + 3, 3);
+                }
+                if (corners.empty()) continue;
+                if (triangle.batch != open) {
+                    open = triangle.batch;
+                    Batch& kept = _subsetBatches.emplace_back(batch);
+                    kept.firstIndex = _subsetIndices.size();
+                    kept.indexCount = 0;
+                    _subsetInRuns.push_back(_inRuns[open]);
+                }
+                _rectMasks[at] |= static_cast<uint8_t>(batch.stencil != StencilUse{});
+                addCut(list, corners, rect);
             }
         }
-    }
-    for (size_t pass = 0; pass < damage.size(); ++pass) {
-        uint32_t open = UINT32_MAX;
-        for (const uint32_t ordinal : _binned[pass]) {
-            const Damage::Triangle& triangle = triangles[ordinal];
-            if (triangle.batch != open) {
-                open = triangle.batch;
-                Batch& kept = _subsetBatches.emplace_back(list.batches[open]);
-                kept.firstIndex = _subsetIndices.size();
-                kept.indexCount = 0;
-                _subsetInRuns.push_back(_inRuns[open]);
-            }
-            _subsetIndices.insert(_subsetIndices.end(), list.indices.begin() + triangle.index,
-                                  list.indices.begin() + triangle.index + 3);
-            _subsetBatches.back().indexCount += 3;
-        }
-        _passEnds.push_back(_subsetBatches.size());
+        if (quad) ++ordinal;
     }
 }
 
@@ -527,34 +686,34 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     beginFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _keptFrameBuffer);
     glViewport(left, bottom, list.width, list.height);
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    fillBuffer(GL_ARRAY_BUFFER, list.vertices);
-    // Each rectangle is drawn alone with what touches it, so that no pixel outside the damage is shaded. Their indices
-    // go to the graphics card at once: a buffer changed while drawing waits for what was drawn from it.
+    // All the damage is drawn in one pass, with each triangle cut to the rectangles that it touches: no pixel outside
+    // the damage is shaded, and a batch is one call however many rectangles it reaches. The vertices and indices go to
+    // the graphics card at once: a buffer changed while drawing waits for what was drawn from it.
+    _keptVertices.assign(list.vertices.begin(), list.vertices.end());
     _subsetIndices.clear();
     _subsetBatches.clear();
     _subsetInRuns.clear();
-    _passEnds.clear();
     selectTriangles(list, damage);
+    fillBuffer(GL_ARRAY_BUFFER, _keptVertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _subsetIndices);
-    for (size_t pass = 0, first = 0; pass < damage.size(); first = _passEnds[pass++]) {
-        const PixelRect& rect = damage[pass];
-        applyStencil({});
-        glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
-        const std::span batches = std::span(_subsetBatches).subspan(first, _passEnds[pass] - first);
-        // A software rasteriser pays for a clear about as much as for drawing the rectangle: the background is
-        // cleared only where nothing opaque covers the rectangle, and the masks only for a pass that counts them. A
-        // pass that counts none neither reads nor changes them.
-        const bool masks =
-            std::ranges::any_of(batches, [](const Batch& batch) { return batch.stencil != StencilUse{}; });
-        const GLbitfield clearing =
-            (_passShown[pass].covered ? 0 : GL_COLOR_BUFFER_BIT) | (masks ? GL_STENCIL_BUFFER_BIT : 0);
-        if (clearing != 0) glClear(clearing);
-        drawBatches(list, _subsetIndices, batches, std::span(_subsetInRuns).subspan(first, _passEnds[pass] - first));
-    }
+
+    // A software rasteriser pays for a clear about as much as for drawing the rectangle: the background is cleared only
+    // where nothing opaque covers a rectangle, and the masks only in a rectangle that counts or reads them. One that
+    // does neither leaves them alone.
     applyStencil({});
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t at = 0; at < damage.size(); ++at) {
+        const GLbitfield clearing =
+            (_rectShown[at].covered ? 0 : GL_COLOR_BUFFER_BIT) | (_rectMasks[at] != 0 ? GL_STENCIL_BUFFER_BIT : 0);
+        if (clearing == 0) continue;
+        const PixelRect& rect = damage[at];
+        glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+        glClear(clearing);
+    }
     glDisable(GL_SCISSOR_TEST);
+    drawBatches(list, _keptVertices, _subsetIndices, _subsetBatches, _subsetInRuns);
+    applyStencil({});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // What the batches hold is not needed until the next frame records its own.
     _subsetBatches.clear();

@@ -64,16 +64,18 @@ private:
 
     Renderer();
     void beginFrame();
-    /// Draws the batches, whose indices are in the bound buffer, each shaded as `inRuns` says.
-    void drawBatches(const DrawList& list, const std::vector<uint32_t>& indices, std::span<const Batch> batches,
-                     std::span<const uint8_t> inRuns);
+    /// Draws the batches, whose vertices and indices are in the bound buffers, each shaded as `inRuns` says.
+    void drawBatches(const DrawList& list, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                     std::span<const Batch> batches, std::span<const uint8_t> inRuns);
     void useProgram(const DrawList& list, const Batch& batch, int samplers);
     /// One for each batch that is drawn in runs of one texture.
     void decideRuns(const DrawList& list);
-    void drawInRuns(const DrawList& list, const std::vector<uint32_t>& indices, const Batch& batch);
-    /// Adds the triangles of `list` that touch each rectangle and show there to `_subsetIndices` and `_subsetBatches`,
-    /// and where each rectangle's batches end to `_passEnds`.
+    void drawInRuns(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Batch& batch);
+    /// Adds what each rectangle shows of the triangles of `list` that touch it, cut to the rectangle, to
+    /// `_keptVertices`, `_subsetIndices` and `_subsetBatches`, in the order of their batches.
     void selectTriangles(const DrawList& list, std::span<const PixelRect> damage);
+    /// Adds the part of a convex polygon of `list`'s vertices that lies in `rect`, as triangles of the last batch.
+    void addCut(const DrawList& list, std::span<const uint32_t> corners, const PixelRect& rect);
     void ensureKeptTarget(int width, int height);
 
     void drawIndices(size_t first, size_t count);
@@ -91,15 +93,17 @@ private:
     /// Where the picture lies in the window's frame buffer, when it is kept there.
     std::optional<std::pair<int, int>> _inWindow;
     std::span<const PixelRect> _redrawn;
+    /// The vertices of the list, then those of the triangles cut to the damage.
+    std::vector<Vertex> _keptVertices;
     std::vector<uint32_t> _subsetIndices;
     std::vector<Batch> _subsetBatches;
     std::vector<uint8_t> _subsetInRuns;
-    /// Where the batches of each rectangle end.
-    std::vector<size_t> _passEnds;
     /// Of each rectangle, where its triangles start to show and whether opaque rectangles cover it.
-    std::vector<Damage::Shown> _passShown;
-    /// The triangles that each rectangle draws.
-    std::vector<std::vector<uint32_t>> _binned;
+    std::vector<Damage::Shown> _rectShown;
+    /// Of each rectangle, whether it draws what counts or reads masks.
+    std::vector<uint8_t> _rectMasks;
+    /// For each row of squares of damage, the rectangles that reach into it.
+    std::vector<std::vector<uint32_t>> _rowRects;
 };
 
 }  // namespace platform

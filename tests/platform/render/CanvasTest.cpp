@@ -360,6 +360,63 @@ TEST(KeptDrawing, ShowsAsDrawingItAllFrameByFrame) {
     EXPECT_FALSE(renderer.renderKept(canvas.drawList(), Color::black()));
 }
 
+/// Drawn in one pass, each triangle cut to the rectangles of damage that it touches, what crosses their edges shows as
+/// drawing it all: a turned picture, a triangle whose corners differ in colour and alpha, and what a turned mask
+/// holds, under squares apart from each other that change. However many rectangles, a batch takes no more calls than
+/// drawing it all.
+TEST(KeptDrawing, WhatCrossesTheRectanglesShowsAsDrawingItAllInFewCalls) {
+    Image stripes(64, 64, Red);
+    for (int y = 0; y < 64; y += 3) {
+        for (int x = 0; x < 64; ++x) stripes.pixels[(static_cast<size_t>(y) * 64 + x) * 4 + 1] = 255;
+    }
+    const Ref<Texture> picture = Texture::fromImage(std::move(stripes));
+    Canvas canvas;
+    const auto draw = [&](int step) {
+        canvas.begin(480, 480);
+        canvas.fillRect({0, 0, 480, 480}, Blue.withAlpha(0.5f));
+        {
+            const Canvas::Scope scope(canvas);
+            canvas.translate({240, 240});
+            canvas.rotate(30);
+            canvas.drawImage(*picture, picture->bounds(), {-200, -150, 400, 300}, Color::white().withAlpha(0.8f));
+        }
+        const std::array<MeshVertex, 3> corners{
+            {{{5, 470}, {}, Red}, {{470, 10}, {}, Green.withAlpha(0.3f)}, {{475, 475}, {}, Blue.withAlpha(0.9f)}}};
+        canvas.drawTriangles(nullptr, corners);
+        {
+            const Canvas::Scope scope(canvas);
+            canvas.beginMask();
+            canvas.fillEllipse({60, 40, 360, 400}, Color::white());
+            canvas.endMask();
+            canvas.fillRect({0, 0, 480, 480}, Green.withAlpha(0.4f));
+        }
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                const float alpha = 0.2f + 0.15f * static_cast<float>((row + column + step) % 4);
+                canvas.fillRect({10.f + 96 * column, 10.f + 96 * row, 5, 5}, Color::white().withAlpha(alpha));
+            }
+        }
+    };
+    draw(0);
+    Offscreen::render(canvas);
+    Renderer& renderer = Renderer::instance();
+    renderer.forgetKept();
+    EXPECT_TRUE(renderer.renderKept(canvas.drawList(), Color::black()));
+    for (int step = 1; step < 4; ++step) {
+        draw(step);
+        EXPECT_TRUE(renderer.renderKept(canvas.drawList(), Color::black()));
+        const int keptCalls = renderer.drawCalls();
+        EXPECT_EQ(renderer.redrawn().size(), 25) << step;
+        const Image kept = renderer.keptImage(Color::black());
+        const Image whole = renderer.renderToImage(canvas.drawList(), Color::black());
+        EXPECT_LE(keptCalls, renderer.drawCalls()) << step;
+        int differing = 0;
+        for (size_t at = 0; at < kept.pixels.size(); ++at)
+            differing += std::abs(kept.pixels[at] - whole.pixels[at]) > 2;
+        EXPECT_EQ(differing, 0) << "after step " << step;
+    }
+}
+
 /// A picture of `size` texels, transparent but for the rectangle, which is opaque.
 Ref<Texture> pictureWith(int width, int height, const Rect& opaque, Color color) {
     Image image(width, height);
