@@ -655,6 +655,35 @@ void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> 
     }
 }
 
+void Renderer::addClear(const PixelRect& rect, Color background) {
+    const auto first = static_cast<uint32_t>(_keptVertices.size());
+    const std::array<uint8_t, 4> color{toByte(background.r), toByte(background.g), toByte(background.b),
+                                       toByte(background.a)};
+    for (const auto& [x, y] : {std::pair{rect.left, rect.top},
+                              {rect.right, rect.top},
+                              {rect.right, rect.bottom},
+                              {rect.left, rect.bottom}}) {
+        _keptVertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, {}, color, Vertex::NoTexture, 0, 0});
+    }
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _subsetIndices.push_back(first + corner);
+}
+
+/// Draws the background over what was there, and sets the masks' count to nothing in the first `withMasks` indices.
+void Renderer::drawClears(const DrawList& list, size_t first, size_t withMasks, size_t withoutMasks) {
+    if (withMasks + withoutMasks == 0) return;
+    useProgram(list, Batch{}, 1);
+    glDisable(GL_BLEND);
+    if (withMasks > 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        drawIndices(first, withMasks);
+        glDisable(GL_STENCIL_TEST);
+    }
+    if (withoutMasks > 0) drawIndices(first + withMasks, withoutMasks);
+    glEnable(GL_BLEND);
+}
+
 bool Renderer::renderKept(const DrawList& list, Color background) {
     // A texture whose pixels change as it is bound damages where it shows, in this picture and the last: a new
     // generation tells its triangles from those before. One made again at another size may be transparent elsewhere.
@@ -694,24 +723,42 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     _subsetBatches.clear();
     _subsetInRuns.clear();
     selectTriangles(list, damage);
+    // A software rasteriser pays for a clear about as much as for drawing the rectangle: the background is cleared only
+    // where nothing opaque covers a rectangle, and the masks only in a rectangle that counts or reads them. One that
+    // does neither leaves them alone. There each clear is a call of its own as well, so the rectangles are cleared by
+    // drawing them, in a call for those that clear the masks too and one for the others.
+    const size_t clearsFrom = _subsetIndices.size();
+    size_t clearingMasks = 0;
+    if (splitsBatches) {
+        for (const bool masks : {true, false}) {
+            for (size_t at = 0; at < damage.size(); ++at) {
+                if ((_rectMasks[at] != 0) != masks || (!masks && _rectShown[at].covered)) continue;
+                addClear(damage[at], background);
+            }
+            if (masks) clearingMasks = _subsetIndices.size() - clearsFrom;
+        }
+    }
     fillBuffer(GL_ARRAY_BUFFER, _keptVertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _subsetIndices);
 
-    // A software rasteriser pays for a clear about as much as for drawing the rectangle: the background is cleared only
-    // where nothing opaque covers a rectangle, and the masks only in a rectangle that counts or reads them. One that
-    // does neither leaves them alone.
     applyStencil({});
-    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glEnable(GL_SCISSOR_TEST);
-    for (size_t at = 0; at < damage.size(); ++at) {
-        const GLbitfield clearing =
-            (_rectShown[at].covered ? 0 : GL_COLOR_BUFFER_BIT) | (_rectMasks[at] != 0 ? GL_STENCIL_BUFFER_BIT : 0);
-        if (clearing == 0) continue;
-        const PixelRect& rect = damage[at];
-        glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
-        glClear(clearing);
+    if (splitsBatches) {
+        drawClears(list, clearsFrom, clearingMasks, _subsetIndices.size() - clearsFrom - clearingMasks);
+    } else {
+        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+                     background.a);
+        glEnable(GL_SCISSOR_TEST);
+        for (size_t at = 0; at < damage.size(); ++at) {
+            const GLbitfield clearing =
+                (_rectShown[at].covered ? 0 : GL_COLOR_BUFFER_BIT) | (_rectMasks[at] != 0 ? GL_STENCIL_BUFFER_BIT : 0);
+            if (clearing == 0) continue;
+            const PixelRect& rect = damage[at];
+            glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left,
+                      rect.bottom - rect.top);
+            glClear(clearing);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
     drawBatches(list, _keptVertices, _subsetIndices, _subsetBatches, _subsetInRuns);
     applyStencil({});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

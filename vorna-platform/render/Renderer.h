@@ -76,6 +76,9 @@ private:
     void selectTriangles(const DrawList& list, std::span<const PixelRect> damage);
     /// Adds the part of a convex polygon of `list`'s vertices that lies in `rect`, as triangles of the last batch.
     void addCut(const DrawList& list, std::span<const uint32_t> corners, const PixelRect& rect);
+    /// Adds a rectangle of the background to `_keptVertices` and `_subsetIndices`.
+    void addClear(const PixelRect& rect, Color background);
+    void drawClears(const DrawList& list, size_t first, size_t withMasks, size_t withoutMasks);
     void ensureKeptTarget(int width, int height);
 
     void drawIndices(size_t first, size_t count);

@@ -362,8 +362,8 @@ TEST(KeptDrawing, ShowsAsDrawingItAllFrameByFrame) {
 
 /// Drawn in one pass, each triangle cut to the rectangles of damage that it touches, what crosses their edges shows as
 /// drawing it all: a turned picture, a triangle whose corners differ in colour and alpha, and what a turned mask
-/// holds, under squares apart from each other that change. However many rectangles, a batch takes no more calls than
-/// drawing it all.
+/// holds, under squares apart from each other that change. However many rectangles, the batches take no more calls
+/// than drawing it all.
 TEST(KeptDrawing, WhatCrossesTheRectanglesShowsAsDrawingItAllInFewCalls) {
     Image stripes(64, 64, Red);
     for (int y = 0; y < 64; y += 3) {
@@ -409,7 +409,8 @@ TEST(KeptDrawing, WhatCrossesTheRectanglesShowsAsDrawingItAllInFewCalls) {
         EXPECT_EQ(renderer.redrawn().size(), 25) << step;
         const Image kept = renderer.keptImage(Color::black());
         const Image whole = renderer.renderToImage(canvas.drawList(), Color::black());
-        EXPECT_LE(keptCalls, renderer.drawCalls()) << step;
+        // And at most two that draw the background and clear the masks.
+        EXPECT_LE(keptCalls, renderer.drawCalls() + 2) << step;
         int differing = 0;
         for (size_t at = 0; at < kept.pixels.size(); ++at)
             differing += std::abs(kept.pixels[at] - whole.pixels[at]) > 2;
@@ -459,7 +460,11 @@ struct Kept {
     std::function<void(Canvas&, int)> draw;
 };
 
-constexpr int Square = Damage::TileSide * Damage::TileSide;
+/// The pixels from `from` up to `to` along one axis, in whole squares of damage.
+constexpr int inSquares(int from, int to) {
+    constexpr int Side = Damage::TileSide;
+    return ((to + Side - 1) / Side - from / Side) * Side;
+}
 
 /// What changes under an opaque picture or colour that is drawn over it, unchanged, damages nothing; what reaches out
 /// from under it damages only where it does.
@@ -472,8 +477,8 @@ TEST(KeptDrawing, WhatLiesUnderSomethingOpaqueDamagesNothing) {
         canvas.fillRect({32, 32, 96, 96}, Color::rgb(0x808080));
     });
     for (int step = 1; step < 4; ++step) EXPECT_EQ(kept.step(step), 0) << step;
-    // The bar now reaches from 128 to 158: two squares on each of the rows that it crosses.
-    EXPECT_EQ(kept.step(4), 2 * Square);
+    // The bar now reaches from 128 to 158: the squares from there to the edge, on the rows that it crosses.
+    EXPECT_EQ(kept.step(4), inSquares(128, 160) * inSquares(99, 109));
 }
 
 /// A view under an opaque board with transparent corners: what changes where the board is opaque damages nothing,
@@ -497,8 +502,8 @@ TEST(KeptDrawing, AViewWhollyCoveredDoesNotDamageTheBoardOverIt) {
         canvas.fillRect({2.f * static_cast<float>(step), 0, 8, 8}, Green);
     });
     for (int step = 1; step < 4; ++step) {
-        // Only the square at the top left corner, where the small square moves.
-        EXPECT_EQ(kept.step(step), Square) << step;
+        // Only the squares at the top left corner, where the small square moves.
+        EXPECT_EQ(kept.step(step), inSquares(0, 2 * step + 9) * inSquares(0, 9)) << step;
     }
 }
 
@@ -517,12 +522,12 @@ TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
         canvas.drawImage(*spot, spot->bounds(), {-64, -64, 128, 128});
     });
     for (int step = 1; step < 4; ++step) {
-        // The band's dot lies in two squares; the spot, 16 pixels a side, turns about the corner of four squares and
-        // stays, with what the graphics card blends around it, within the six squares a side around that corner. The
-        // boxes of both pictures cover all 100 squares.
+        // The band's dot lies from 8 to 24 across and stays, with what the graphics card blends around it, within
+        // the squares from 0 to 32; the spot, 16 pixels a side, turns about the corner of squares at (96, 96) and
+        // stays within 48 pixels of it. The boxes of both pictures cover all of it.
         const int redrawn = kept.step(step);
-        EXPECT_GE(redrawn, 2 * Square + 4 * Square) << step;
-        EXPECT_LE(redrawn, 2 * Square + 36 * Square) << step;
+        EXPECT_GE(redrawn, inSquares(8, 24) * inSquares(16, 32) + inSquares(88, 104) * inSquares(88, 104)) << step;
+        EXPECT_LE(redrawn, inSquares(0, 32) * inSquares(16, 32) + inSquares(48, 144) * inSquares(48, 144)) << step;
     }
 }
 
@@ -540,9 +545,8 @@ TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
         if (step > 0) canvas.drawImage(*picture, picture->bounds(), {112, 112, 16, 16});
     });
     EXPECT_EQ(picture->store().levels, 1);
-    // What may touch the large one reaches a pixel beyond it, into five squares a side, and the small one three.
-    // The whole picture has a hundred.
-    EXPECT_EQ(kept.step(1), 25 * Square + 9 * Square);
+    // What may touch the large one reaches a pixel beyond it, and the small one a pixel beyond it on either side.
+    EXPECT_EQ(kept.step(1), inSquares(0, 65) * inSquares(0, 65) + inSquares(111, 129) * inSquares(111, 129));
     EXPECT_GT(picture->store().levels, 1);
 }
 
