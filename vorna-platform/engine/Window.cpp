@@ -410,7 +410,12 @@ bool Window::presentInPlace(bool whole, bool resized) {
     if (!renderer.renderKept(_canvas.drawList(), BarColor) && !whole) return false;
     ++_framesShown;
     const std::array<int, 4> everything{0, 0, _shownShape[2], _shownShape[3]};
-    const WindowRects rects = whole ? WindowRects(everything) : inWindow(renderer.redrawn());
+    // Each part that the window system is given costs it a call that waits for it, as much as copying many pixels:
+    // parts that lie close together are given as the one around them.
+    constexpr int64_t ShownSlack = 128 * 256;
+    _shownParts.assign(renderer.redrawn().begin(), renderer.redrawn().end());
+    Damage::join(_shownParts, ShownSlack);
+    const WindowRects rects = whole ? WindowRects(everything) : inWindow(_shownParts);
     if (_choice->way == Presenting::SwapInPlace) {
         if (_choice->swapsDamage) {
             _system.swapWithDamage(rects);

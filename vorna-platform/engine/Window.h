@@ -74,6 +74,8 @@ private:
     int64_t _framesShown = 0;
     std::vector<PixelRect> _stale;
     std::vector<int> _rects;
+    /// What was redrawn, in fewer rectangles.
+    std::vector<PixelRect> _shownParts;
     Canvas _canvas;
     /// The bars beside, and above and below, the game's screen, in pixels.
     int _marginX = 0;

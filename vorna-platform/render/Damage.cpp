@@ -431,38 +431,48 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     }
 }
 
-/// A rectangle is drawn in a pass of its own, whose draw calls cost about as much as shading some squares: two that
-/// lie close together are drawn as the rectangle around both when that adds no more than `MergeSlack` pixels, and any
-/// that the larger one then overlaps goes into it.
+/// Each rectangle costs something beside its pixels (a clear, and the copy that shows it): two that lie close together
+/// are drawn as the rectangle around both when that adds no more than `MergeSlack` pixels.
 void Damage::mergeRectangles() {
-    constexpr int64_t MergeSlack = 4 * TileSide * TileSide;
+    constexpr int64_t MergeSlack = 0;
+    join(_rectangles, MergeSlack);
+}
+
+/// A rectangle that grew is compared again with all the others.
+void Damage::join(std::vector<PixelRect>& rects, int64_t slack) {
     const auto area = [](const PixelRect& rect) {
         return static_cast<int64_t>(rect.right - rect.left) * (rect.bottom - rect.top);
     };
-    bool merged = true;
-    while (merged && _rectangles.size() > 1) {
-        merged = false;
-        for (size_t first = 0; first < _rectangles.size() && !merged; ++first) {
-            for (size_t second = first + 1; second < _rectangles.size() && !merged; ++second) {
-                PixelRect around = _rectangles[first];
-                around.unite(_rectangles[second]);
-                if (area(around) - area(_rectangles[first]) - area(_rectangles[second]) > MergeSlack) continue;
-                _rectangles[first] = around;
-                _rectangles.erase(_rectangles.begin() + static_cast<ptrdiff_t>(second));
-                merged = true;
+    // What the rectangle at `grown` overlaps goes into it; where it is then.
+    const auto absorb = [&](size_t grown) {
+        for (size_t other = 0; other < rects.size();) {
+            if (other == grown || !rects[other].intersects(rects[grown])) {
+                ++other;
+                continue;
             }
+            rects[grown].unite(rects[other]);
+            rects.erase(rects.begin() + static_cast<ptrdiff_t>(other));
+            if (other < grown) --grown;
+            other = 0;
         }
-        // What the larger one overlaps is drawn in it.
-        for (size_t first = 0; merged && first < _rectangles.size(); ++first) {
-            for (size_t other = 0; other < _rectangles.size();) {
-                if (other != first && _rectangles[other].intersects(_rectangles[first])) {
-                    _rectangles[first].unite(_rectangles[other]);
-                    _rectangles.erase(_rectangles.begin() + static_cast<ptrdiff_t>(other));
-                    if (other < first) --first;
-                    other = 0;
+        return grown;
+    };
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t first = 0; first < rects.size(); ++first) {
+            for (size_t second = first + 1; second < rects.size();) {
+                PixelRect around = rects[first];
+                around.unite(rects[second]);
+                if (area(around) - area(rects[first]) - area(rects[second]) > slack) {
+                    ++second;
                     continue;
                 }
-                ++other;
+                rects[first] = around;
+                rects.erase(rects.begin() + static_cast<ptrdiff_t>(second));
+                first = absorb(first);
+                merged = true;
+                second = first + 1;
             }
         }
     }

@@ -61,8 +61,12 @@ public:
     };
     Shown shown(const PixelRect& rect) const;
 
+    /// Joins two rectangles into the one around both where that adds no more than `slack` pixels, and then any that
+    /// it overlaps, until none can be joined. Those that are left do not overlap.
+    static void join(std::vector<PixelRect>& rects, int64_t slack);
+
     /// Damage is gathered in squares of this many pixels a side, and redrawn as rectangles of them.
-    static constexpr int TileSide = 16;
+    static constexpr int TileSide = 8;
 
 private:
     void fingerprint(const DrawList& list, std::span<const uint8_t> shading);
