@@ -474,7 +474,7 @@ CutCorner cutCornerOf(const Vertex& vertex) {
     return corner;
 }
 
-uint8_t toByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+uint8_t toByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
 
 std::array<uint8_t, 4> straightColor(const std::array<float, 4>& premultiplied) {
     const float alpha = premultiplied[3];
@@ -660,9 +660,9 @@ void Renderer::addClear(const PixelRect& rect, Color background) {
     const std::array<uint8_t, 4> color{toByte(background.r), toByte(background.g), toByte(background.b),
                                        toByte(background.a)};
     for (const auto& [x, y] : {std::pair{rect.left, rect.top},
-                              {rect.right, rect.top},
-                              {rect.right, rect.bottom},
-                              {rect.left, rect.bottom}}) {
+                               {rect.right, rect.top},
+                               {rect.right, rect.bottom},
+                               {rect.left, rect.bottom}}) {
         _keptVertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, {}, color, Vertex::NoTexture, 0, 0});
     }
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _subsetIndices.push_back(first + corner);
