@@ -498,12 +498,18 @@ size_t cutAlong(std::span<const CutCorner> polygon, CutCorner* kept, Inside insi
         const float fromInside = inside(from), toInside = inside(to);
         if (fromInside >= 0) kept[count++] = from;
         if ((fromInside > 0 && toInside < 0) || (fromInside < 0 && toInside > 0)) {
-            const float share = fromInside / (fromInside - toInside);
+            // From the same end whichever way the side runs, so that two triangles that share it cut it alike, with
+            // no gap or overlap between their pieces.
+            const bool forwards = std::pair{from.position.x, from.position.y} < std::pair{to.position.x, to.position.y};
+            const CutCorner& start = forwards ? from : to;
+            const CutCorner& end = forwards ? to : from;
+            const float startInside = forwards ? fromInside : toInside, endInside = forwards ? toInside : fromInside;
+            const float share = startInside / (startInside - endInside);
             CutCorner& made = kept[count++];
-            made.position = from.position + (to.position - from.position) * share;
-            made.uv = from.uv + (to.uv - from.uv) * share;
+            made.position = start.position + (end.position - start.position) * share;
+            made.uv = start.uv + (end.uv - start.uv) * share;
             for (size_t channel = 0; channel < 4; ++channel) {
-                made.color[channel] = from.color[channel] + (to.color[channel] - from.color[channel]) * share;
+                made.color[channel] = start.color[channel] + (end.color[channel] - start.color[channel]) * share;
             }
             pin(made);
         }
