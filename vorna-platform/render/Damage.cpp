@@ -158,6 +158,19 @@ PixelRect shownPart(const TextureStore& texture, const TexelMap& map, const std:
             clamp(std::ceil(screenBottom) + 1, bounds.top, bounds.bottom)};
 }
 
+/// Whether two rectangles within a square, together, cover all of it: what the one leaves of it, the columns beside
+/// it and the rows above and below it, lies within the other.
+bool fillTogether(const PixelRect& square, const PixelRect& one, const PixelRect& other) {
+    const auto inOther = [&](const PixelRect& piece) {
+        return piece.empty() || (other.left <= piece.left && piece.right <= other.right && other.top <= piece.top &&
+                                 piece.bottom <= other.bottom);
+    };
+    const int left = std::max(square.left, one.left), right = std::min(square.right, one.right);
+    return inOther({square.left, square.top, one.left, square.bottom}) &&
+           inOther({one.right, square.top, square.right, square.bottom}) &&
+           inOther({left, square.top, right, one.top}) && inOther({left, one.bottom, right, square.bottom});
+}
+
 /// An opaque rectangle that two triangles of the batch fill wholly: where it lies, whatever was drawn before shows no
 /// more. Blending a pixel of alpha 1 gives that pixel, whatever was under it. `texture` is the texture that it shows
 /// where only a part of that is opaque.
@@ -297,6 +310,7 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
 
 void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
     covers.assign(static_cast<size_t>(_columns) * _rows, 0);
+    _partCovers.assign(covers.size(), {});
     uint32_t ordinal = 0;
     for (const Batch& batch : list.batches) {
         const size_t end = batch.firstIndex + batch.indexCount;
@@ -343,6 +357,38 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
                         }
                     }
                     covers[static_cast<size_t>(row) * _columns + column] = ordinal + 1;
+                }
+            }
+            // The squares that it covers in part, which it covers together with the last rectangle over another part
+            // of each, such as the slices of a framed picture.
+            const PixelRect within{std::max(0, inner.left), std::max(0, inner.top), std::min(list.width, inner.right),
+                                   std::min(list.height, inner.bottom)};
+            if (within.empty()) continue;
+            const int partLastColumn = (within.right - 1) / TileSide, partLastRow = (within.bottom - 1) / TileSide;
+            for (int row = within.top / TileSide; row <= partLastRow; ++row) {
+                for (int column = within.left / TileSide; column <= partLastColumn; ++column) {
+                    if (firstRow <= row && row < lastRow && firstColumn <= column && column < lastColumn) {
+                        column = std::max(column, lastColumn - 1);
+                        continue;
+                    }
+                    const PixelRect square{column * TileSide, row * TileSide,
+                                           std::min(list.width, (column + 1) * TileSide),
+                                           std::min(list.height, (row + 1) * TileSide)};
+                    const PixelRect part{std::max(square.left, within.left), std::max(square.top, within.top),
+                                         std::min(square.right, within.right), std::min(square.bottom, within.bottom)};
+                    if (quad->texture) {
+                        const auto [left, top, right, bottom] = quad->map.of(part);
+                        const float reach = sampledReach(*quad->texture, quad->map);
+                        if (!quad->texture->cells.opaque(left - reach, top - reach, right + reach, bottom + reach)) {
+                            continue;
+                        }
+                    }
+                    const size_t at = static_cast<size_t>(row) * _columns + column;
+                    PartCover& before = _partCovers[at];
+                    if (before.cover != 0 && fillTogether(square, before.part, part)) {
+                        covers[at] = std::max(covers[at], before.cover);
+                    }
+                    before = {part, ordinal + 1};
                 }
             }
         }
