@@ -104,9 +104,10 @@ std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex&
                     a.uv.y * height - vx * a.position.x - vy * a.position.y, vx, vy};
 }
 
-/// How far from where it samples the texels reach that the graphics card blends, in texels of the full size: two of
-/// the coarsest level that it may sample, and one more for rounding. A picture drawn at no more texels than pixels
-/// samples its full size alone.
+/// How far beyond what a part of the screen maps to the texels reach that the graphics card blends, in texels of the
+/// full size, and one more for rounding: a picture drawn at no more texels than pixels samples its full size alone,
+/// each pixel the four texels around where its middle maps to, which lie within half a texel; one drawn smaller
+/// blends in two texels of the coarsest level that it may sample, each the average of a square of the full size.
 float sampledReach(const TextureStore& store, const TexelMap& map) {
     const float texelsPerPixel =
         std::sqrt(std::max(map.ux * map.ux + map.vx * map.vx, map.uy * map.uy + map.vy * map.vy));
@@ -114,7 +115,7 @@ float sampledReach(const TextureStore& store, const TexelMap& map) {
     const int levels = store.shrunken ? CoarsestLevels : store.levels;
     int level = 0;
     while (level + 1 < levels && texelsPerPixel > static_cast<float>(1 << level)) ++level;
-    return static_cast<float>((2 << level) + 1);
+    return level == 0 ? 1.5f : static_cast<float>((2 << level) + 1);
 }
 
 /// The texture's map, where the triangle shows one texture that is on the graphics card.

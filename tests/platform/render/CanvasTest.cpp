@@ -479,6 +479,20 @@ TEST(KeptDrawing, SlicesThatCoverASquareTogetherHideWhatChangesUnderThem) {
     }
 }
 
+/// A picture drawn at its size hides what lies under it as close to where it stops being opaque as the graphics card
+/// blends: half a texel beyond where a pixel samples, and one for rounding.
+TEST(KeptDrawing, APictureAtItsSizeHidesWhatLiesUnderItUpToItsEdge) {
+    // Opaque from 2 to 34: the squares that end at 32 end a texel and a half inside it, whatever their size.
+    const Ref<Texture> board = pictureWith(64, 64, {0, 0, 32, 64}, Color::rgb(0x808080));
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        canvas.fillRect({26, 20, 4, 4}, Red.withAlpha(0.2f + 0.2f * static_cast<float>(step)));
+        canvas.drawImage(*board, board->bounds(), {2, 0, 64, 64});
+    });
+    for (int step = 1; step < 3; ++step) EXPECT_EQ(kept.step(step), 0) << step;
+}
+
 /// A picture that blinks or turns damages where its texels are not transparent, not all of its box: a band across the
 /// whole width with a dot at its left end, and a square that turns with a spot at its middle.
 TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
