@@ -16,6 +16,8 @@ namespace {
 /// Beyond its corners, what a triangle may touch.
 constexpr int BoundsMargin = 1;
 constexpr uint32_t None = UINT32_MAX;
+/// How far, in pixels, the graphics card may move a corner as it puts it on its grid of places within a pixel.
+constexpr float EdgeSnap = 1.0f / 64;
 /// The most levels of detail that a picture has.
 constexpr int CoarsestLevels = 3;
 
@@ -208,8 +210,11 @@ std::optional<OpaqueQuad> opaqueQuad(const DrawList& list, const Batch& batch, s
         missing[triangle] = std::countr_zero(static_cast<unsigned>(~found & 15));
     }
     if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
-    OpaqueQuad quad{PixelRect{static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
-                              static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom))}};
+    // The pixels whose middles lie inside, as the graphics card fills them, but for those that lie so close to an
+    // edge that where it puts the corners could leave them out.
+    const auto firstPixel = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f + EdgeSnap)); };
+    const auto endPixel = [](float edge) { return static_cast<int>(std::floor(edge - 0.5f - EdgeSnap)) + 1; };
+    OpaqueQuad quad{PixelRect{firstPixel(left), firstPixel(top), endPixel(right), endPixel(bottom)}};
     if (corners[0]->slot == Vertex::NoTexture) return quad;
     const TextureStore* store = mappedTexture(batch, *corners[0], *corners[1], *corners[2]);
     if (!store) return std::nullopt;

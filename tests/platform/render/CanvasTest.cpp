@@ -446,8 +446,9 @@ TEST(KeptDrawing, AViewWhollyCoveredDoesNotDamageTheBoardOverIt) {
 }
 
 /// A view under a board made of slices, opaque rectangles that meet inside a square of damage: where the slices
-/// cover a square together, what changes under them damages nothing; a gap of a pixel between them is redrawn. The
-/// slices are colours, opaque pictures, or parts of a picture that lie well inside where it is opaque.
+/// cover a square together, what changes under them damages nothing, even where they meet between two pixels; a gap
+/// of a pixel between them is redrawn. The slices are colours, opaque pictures, or parts of a picture that lie well
+/// inside where it is opaque.
 TEST(KeptDrawing, SlicesThatCoverASquareTogetherHideWhatChangesUnderThem) {
     const Ref<Texture> opaque = pictureWith(16, 16, {0, 0, 16, 16}, Color::rgb(0x808080));
     const Ref<Texture> framed = pictureWith(64, 64, {8, 8, 48, 48}, Color::rgb(0x808080));
@@ -459,21 +460,23 @@ TEST(KeptDrawing, SlicesThatCoverASquareTogetherHideWhatChangesUnderThem) {
     struct Case {
         const char* slices;
         std::function<void(Canvas&, const Rect&)> draw;
+        float seam;
         float gap;
         bool redrawn;
     };
-    const Case cases[] = {{"colours", colour, 0, false},
-                          {"opaque pictures", picture, 0, false},
-                          {"parts of a picture", part, 0, false},
-                          {"colours a pixel apart", colour, 1, true}};
+    const Case cases[] = {{"colours", colour, 36, 0, false},
+                          {"opaque pictures", picture, 36, 0, false},
+                          {"parts of a picture", part, 36, 0, false},
+                          {"colours meeting between two pixels", colour, 36.4f, 0, false},
+                          {"colours a pixel apart", colour, 36, 1, true}};
     for (const Case& test : cases) {
         Kept kept([&](Canvas& canvas, int step) {
             canvas.begin(160, 160);
             canvas.fillRect({0, 0, 160, 160}, Blue);
             // Across the seam at 36, which lies inside a square however large the squares are.
             canvas.fillRect({30 + 2.f * static_cast<float>(step), 50, 12, 12}, Red);
-            test.draw(canvas, {0, 0, 36, 160});
-            test.draw(canvas, {36 + test.gap, 0, 124 - test.gap, 160});
+            test.draw(canvas, {0, 0, test.seam, 160});
+            test.draw(canvas, {test.seam + test.gap, 0, 160 - test.seam - test.gap, 160});
         });
         for (int step = 1; step < 3; ++step) EXPECT_EQ(kept.step(step) > 0, test.redrawn) << test.slices << step;
     }
