@@ -16,6 +16,8 @@ namespace {
 /// Beyond its corners, what a triangle may touch.
 constexpr int BoundsMargin = 1;
 constexpr uint32_t None = UINT32_MAX;
+/// How far, in pixels, the graphics card may move a corner as it puts it on its grid of places within a pixel.
+constexpr float EdgeSnap = 1.0f / 64;
 /// The most levels of detail that a picture has.
 constexpr int CoarsestLevels = 3;
 
@@ -104,9 +106,10 @@ std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex&
                     a.uv.y * height - vx * a.position.x - vy * a.position.y, vx, vy};
 }
 
-/// How far from where it samples the texels reach that the graphics card blends, in texels of the full size: two of
-/// the coarsest level that it may sample, and one more for rounding. A picture drawn at no more texels than pixels
-/// samples its full size alone.
+/// How far beyond what a part of the screen maps to the texels reach that the graphics card blends, in texels of the
+/// full size, and one more for rounding: a picture drawn at no more texels than pixels samples its full size alone,
+/// each pixel the four texels around where its middle maps to, which lie within half a texel; one drawn smaller
+/// blends in two texels of the coarsest level that it may sample, each the average of a square of the full size.
 float sampledReach(const TextureStore& store, const TexelMap& map) {
     const float texelsPerPixel =
         std::sqrt(std::max(map.ux * map.ux + map.vx * map.vx, map.uy * map.uy + map.vy * map.vy));
@@ -114,7 +117,7 @@ float sampledReach(const TextureStore& store, const TexelMap& map) {
     const int levels = store.shrunken ? CoarsestLevels : store.levels;
     int level = 0;
     while (level + 1 < levels && texelsPerPixel > static_cast<float>(1 << level)) ++level;
-    return static_cast<float>((2 << level) + 1);
+    return level == 0 ? 1.5f : static_cast<float>((2 << level) + 1);
 }
 
 /// The texture's map, where the triangle shows one texture that is on the graphics card.
@@ -158,6 +161,19 @@ PixelRect shownPart(const TextureStore& texture, const TexelMap& map, const std:
             clamp(std::ceil(screenBottom) + 1, bounds.top, bounds.bottom)};
 }
 
+/// Whether two rectangles within a square, together, cover all of it: what the one leaves of it, the columns beside
+/// it and the rows above and below it, lies within the other.
+bool fillTogether(const PixelRect& square, const PixelRect& one, const PixelRect& other) {
+    const auto inOther = [&](const PixelRect& piece) {
+        return piece.empty() || (other.left <= piece.left && piece.right <= other.right && other.top <= piece.top &&
+                                 piece.bottom <= other.bottom);
+    };
+    const int left = std::max(square.left, one.left), right = std::min(square.right, one.right);
+    return inOther({square.left, square.top, one.left, square.bottom}) &&
+           inOther({one.right, square.top, square.right, square.bottom}) &&
+           inOther({left, square.top, right, one.top}) && inOther({left, one.bottom, right, square.bottom});
+}
+
 /// An opaque rectangle that two triangles of the batch fill wholly: where it lies, whatever was drawn before shows no
 /// more. Blending a pixel of alpha 1 gives that pixel, whatever was under it. `texture` is the texture that it shows
 /// where only a part of that is opaque.
@@ -194,8 +210,11 @@ std::optional<OpaqueQuad> opaqueQuad(const DrawList& list, const Batch& batch, s
         missing[triangle] = std::countr_zero(static_cast<unsigned>(~found & 15));
     }
     if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
-    OpaqueQuad quad{PixelRect{static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
-                              static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom))}};
+    // The pixels whose middles lie inside, as the graphics card fills them, but for those that lie so close to an
+    // edge that where it puts the corners could leave them out.
+    const auto firstPixel = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f + EdgeSnap)); };
+    const auto endPixel = [](float edge) { return static_cast<int>(std::floor(edge - 0.5f - EdgeSnap)) + 1; };
+    OpaqueQuad quad{PixelRect{firstPixel(left), firstPixel(top), endPixel(right), endPixel(bottom)}};
     if (corners[0]->slot == Vertex::NoTexture) return quad;
     const TextureStore* store = mappedTexture(batch, *corners[0], *corners[1], *corners[2]);
     if (!store) return std::nullopt;
@@ -297,6 +316,7 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
 
 void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
     covers.assign(static_cast<size_t>(_columns) * _rows, 0);
+    _partCovers.assign(covers.size(), {});
     uint32_t ordinal = 0;
     for (const Batch& batch : list.batches) {
         const size_t end = batch.firstIndex + batch.indexCount;
@@ -343,6 +363,38 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
                         }
                     }
                     covers[static_cast<size_t>(row) * _columns + column] = ordinal + 1;
+                }
+            }
+            // The squares that it covers in part, which it covers together with the last rectangle over another part
+            // of each, such as the slices of a framed picture.
+            const PixelRect within{std::max(0, inner.left), std::max(0, inner.top), std::min(list.width, inner.right),
+                                   std::min(list.height, inner.bottom)};
+            if (within.empty()) continue;
+            const int partLastColumn = (within.right - 1) / TileSide, partLastRow = (within.bottom - 1) / TileSide;
+            for (int row = within.top / TileSide; row <= partLastRow; ++row) {
+                for (int column = within.left / TileSide; column <= partLastColumn; ++column) {
+                    if (firstRow <= row && row < lastRow && firstColumn <= column && column < lastColumn) {
+                        column = std::max(column, lastColumn - 1);
+                        continue;
+                    }
+                    const PixelRect square{column * TileSide, row * TileSide,
+                                           std::min(list.width, (column + 1) * TileSide),
+                                           std::min(list.height, (row + 1) * TileSide)};
+                    const PixelRect part{std::max(square.left, within.left), std::max(square.top, within.top),
+                                         std::min(square.right, within.right), std::min(square.bottom, within.bottom)};
+                    if (quad->texture) {
+                        const auto [left, top, right, bottom] = quad->map.of(part);
+                        const float reach = sampledReach(*quad->texture, quad->map);
+                        if (!quad->texture->cells.opaque(left - reach, top - reach, right + reach, bottom + reach)) {
+                            continue;
+                        }
+                    }
+                    const size_t at = static_cast<size_t>(row) * _columns + column;
+                    PartCover& before = _partCovers[at];
+                    if (before.cover != 0 && fillTogether(square, before.part, part)) {
+                        covers[at] = std::max(covers[at], before.cover);
+                    }
+                    before = {part, ordinal + 1};
                 }
             }
         }

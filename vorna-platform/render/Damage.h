@@ -88,6 +88,12 @@ private:
     DrawList _lastList;
     std::vector<uint32_t> _lastCovers;
     std::vector<uint32_t> _nowCovers;
+    /// For each square, the last opaque rectangle that covers a part of it, as `_nowCovers` names it.
+    struct PartCover {
+        PixelRect part;
+        uint32_t cover = 0;
+    };
+    std::vector<PartCover> _partCovers;
     /// Open addressing on the fingerprints of `_last`: the first triangle of each, and for each the next with the same.
     std::vector<std::pair<uint64_t, uint32_t>> _lastIndex;
     std::vector<uint32_t> _lastNext;

@@ -507,6 +507,57 @@ TEST(KeptDrawing, AViewWhollyCoveredDoesNotDamageTheBoardOverIt) {
     }
 }
 
+/// A view under a board made of slices, opaque rectangles that meet inside a square of damage: where the slices
+/// cover a square together, what changes under them damages nothing, even where they meet between two pixels; a gap
+/// of a pixel between them is redrawn. The slices are colours, opaque pictures, or parts of a picture that lie well
+/// inside where it is opaque.
+TEST(KeptDrawing, SlicesThatCoverASquareTogetherHideWhatChangesUnderThem) {
+    const Ref<Texture> opaque = pictureWith(16, 16, {0, 0, 16, 16}, Color::rgb(0x808080));
+    const Ref<Texture> framed = pictureWith(64, 64, {8, 8, 48, 48}, Color::rgb(0x808080));
+    const auto colour = [](Canvas& canvas, const Rect& slice) { canvas.fillRect(slice, Color::rgb(0x808080)); };
+    const auto picture = [&](Canvas& canvas, const Rect& slice) { canvas.drawImage(*opaque, opaque->bounds(), slice); };
+    const auto part = [&](Canvas& canvas, const Rect& slice) {
+        canvas.drawImage(*framed, {slice.x < 36 ? 16.f : 32.f, 16, 16, 32}, slice);
+    };
+    struct Case {
+        const char* slices;
+        std::function<void(Canvas&, const Rect&)> draw;
+        float seam;
+        float gap;
+        bool redrawn;
+    };
+    const Case cases[] = {{"colours", colour, 36, 0, false},
+                          {"opaque pictures", picture, 36, 0, false},
+                          {"parts of a picture", part, 36, 0, false},
+                          {"colours meeting between two pixels", colour, 36.4f, 0, false},
+                          {"colours a pixel apart", colour, 36, 1, true}};
+    for (const Case& test : cases) {
+        Kept kept([&](Canvas& canvas, int step) {
+            canvas.begin(160, 160);
+            canvas.fillRect({0, 0, 160, 160}, Blue);
+            // Across the seam at 36, which lies inside a square however large the squares are.
+            canvas.fillRect({30 + 2.f * static_cast<float>(step), 50, 12, 12}, Red);
+            test.draw(canvas, {0, 0, test.seam, 160});
+            test.draw(canvas, {test.seam + test.gap, 0, 160 - test.seam - test.gap, 160});
+        });
+        for (int step = 1; step < 3; ++step) EXPECT_EQ(kept.step(step) > 0, test.redrawn) << test.slices << step;
+    }
+}
+
+/// A picture drawn at its size hides what lies under it as close to where it stops being opaque as the graphics card
+/// blends: half a texel beyond where a pixel samples, and one for rounding.
+TEST(KeptDrawing, APictureAtItsSizeHidesWhatLiesUnderItUpToItsEdge) {
+    // Opaque from 2 to 34: the squares that end at 32 end a texel and a half inside it, whatever their size.
+    const Ref<Texture> board = pictureWith(64, 64, {0, 0, 32, 64}, Color::rgb(0x808080));
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        canvas.fillRect({26, 20, 4, 4}, Red.withAlpha(0.2f + 0.2f * static_cast<float>(step)));
+        canvas.drawImage(*board, board->bounds(), {2, 0, 64, 64});
+    });
+    for (int step = 1; step < 3; ++step) EXPECT_EQ(kept.step(step), 0) << step;
+}
+
 /// A picture that blinks or turns damages where its texels are not transparent, not all of its box: a band across the
 /// whole width with a dot at its left end, and a square that turns with a spot at its middle.
 TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
