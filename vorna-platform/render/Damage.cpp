@@ -484,14 +484,19 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
 }
 
 /// Each rectangle costs something beside its pixels (a clear, and the copy that shows it): two that lie close together
-/// are drawn as the rectangle around both when that adds no more than `MergeSlack` pixels.
+/// are drawn as the rectangle around both when that adds no more than `MergeSlack` pixels, and when the same opaque
+/// rectangle covers both, or nothing does, so that neither draws in its squares what lies under the other's cover.
 void Damage::mergeRectangles() {
     constexpr int64_t MergeSlack = 0;
-    join(_rectangles, MergeSlack);
+    join(_rectangles, MergeSlack, &_rectangleCovers);
 }
 
 /// A rectangle that grew is compared again with all the others.
-void Damage::join(std::vector<PixelRect>& rects, int64_t slack) {
+void Damage::join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint32_t>* kinds) {
+    const auto erase = [&](size_t at) {
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(at));
+        if (kinds) kinds->erase(kinds->begin() + static_cast<ptrdiff_t>(at));
+    };
     const auto area = [](const PixelRect& rect) {
         return static_cast<int64_t>(rect.right - rect.left) * (rect.bottom - rect.top);
     };
@@ -503,7 +508,7 @@ void Damage::join(std::vector<PixelRect>& rects, int64_t slack) {
                 continue;
             }
             rects[grown].unite(rects[other]);
-            rects.erase(rects.begin() + static_cast<ptrdiff_t>(other));
+            erase(other);
             if (other < grown) --grown;
             other = 0;
         }
@@ -516,12 +521,13 @@ void Damage::join(std::vector<PixelRect>& rects, int64_t slack) {
             for (size_t second = first + 1; second < rects.size();) {
                 PixelRect around = rects[first];
                 around.unite(rects[second]);
-                if (area(around) - area(rects[first]) - area(rects[second]) > slack) {
+                if ((kinds && (*kinds)[first] != (*kinds)[second]) ||
+                    area(around) - area(rects[first]) - area(rects[second]) > slack) {
                     ++second;
                     continue;
                 }
                 rects[first] = around;
-                rects.erase(rects.begin() + static_cast<ptrdiff_t>(second));
+                erase(second);
                 first = absorb(first);
                 merged = true;
                 second = first + 1;
@@ -544,23 +550,28 @@ Damage::Shown Damage::shown(const PixelRect& rect) const {
     return shown;
 }
 
-/// Runs of damaged tiles in each row, and a run continues the rectangle above it that spans the same columns.
+/// Runs of damaged tiles in each row that the same opaque rectangle covers, or none, and a run continues the rectangle
+/// above it that spans the same columns under the same cover. Each rectangle then leaves out what lies under its cover.
 void Damage::collectRectangles(int width, int height) {
     _rectangles.clear();
+    _rectangleCovers.clear();
     std::vector<size_t> open;
     for (int row = 0; row < _rows; ++row) {
         const int top = row * TileSide, bottom = std::min(height, top + TileSide);
+        const size_t rowStart = static_cast<size_t>(row) * _columns;
         std::vector<size_t> stillOpen;
         for (int column = 0; column < _columns;) {
-            if (!_tiles[static_cast<size_t>(row) * _columns + column]) {
+            if (!_tiles[rowStart + column]) {
                 ++column;
                 continue;
             }
+            const uint32_t cover = _nowCovers[rowStart + column];
             int end = column;
-            while (end < _columns && _tiles[static_cast<size_t>(row) * _columns + end]) ++end;
+            while (end < _columns && _tiles[rowStart + end] && _nowCovers[rowStart + end] == cover) ++end;
             const PixelRect run{column * TileSide, top, std::min(width, end * TileSide), bottom};
             const auto above = std::ranges::find_if(open, [&](size_t rect) {
-                return _rectangles[rect].left == run.left && _rectangles[rect].right == run.right;
+                return _rectangles[rect].left == run.left && _rectangles[rect].right == run.right &&
+                       _rectangleCovers[rect] == cover;
             });
             if (above != open.end()) {
                 _rectangles[*above].bottom = bottom;
@@ -568,6 +579,7 @@ void Damage::collectRectangles(int width, int height) {
             } else {
                 stillOpen.push_back(_rectangles.size());
                 _rectangles.push_back(run);
+                _rectangleCovers.push_back(cover);
             }
             column = end;
         }

@@ -62,8 +62,9 @@ public:
     Shown shown(const PixelRect& rect) const;
 
     /// Joins two rectangles into the one around both where that adds no more than `slack` pixels, and then any that
-    /// it overlaps, until none can be joined. Those that are left do not overlap.
-    static void join(std::vector<PixelRect>& rects, int64_t slack);
+    /// it overlaps, until none can be joined. Those that are left do not overlap. Given `kinds`, one for each
+    /// rectangle, only two of the same kind are joined, and `kinds` follows the rectangles.
+    static void join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint32_t>* kinds = nullptr);
 
     /// Damage is gathered in squares of this many pixels a side, and redrawn as rectangles of them.
     static constexpr int TileSide = 8;
@@ -106,6 +107,8 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<PixelRect> _rectangles;
+    /// For each rectangle, the cover of its squares, as `_nowCovers` names it.
+    std::vector<uint32_t> _rectangleCovers;
 };
 
 }  // namespace platform

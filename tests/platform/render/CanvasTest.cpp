@@ -544,6 +544,40 @@ TEST(KeptDrawing, SlicesThatCoverASquareTogetherHideWhatChangesUnderThem) {
     }
 }
 
+/// A rectangle of damage that an opaque panel covers in part: where the panel lies it draws from the panel on, not
+/// the background and what lies under the panel, while the squares beside it are drawn whole. The panel changes its
+/// colour, so its squares are damaged, in the same rows as a square that moves beside it.
+TEST(KeptDrawing, WhatLiesUnderACoverIsLeftOutWhereTheCoverLies) {
+    static constexpr Rect Panel{32, 32, 64, 64};
+    const auto draw = [](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        canvas.fillRect({96 + 4.f * static_cast<float>(step), 40, 16, 16}, Green);
+        canvas.fillRect({40, 40, 30, 30}, Red.withAlpha(0.5f));
+        canvas.fillRect(Panel, Color::rgb(0x404040 + 0x101010 * static_cast<uint32_t>(step)));
+    };
+    Kept kept(draw);
+    Damage damage;
+    for (int step = 0; step < 3; ++step) {
+        draw(kept.canvas, step);
+        const DrawList& list = kept.canvas.drawList();
+        const std::vector<uint8_t> shading(list.batches.size());
+        const std::vector<PixelRect>& rects = damage.compare(list, 0, shading);
+        if (step == 0) continue;
+        const auto panelFrom = static_cast<uint32_t>(damage.triangles().size() - 2);
+        int underPanel = 0, redrawn = 0;
+        for (const PixelRect& rect : rects) {
+            const int across = std::min(rect.right, 96) - std::max(rect.left, 32);
+            const int down = std::min(rect.bottom, 96) - std::max(rect.top, 32);
+            if (across > 0 && down > 0 && damage.shown(rect).first < panelFrom) underPanel += across * down;
+            redrawn += (rect.right - rect.left) * (rect.bottom - rect.top);
+        }
+        EXPECT_EQ(underPanel, 0) << step;
+        EXPECT_EQ(redrawn, kept.step(step)) << step;
+        EXPECT_GE(redrawn, 64 * 64 + inSquares(96, 116 + 4 * step) * inSquares(40, 56)) << step;
+    }
+}
+
 /// A picture drawn at its size hides what lies under it as close to where it stops being opaque as the graphics card
 /// blends: half a texel beyond where a pixel samples, and one for rounding.
 TEST(KeptDrawing, APictureAtItsSizeHidesWhatLiesUnderItUpToItsEdge) {
