@@ -195,7 +195,7 @@ JsonData Driver::redrawn(Command& command) {
     const long frames = toLong(command.number("a number of frames"));
     const std::string file = command.atEnd() ? std::string() : command.text("a file name");
     command.end();
-    double redrawnPixels = 0, changedPixels = 0, changedSquares = 0, pixels = 0, rectangles = 0;
+    double redrawnPixels = 0, shadedPixels = 0, changedPixels = 0, changedSquares = 0, pixels = 0, rectangles = 0;
     int mostDiffering = 0, wholeFrames = 0;
     try {
         Image last = Offscreen::renderScreenKept();
@@ -210,6 +210,7 @@ JsonData Driver::redrawn(Command& command) {
                 redrawnNow += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
             }
             redrawnPixels += redrawnNow;
+            shadedPixels += renderer.shadedPixels();
             rectangles += static_cast<double>(renderer.redrawn().size());
             wholeFrames += redrawnNow >= static_cast<double>(now.width) * now.height;
             // The squares of damage that hold a pixel that changed: the least that damage in squares redraws.
@@ -250,6 +251,7 @@ JsonData Driver::redrawn(Command& command) {
     }
     JsonData answer;
     answer["redrawnShare"] = pixels > 0 ? redrawnPixels / pixels : 0.0;
+    answer["layersShaded"] = redrawnPixels > 0 ? shadedPixels / redrawnPixels : 0.0;
     answer["changedShare"] = pixels > 0 ? changedPixels / pixels : 0.0;
     answer["mostDiffering"] = mostDiffering;
     answer["wholeFrames"] = wholeFrames;

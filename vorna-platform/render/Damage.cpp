@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "vorna-platform/render/Texture.h"
 #include "vorna-platform/render/TextureStore.h"
@@ -267,12 +268,84 @@ const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t sta
     _columns = (list.width + TileSide - 1) / TileSide;
     _rows = (list.height + TileSide - 1) / TileSide;
     findCovers(list, _nowCovers);
-    _tiles.assign(static_cast<size_t>(_columns) * _rows, same ? 0 : 1);
+    findOpenings(list);
+    const size_t tiles = static_cast<size_t>(_columns) * _rows;
+    _tiles.assign(tiles, same ? 0 : 1);
+    _changedFrom.assign(tiles, same ? None : 0);
+    _matched.assign(_now.size(), None);
+    _lastMatched.assign(_last.size(), None);
     if (same) match(list);
-    collectRectangles(list.width, list.height);
+    planUnderlay(same);
+    collectRectangles(list.width, list.height, _tiles, _tileKinds, _rectangles, _rectangleKinds);
     mergeRectangles();
+    collectRectangles(list.width, list.height, _underlayStale, _tileKinds, _underlayRectangles, _underlayKinds);
     _lastList = list;
     return _rectangles;
+}
+
+/// A place between two triangles where no mask is open, nor opened by the one before it: what is drawn from there on
+/// counts masks from none.
+void Damage::findOpenings(const DrawList& list) {
+    _openings.assign(_now.size() + 1, 0);
+    const auto closed = [&](uint32_t place) {
+        if (place == 0) return true;
+        const StencilUse& before = list.batches[_now[place - 1].batch].stencil;
+        if (before.depth != 0 ||
+            (before.action != StencilUse::Action::Paint && before.action != StencilUse::Action::Reset)) {
+            return false;
+        }
+        if (place == _now.size()) return true;
+        const StencilUse& after = list.batches[_now[place].batch].stencil;
+        return after.depth == 0 &&
+               (after.action == StencilUse::Action::Paint || after.action == StencilUse::Action::Raise);
+    };
+    uint32_t last = 0;
+    for (uint32_t place = 0; place <= _now.size(); ++place) {
+        if (closed(place)) last = place;
+        _openings[place] = last;
+    }
+}
+
+/// A square is copied from the underlay where it is damaged and the underlay holds it up to a split: from the last
+/// picture if nothing changed it before the split, else drawn anew, up to the last place before the first triangle
+/// that changed it now where no mask is open, if that leaves enough of the picture under the split. So one that
+/// changes low in the picture in every frame is drawn from that place on, and its underlay is not drawn twice. What
+/// an opaque rectangle from the split on covers is drawn from that rectangle, as before.
+void Damage::planUnderlay(bool same) {
+    // Less than two rectangles under the split would spare less than the copy costs.
+    constexpr uint32_t FewestUnder = 4;
+    const size_t tiles = _tiles.size();
+    if (!same || _underlaySplits.size() != tiles) _underlaySplits.assign(tiles, 0);
+    _tileKinds.resize(tiles);
+    _underlayStale.assign(tiles, 0);
+    _holdsUnderlay = false;
+    // A split lies after a triangle that did not change, which the next picture will match if it stays.
+    if (same) {
+        uint32_t last = 0;
+        for (uint32_t place = 0; place < _openings.size(); ++place) {
+            if (_openings[place] == place && (place == 0 || _matched[place - 1] != None)) last = place;
+            _openings[place] = last;
+        }
+    }
+    for (size_t tile = 0; tile < tiles; ++tile) {
+        uint32_t split = _underlaySplits[tile];
+        if (split != 0) {
+            const uint32_t now = _lastMatched[split - 1];
+            split = now != None && _changedFrom[tile] > now ? now + 1 : 0;
+        }
+        const uint32_t cover = _nowCovers[tile];
+        if (split == 0 && _tiles[tile] && same) {
+            const uint32_t opening = _openings[std::min<size_t>(_changedFrom[tile], _now.size())];
+            if (opening >= (cover == 0 ? 0 : cover - 1) + FewestUnder) {
+                split = opening;
+                _underlayStale[tile] = 1;
+            }
+        }
+        _underlaySplits[tile] = split;
+        _holdsUnderlay = _holdsUnderlay || split != 0;
+        const bool copied = _tiles[tile] && split != 0 && (cover == 0 || cover + 1 <= split);
+        _tileKinds[tile] = cover | (copied ? static_cast<uint64_t>(split) << 32 : 0);
+    }
 }
 
 void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading) {
@@ -410,20 +483,23 @@ void Damage::match(const DrawList& list) {
     for (uint32_t at = 0; at < _now.size(); ++at) {
         const uint64_t fingerprint = _now[at].fingerprint;
         if (old < count && _last[old].fingerprint == fingerprint) {
-            ++old;
+            _lastMatched[old] = at;
+            _matched[at] = old++;
             continue;
         }
         const uint32_t found = old < count ? findFrom(_lastIndex, _lastNext, fingerprint, old) : None;
         const bool agrees = found != None && (found + 1 == count || at + 1 == _now.size() ||
                                               _last[found + 1].fingerprint == _now[at + 1].fingerprint);
         if (!agrees) {
-            damage(list, _now[at], at, _nowCovers);
+            damage(list, _now[at], at, _nowCovers, at);
             continue;
         }
-        for (; old < found; ++old) damage(_lastList, _last[old], old, _lastCovers);
-        ++old;
+        for (; old < found; ++old) damage(_lastList, _last[old], old, _lastCovers, at);
+        _lastMatched[old] = at;
+        _matched[at] = old++;
     }
-    for (; old < count; ++old) damage(_lastList, _last[old], old, _lastCovers);
+    const auto end = static_cast<uint32_t>(_now.size());
+    for (; old < count; ++old) damage(_lastList, _last[old], old, _lastCovers, end);
 }
 
 /// A square where the triangle lies is left alone if an opaque rectangle drawn after it in its picture covers the
@@ -432,7 +508,7 @@ void Damage::match(const DrawList& list) {
 /// which leave every pixel as it was; a triangle with no colour at all leaves them all. A triangle that counts masks
 /// changes what later triangles show, and damages all of its bounds.
 void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal,
-                    const std::vector<uint32_t>& covers) {
+                    const std::vector<uint32_t>& covers, uint32_t place) {
     const PixelRect& bounds = triangle.bounds;
     if (bounds.empty()) return;
     const Batch& batch = list.batches[triangle.batch];
@@ -463,7 +539,10 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     for (int row = reached.top / TileSide; row <= lastRow; ++row) {
         for (int column = reached.left / TileSide; column <= lastColumn; ++column) {
             const size_t tile = static_cast<size_t>(row) * _columns + column;
-            if (_tiles[tile] || (paints && ordinal + 1 < covers[tile])) continue;
+            // The triangles come in the order of their places, so the first to change a square has the first place.
+            const bool shows = !_tiles[tile] && !(paints && ordinal + 1 < covers[tile]);
+            const bool under = _changedFrom[tile] == None;
+            if (!shows && !under) continue;
             if (map) {
                 const PixelRect part{std::max(bounds.left, column * TileSide), std::max(bounds.top, row * TileSide),
                                      std::min(bounds.right, (column + 1) * TileSide),
@@ -478,7 +557,8 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                     continue;
                 }
             }
-            _tiles[tile] = 1;
+            if (shows) _tiles[tile] = 1;
+            if (under) _changedFrom[tile] = place;
         }
     }
 }
@@ -488,11 +568,11 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
 /// rectangle covers both, or nothing does, so that neither draws in its squares what lies under the other's cover.
 void Damage::mergeRectangles() {
     constexpr int64_t MergeSlack = 0;
-    join(_rectangles, MergeSlack, &_rectangleCovers);
+    join(_rectangles, MergeSlack, &_rectangleKinds);
 }
 
 /// A rectangle that grew is compared again with all the others.
-void Damage::join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint32_t>* kinds) {
+void Damage::join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint64_t>* kinds) {
     const auto erase = [&](size_t at) {
         rects.erase(rects.begin() + static_cast<ptrdiff_t>(at));
         if (kinds) kinds->erase(kinds->begin() + static_cast<ptrdiff_t>(at));
@@ -550,40 +630,42 @@ Damage::Shown Damage::shown(const PixelRect& rect) const {
     return shown;
 }
 
-/// Runs of damaged tiles in each row that the same opaque rectangle covers, or none, and a run continues the rectangle
-/// above it that spans the same columns under the same cover. Each rectangle then leaves out what lies under its cover.
-void Damage::collectRectangles(int width, int height) {
-    _rectangles.clear();
-    _rectangleCovers.clear();
+/// Each rectangle then leaves out what lies under its cover, and draws from the underlay or not as all its squares do.
+void Damage::collectRectangles(int width, int height, const std::vector<uint8_t>& tiles,
+                               const std::vector<uint64_t>& kinds, std::vector<PixelRect>& rectangles,
+                               std::vector<uint64_t>& rectangleKinds) const {
+    rectangles.clear();
+    rectangleKinds.clear();
     std::vector<size_t> open;
+    std::vector<size_t> stillOpen;
     for (int row = 0; row < _rows; ++row) {
         const int top = row * TileSide, bottom = std::min(height, top + TileSide);
         const size_t rowStart = static_cast<size_t>(row) * _columns;
-        std::vector<size_t> stillOpen;
+        stillOpen.clear();
         for (int column = 0; column < _columns;) {
-            if (!_tiles[rowStart + column]) {
+            if (!tiles[rowStart + column]) {
                 ++column;
                 continue;
             }
-            const uint32_t cover = _nowCovers[rowStart + column];
+            const uint64_t kind = kinds[rowStart + column];
             int end = column;
-            while (end < _columns && _tiles[rowStart + end] && _nowCovers[rowStart + end] == cover) ++end;
+            while (end < _columns && tiles[rowStart + end] && kinds[rowStart + end] == kind) ++end;
             const PixelRect run{column * TileSide, top, std::min(width, end * TileSide), bottom};
             const auto above = std::ranges::find_if(open, [&](size_t rect) {
-                return _rectangles[rect].left == run.left && _rectangles[rect].right == run.right &&
-                       _rectangleCovers[rect] == cover;
+                return rectangles[rect].left == run.left && rectangles[rect].right == run.right &&
+                       rectangleKinds[rect] == kind;
             });
             if (above != open.end()) {
-                _rectangles[*above].bottom = bottom;
+                rectangles[*above].bottom = bottom;
                 stillOpen.push_back(*above);
             } else {
-                stillOpen.push_back(_rectangles.size());
-                _rectangles.push_back(run);
-                _rectangleCovers.push_back(cover);
+                stillOpen.push_back(rectangles.size());
+                rectangles.push_back(run);
+                rectangleKinds.push_back(kind);
             }
             column = end;
         }
-        open = std::move(stillOpen);
+        std::swap(open, stillOpen);
     }
 }
 

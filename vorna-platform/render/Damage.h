@@ -31,7 +31,8 @@ struct PixelRect {
 /// own picture (which then hides it in both, or is itself new), nor where the part of its texture that it shows there
 /// is wholly transparent. Whatever moves, changes, appears or goes on the screen is covered so, with nothing for a view
 /// to mark. What the triangles do not say, a texture's pixels, is named by the texture's serial number: a texture
-/// whose pixels change while they are drawn is to `forget` the last picture.
+/// whose pixels change while they are drawn is to `forget` the last picture. It also says, square by square, up to
+/// which triangle nothing changed, for the underlay that holds what lies under the changes.
 class Damage {
 public:
     /// The triangles of the last `compare`, in drawing order, and their bounds.
@@ -50,6 +51,19 @@ public:
     const std::vector<PixelRect>& compare(const DrawList& list, uint64_t state, std::span<const uint8_t> shading);
     void forget() { _known = false; }
 
+    /// Beside the picture, an underlay of the window's size holds, in squares of damage, the background and the
+    /// triangles before a split of each square's own, under which nothing changed there since it was drawn. A
+    /// rectangle of the last `compare` whose squares it holds up to one split is copied from it there, in place of the
+    /// background and the triangles before the split, and drawn from the split on: `underlaySplit` gives the split,
+    /// or 0 where it is drawn whole.
+    uint32_t underlaySplit(size_t at) const { return static_cast<uint32_t>(_rectangleKinds[at] >> 32); }
+    /// Where the underlay is to be drawn anew before the rectangles are drawn, from the background and the triangles
+    /// before `underlayRedrawnSplit`: squares that are copied from it now and whose underlay was out of date.
+    const std::vector<PixelRect>& underlayRedrawn() const { return _underlayRectangles; }
+    uint32_t underlayRedrawnSplit(size_t at) const { return static_cast<uint32_t>(_underlayKinds[at] >> 32); }
+    /// Whether the underlay holds any square.
+    bool holdsUnderlay() const { return _holdsUnderlay; }
+
     /// Of the picture of the last `compare`.
     const std::vector<Triangle>& triangles() const { return _now; }
 
@@ -64,7 +78,7 @@ public:
     /// Joins two rectangles into the one around both where that adds no more than `slack` pixels, and then any that
     /// it overlaps, until none can be joined. Those that are left do not overlap. Given `kinds`, one for each
     /// rectangle, only two of the same kind are joined, and `kinds` follows the rectangles.
-    static void join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint32_t>* kinds = nullptr);
+    static void join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint64_t>* kinds = nullptr);
 
     /// Damage is gathered in squares of this many pixels a side, and redrawn as rectangles of them.
     static constexpr int TileSide = 8;
@@ -74,9 +88,18 @@ private:
     /// For each square, one more than the first triangle of the last opaque rectangle that covers it, or 0.
     void findCovers(const DrawList& list, std::vector<uint32_t>& covers);
     void match(const DrawList& list);
-    /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel.
-    void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers);
-    void collectRectangles(int width, int height);
+    /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel; it
+    /// stands at `place` in the new picture, or would. What it changes under a cover changes the underlay all the same.
+    void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers,
+                uint32_t place);
+    /// For each place in `list`, the last at or before it where no mask is open.
+    void findOpenings(const DrawList& list);
+    /// Which squares are drawn from the underlay, up to which split, and where that is to be drawn anew.
+    void planUnderlay(bool same);
+    /// Runs of the squares in each row that are marked and of one kind, and a run continues the rectangle above it
+    /// that spans the same columns with the same kind.
+    void collectRectangles(int width, int height, const std::vector<uint8_t>& tiles, const std::vector<uint64_t>& kinds,
+                           std::vector<PixelRect>& rectangles, std::vector<uint64_t>& rectangleKinds) const;
     void mergeRectangles();
 
     bool _known = false;
@@ -107,8 +130,24 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<PixelRect> _rectangles;
-    /// For each rectangle, the cover of its squares, as `_nowCovers` names it.
-    std::vector<uint32_t> _rectangleCovers;
+    /// For each square, and then each rectangle: the cover of its squares, as `_nowCovers` names it, and above it
+    /// the split up to which it is copied from the underlay.
+    std::vector<uint64_t> _tileKinds;
+    std::vector<uint64_t> _rectangleKinds;
+
+    /// For each triangle of `_now`, the one of `_last` that it was matched with, and the other way round.
+    std::vector<uint32_t> _matched;
+    std::vector<uint32_t> _lastMatched;
+    /// For each place in `_now`, the last at or before it where no mask is open.
+    std::vector<uint32_t> _openings;
+    /// For each square, the first place in the new picture where a triangle changes it, hidden or not.
+    std::vector<uint32_t> _changedFrom;
+    /// For each square, the split up to which the underlay holds it, in the picture of the last `compare`; 0 for none.
+    std::vector<uint32_t> _underlaySplits;
+    bool _holdsUnderlay = false;
+    std::vector<uint8_t> _underlayStale;
+    std::vector<PixelRect> _underlayRectangles;
+    std::vector<uint64_t> _underlayKinds;
 };
 
 }  // namespace platform

@@ -539,6 +539,17 @@ bool isQuad(const DrawList& list, size_t at, size_t end) {
            corner[0].uv + corner[2].uv == corner[1].uv + corner[3].uv;
 }
 
+/// Twice the area of a polygon, whose corners go round it either way.
+float twiceArea(std::span<const Vec2> corners) {
+    float sum = 0;
+    for (size_t at = 0; at < corners.size(); ++at) {
+        const Vec2& from = corners[at];
+        const Vec2& to = corners[(at + 1) % corners.size()];
+        sum += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(sum);
+}
+
 }  // namespace
 
 void Renderer::addCut(const DrawList& list, std::span<const uint32_t> corners, const PixelRect& rect) {
@@ -550,6 +561,9 @@ void Renderer::addCut(const DrawList& list, std::span<const uint32_t> corners, c
         return at.x >= left && at.x <= right && at.y >= top && at.y <= bottom;
     });
     if (inside) {
+        std::array<Vec2, 4> at{};
+        for (size_t corner = 0; corner < corners.size(); ++corner) at[corner] = list.vertices[corners[corner]].position;
+        _shadedPixels += twiceArea(std::span(at.data(), corners.size())) / 2;
         for (size_t corner = 2; corner < corners.size(); ++corner) {
             for (const uint32_t index : {corners[0], corners[corner - 1], corners[corner]}) {
                 _subsetIndices.push_back(index);
@@ -576,6 +590,9 @@ void Renderer::addCut(const DrawList& list, std::span<const uint32_t> corners, c
         std::span(other.data(), count), one.data(), [&](const CutCorner& c) { return bottom - c.position.y; },
         [&](CutCorner& c) { c.position.y = bottom; });
     if (count < 3) return;
+    std::array<Vec2, 8> at{};
+    for (size_t corner = 0; corner < count; ++corner) at[corner] = one[corner].position;
+    _shadedPixels += twiceArea(std::span(at.data(), count)) / 2;
 
     // The last corner of a triangle says how it is shaded; a colour that is the same at every corner stays as it is.
     const Vertex& shading = list.vertices[corners.back()];
@@ -594,34 +611,36 @@ void Renderer::addCut(const DrawList& list, std::span<const uint32_t> corners, c
     }
 }
 
-/// Cuts the triangles to the rectangles of damage in one walk, in drawing order: each rectangle gets what it shows of
-/// those that touch it, less those that lie under opaque rectangles in every square of it. Triangles that only count
-/// masks stay, as what comes later counts on them. The rectangles do not overlap, so the pieces of one batch in
-/// different rectangles may follow each other in any order.
-void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> damage) {
+/// Cuts the triangles to the rectangles in one walk, in drawing order: each rectangle gets what it shows of those that
+/// touch it from its own first triangle to its end. Triangles that only count masks stay from their own first, as
+/// what comes later counts on them. The rectangles do not overlap, so the pieces of one batch in different rectangles
+/// may follow each other in any order.
+void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> damage,
+                               std::span<const DrawnFrom> from) {
     constexpr int Side = Damage::TileSide;
     const std::vector<Damage::Triangle>& triangles = _damage.triangles();
-    _rectShown.clear();
     _rectMasks.assign(damage.size(), 0);
     const auto rows = static_cast<size_t>(std::max(1, (list.height + Side - 1) / Side));
     _rowRects.resize(std::max(_rowRects.size(), rows));
     for (size_t row = 0; row < rows; ++row) _rowRects[row].clear();
     PixelRect reach;
+    uint32_t end = 0;
     for (uint32_t at = 0; at < damage.size(); ++at) {
         const PixelRect& rect = damage[at];
-        _rectShown.push_back(_damage.shown(rect));
         reach.unite(rect);
+        end = std::max(end, from[at].end);
         const int lastRow = std::min(static_cast<int>(rows) - 1, (rect.bottom - 1) / Side);
         for (int row = rect.top / Side; row <= lastRow; ++row) _rowRects[row].push_back(at);
     }
+    end = std::min(end, static_cast<uint32_t>(triangles.size()));
 
     uint32_t open = UINT32_MAX;
-    for (uint32_t ordinal = 0; ordinal < triangles.size(); ++ordinal) {
+    for (uint32_t ordinal = 0; ordinal < end; ++ordinal) {
         const Damage::Triangle& triangle = triangles[ordinal];
         if (!triangle.bounds.intersects(reach)) continue;
         const Batch& batch = list.batches[triangle.batch];
         const bool countsMasks = batch.stencil.action != StencilUse::Action::Paint;
-        const bool quad = ordinal + 1 < triangles.size() && triangles[ordinal + 1].batch == triangle.batch &&
+        const bool quad = ordinal + 1 < end && triangles[ordinal + 1].batch == triangle.batch &&
                           isQuad(list, triangle.index, batch.firstIndex + batch.indexCount);
         PixelRect bounds = triangle.bounds;
         if (quad) bounds.unite(triangles[ordinal + 1].bounds);
@@ -636,13 +655,16 @@ void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> 
                 const PixelRect& rect = damage[at];
                 // A rectangle that spans several rows is met once.
                 if (std::max(rect.top / Side, firstRow) != row || !rect.intersects(bounds)) continue;
-                const uint32_t shownFrom = countsMasks ? 0 : _rectShown[at].first;
+                const uint32_t shownFrom = countsMasks ? from[at].masks : from[at].paints;
+                const uint32_t stop = from[at].end;
+                if (ordinal >= stop) continue;
                 std::span<const uint32_t> corners;
                 if (!quad) {
                     if (ordinal >= shownFrom) corners = own;
                 } else if (ordinal >= shownFrom) {
-                    corners = quadCorners;
-                } else if (ordinal + 1 >= shownFrom && triangles[ordinal + 1].bounds.intersects(rect)) {
+                    corners = ordinal + 1 < stop ? std::span<const uint32_t>(quadCorners) : own;
+                } else if (ordinal + 1 >= shownFrom && ordinal + 1 < stop &&
+                           triangles[ordinal + 1].bounds.intersects(rect)) {
                     corners = std::span(list.indices.data() + triangle.index + 3, 3);
                 }
                 if (corners.empty()) continue;
@@ -662,6 +684,7 @@ void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> 
 }
 
 void Renderer::addClear(const PixelRect& rect, Color background) {
+    _shadedPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
     const auto first = static_cast<uint32_t>(_keptVertices.size());
     const std::array<uint8_t, 4> color{toByte(background.r), toByte(background.g), toByte(background.b),
                                        toByte(background.a)};
@@ -674,10 +697,30 @@ void Renderer::addClear(const PixelRect& rect, Color background) {
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _subsetIndices.push_back(first + corner);
 }
 
-/// Draws the background over what was there, and sets the masks' count to nothing in the first `withMasks` indices.
-void Renderer::drawClears(const DrawList& list, size_t first, size_t withMasks, size_t withoutMasks) {
+void Renderer::addCopy(const PixelRect& rect, int width, int height) {
+    _shadedPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+    const auto first = static_cast<uint32_t>(_keptVertices.size());
+    const auto across = static_cast<float>(width), down = static_cast<float>(height);
+    for (const auto& [x, y] : {std::pair{rect.left, rect.top},
+                               {rect.right, rect.top},
+                               {rect.right, rect.bottom},
+                               {rect.left, rect.bottom}}) {
+        const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+        // The frame buffer's rows go up.
+        _keptVertices.push_back({at, {at.x / across, 1 - at.y / down}, {255, 255, 255, 255}, 0, 0, 0});
+    }
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _subsetIndices.push_back(first + corner);
+}
+
+/// Draws the background, or the underlay, over what was there, and sets the masks' count to nothing in the first
+/// `withMasks` indices.
+void Renderer::drawClears(const DrawList& list, size_t first, size_t withMasks, size_t withoutMasks, unsigned texture) {
     if (withMasks + withoutMasks == 0) return;
     useProgram(list, Batch{}, 1);
+    if (texture != 0) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     glDisable(GL_BLEND);
     if (withMasks > 0) {
         glEnable(GL_STENCIL_TEST);
@@ -688,6 +731,41 @@ void Renderer::drawClears(const DrawList& list, size_t first, size_t withMasks, 
     }
     if (withoutMasks > 0) drawIndices(first + withMasks, withoutMasks);
     glEnable(GL_BLEND);
+}
+
+void Renderer::addClears(Clearing& clearing, Color background) {
+    clearing.first = _subsetIndices.size();
+    for (const bool masks : {true, false}) {
+        for (size_t at = 0; at < clearing.rects.size(); ++at) {
+            const bool copied = !clearing.copied.empty() && clearing.copied[at] != 0;
+            if ((clearing.masks[at] != 0) != masks || copied || (!masks && clearing.shown[at].covered)) continue;
+            addClear(clearing.rects[at], background);
+        }
+        if (masks) clearing.withMasks = _subsetIndices.size() - clearing.first;
+    }
+    clearing.end = _subsetIndices.size();
+}
+
+void Renderer::clear(const DrawList& list, const Clearing& clearing, Color background, int left, int bottom) {
+    if (splitsBatches) {
+        drawClears(list, clearing.first, clearing.withMasks, clearing.end - clearing.first - clearing.withMasks);
+        return;
+    }
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t at = 0; at < clearing.rects.size(); ++at) {
+        const bool copied = !clearing.copied.empty() && clearing.copied[at] != 0;
+        const GLbitfield clears = (clearing.shown[at].covered || copied ? 0 : GL_COLOR_BUFFER_BIT) |
+                                  (clearing.masks[at] != 0 && !copied ? GL_STENCIL_BUFFER_BIT : 0);
+        if (clears == 0) continue;
+        const PixelRect& rect = clearing.rects[at];
+        glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+        glClear(clears);
+        if ((clears & GL_COLOR_BUFFER_BIT) != 0) {
+            _shadedPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool Renderer::renderKept(const DrawList& list, Color background) {
@@ -716,61 +794,119 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     const std::vector<PixelRect>& damage = _damage.compare(list, state, _inRuns);
 
     _redrawn = damage;
+    _shadedPixels = 0;
+    if (!_damage.holdsUnderlay()) dropUnderlay();
     if (damage.empty()) return false;
 
     beginFrame();
-    glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _keptFrameBuffer);
-    glViewport(left, bottom, list.width, list.height);
+    // Where the triangles before a split have not changed, the underlay holds them: a rectangle there is drawn from
+    // a copy of it, in place of its background and those triangles, and then from the split on.
+    _rectCopied.resize(damage.size());
+    bool copies = false;
+    for (size_t at = 0; at < damage.size(); ++at) copies |= (_rectCopied[at] = _damage.underlaySplit(at) != 0) != 0;
+    if (copies) ensureUnderlay(list.width, list.height);
     // All the damage is drawn in one pass, with each triangle cut to the rectangles that it touches: no pixel outside
     // the damage is shaded, and a batch is one call however many rectangles it reaches. The vertices and indices go to
-    // the graphics card at once: a buffer changed while drawing waits for what was drawn from it.
+    // the graphics card at once: a buffer changed while drawing waits for what was drawn from it. First the underlay
+    // is drawn anew where it is out of date.
     _keptVertices.assign(list.vertices.begin(), list.vertices.end());
     _subsetIndices.clear();
     _subsetBatches.clear();
     _subsetInRuns.clear();
-    selectTriangles(list, damage);
+    const std::vector<PixelRect>& stale = _damage.underlayRedrawn();
+    _underlayShown.clear();
+    _rectFrom.clear();
+    for (size_t at = 0; at < stale.size(); ++at) {
+        _underlayShown.push_back(_damage.shown(stale[at]));
+        _rectFrom.push_back({_underlayShown.back().first, 0, _damage.underlayRedrawnSplit(at)});
+    }
+    selectTriangles(list, stale, _rectFrom);
+    _underlayMasks = _rectMasks;
+    const size_t underlayBatches = _subsetBatches.size();
+    _rectShown.clear();
+    _rectFrom.clear();
+    for (size_t at = 0; at < damage.size(); ++at) {
+        const Damage::Shown shown = _rectShown.emplace_back(_damage.shown(damage[at]));
+        const uint32_t split = _damage.underlaySplit(at);
+        _rectFrom.push_back(split != 0 ? DrawnFrom{split, split} : DrawnFrom{shown.first, 0});
+    }
+    selectTriangles(list, damage, _rectFrom);
     // A software rasteriser pays for a clear about as much as for drawing the rectangle: the background is cleared only
     // where nothing opaque covers a rectangle, and the masks only in a rectangle that counts or reads them. One that
     // does neither leaves them alone. There each clear is a call of its own as well, so the rectangles are cleared by
     // drawing them, in a call for those that clear the masks too and one for the others.
-    const size_t clearsFrom = _subsetIndices.size();
-    size_t clearingMasks = 0;
+    Clearing underlayClearing{stale, _underlayShown, _underlayMasks, {}};
+    Clearing clearing{damage, _rectShown, _rectMasks, _rectCopied};
     if (splitsBatches) {
-        for (const bool masks : {true, false}) {
-            for (size_t at = 0; at < damage.size(); ++at) {
-                if ((_rectMasks[at] != 0) != masks || (!masks && _rectShown[at].covered)) continue;
-                addClear(damage[at], background);
-            }
-            if (masks) clearingMasks = _subsetIndices.size() - clearsFrom;
-        }
+        addClears(underlayClearing, background);
+        addClears(clearing, background);
     }
+    // The copies of the underlay, drawn as the clears are, those that clear the masks first.
+    const size_t copiesFrom = _subsetIndices.size();
+    size_t copyingMasks = 0;
+    for (const bool masks : {true, false}) {
+        for (size_t at = 0; at < damage.size(); ++at) {
+            if (_rectCopied[at] && (_rectMasks[at] != 0) == masks) addCopy(damage[at], list.width, list.height);
+        }
+        if (masks) copyingMasks = _subsetIndices.size() - copiesFrom;
+    }
+    const size_t copiesEnd = _subsetIndices.size();
     fillBuffer(GL_ARRAY_BUFFER, _keptVertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _subsetIndices);
 
+    const std::span<const Batch> batches(_subsetBatches);
+    const std::span<const uint8_t> inRuns(_subsetInRuns);
     applyStencil({});
-    if (splitsBatches) {
-        drawClears(list, clearsFrom, clearingMasks, _subsetIndices.size() - clearsFrom - clearingMasks);
-    } else {
-        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
-                     background.a);
-        glEnable(GL_SCISSOR_TEST);
-        for (size_t at = 0; at < damage.size(); ++at) {
-            const GLbitfield clearing =
-                (_rectShown[at].covered ? 0 : GL_COLOR_BUFFER_BIT) | (_rectMasks[at] != 0 ? GL_STENCIL_BUFFER_BIT : 0);
-            if (clearing == 0) continue;
-            const PixelRect& rect = damage[at];
-            glScissor(left + rect.left, bottom + list.height - rect.bottom, rect.right - rect.left,
-                      rect.bottom - rect.top);
-            glClear(clearing);
-        }
-        glDisable(GL_SCISSOR_TEST);
+    if (!stale.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _underlayFrameBuffer);
+        glViewport(0, 0, list.width, list.height);
+        clear(list, underlayClearing, background, 0, 0);
+        drawBatches(list, _keptVertices, _subsetIndices, batches.first(underlayBatches), inRuns.first(underlayBatches));
+        applyStencil({});
     }
-    drawBatches(list, _keptVertices, _subsetIndices, _subsetBatches, _subsetInRuns);
+    glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _keptFrameBuffer);
+    glViewport(left, bottom, list.width, list.height);
+    clear(list, clearing, background, left, bottom);
+    drawClears(list, copiesFrom, copyingMasks, copiesEnd - copiesFrom - copyingMasks, _underlayColor);
+    drawBatches(list, _keptVertices, _subsetIndices, batches.subspan(underlayBatches), inRuns.subspan(underlayBatches));
     applyStencil({});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // What the batches hold is not needed until the next frame records its own.
     _subsetBatches.clear();
     return true;
+}
+
+void Renderer::ensureUnderlay(int width, int height) {
+    if (_underlayFrameBuffer != 0 && width == _underlayWidth && height == _underlayHeight) return;
+    dropUnderlay();
+    glGenFramebuffers(1, &_underlayFrameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _underlayFrameBuffer);
+    glGenRenderbuffers(1, &_underlayStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _underlayStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _underlayStencil);
+    glGenTextures(1, &_underlayColor);
+    glBindTexture(GL_TEXTURE_2D, _underlayColor);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    // Copied pixel for pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _underlayColor, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot keep an underlay of {} x {} pixels", width, height));
+    }
+    _underlayWidth = width;
+    _underlayHeight = height;
+}
+
+void Renderer::dropUnderlay() {
+    if (_underlayFrameBuffer == 0) return;
+    glDeleteFramebuffers(1, &_underlayFrameBuffer);
+    glDeleteRenderbuffers(1, &_underlayStencil);
+    glDeleteTextures(1, &_underlayColor);
+    _underlayFrameBuffer = _underlayStencil = _underlayColor = 0;
 }
 
 void Renderer::keepInWindow(int left, int bottom) {

@@ -636,3 +636,40 @@ TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
 }
 
 }  // namespace
+
+/// Where nothing under a changing picture changes, the underlay holds what lies under it: the square is copied from
+/// there and only the picture is drawn over the copy, not the background, the layers under it and what a mask holds.
+/// A change under it, in one frame, draws the underlay anew up to that change, which then lies over the copy, and
+/// every frame shows as drawing it all.
+TEST(KeptDrawing, WhatLiesUnderAChangingPictureIsCopiedFromTheUnderlay) {
+    // Within squares of damage, with the margin that a triangle may touch beyond its corners.
+    static constexpr Rect Dot{41, 41, 14, 14};
+    const auto lowAlpha = [](int step) { return step >= 3 ? 0.6f : 0.4f; };
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue.withAlpha(0.5f));
+        {
+            const Canvas::Scope scope(canvas);
+            canvas.beginMask();
+            canvas.fillEllipse({8, 8, 144, 144}, Color::white());
+            canvas.endMask();
+            canvas.fillRect({0, 0, 160, 160}, Red.withAlpha(0.5f));
+        }
+        canvas.fillRect({33, 33, 30, 30}, Green.withAlpha(lowAlpha(step)));
+        canvas.fillRect({0, 0, 160, 160}, Blue.withAlpha(0.3f));
+        canvas.fillRect(Dot, Color::white().withAlpha(0.1f * static_cast<float>(step + 1)));
+    });
+    const Renderer& renderer = Renderer::instance();
+    constexpr int DotSquares = 16 * 16, LowSquares = 32 * 32, DotPixels = 14 * 14;
+    // The first change draws the underlay under the dot; from then on the dot is copied and drawn over the copy.
+    EXPECT_EQ(kept.step(1), DotSquares);
+    EXPECT_EQ(kept.step(2), DotSquares);
+    EXPECT_EQ(renderer.shadedPixels(), DotSquares + DotPixels);
+    // The green square under it changes, and the underlay is drawn anew up to it.
+    EXPECT_EQ(kept.step(3), LowSquares);
+    for (int step = 4; step < 6; ++step) {
+        EXPECT_EQ(kept.step(step), DotSquares) << step;
+        // The copy, the green square, the blue over it and the dot.
+        EXPECT_EQ(renderer.shadedPixels(), 3 * DotSquares + DotPixels) << step;
+    }
+}
