@@ -731,6 +731,8 @@ void Renderer::drawClears(const DrawList& list, size_t first, size_t withMasks, 
     }
     if (withoutMasks > 0) drawIndices(first + withMasks, withoutMasks);
     glEnable(GL_BLEND);
+    // Not to be sampled, even unused, while the underlay is drawn into.
+    if (texture != 0) glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Renderer::addClears(Clearing& clearing, Color background) {
