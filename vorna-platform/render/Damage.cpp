@@ -21,6 +21,10 @@ constexpr uint32_t None = UINT32_MAX;
 constexpr float EdgeSnap = 1.0f / 64;
 /// The most levels of detail that a picture has.
 constexpr int CoarsestLevels = 3;
+/// How far beyond where a pixel's middle maps to the texels that the graphics card blends at the full size reach: the
+/// four whose middles lie within a texel of it each meet the span of half a texel to either side, and a sixteenth more
+/// is for rounding.
+constexpr float FullSizeReach = 0.5f + 1.0f / 16;
 
 uint64_t mix(uint64_t hash, uint64_t word) {
     hash ^= word + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
@@ -76,13 +80,15 @@ uint32_t findFrom(const std::vector<std::pair<uint64_t, uint32_t>>& index, const
 struct TexelMap {
     float u0, ux, uy, v0, vx, vy;
 
-    /// The bounds of what the rectangle of the screen maps to.
-    std::array<float, 4> of(const PixelRect& rect) const {
+    /// The bounds of what the rectangle of the screen maps to, or with `middles` what the middles of its pixels map
+    /// to, where the graphics card samples them.
+    std::array<float, 4> of(const PixelRect& rect, bool middles = false) const {
+        const float inset = middles ? 0.5f : 0;
         std::array<float, 4> bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
-        for (const int x : {rect.left, rect.right}) {
-            for (const int y : {rect.top, rect.bottom}) {
-                const float u = u0 + ux * static_cast<float>(x) + uy * static_cast<float>(y);
-                const float v = v0 + vx * static_cast<float>(x) + vy * static_cast<float>(y);
+        for (const float x : {static_cast<float>(rect.left) + inset, static_cast<float>(rect.right) - inset}) {
+            for (const float y : {static_cast<float>(rect.top) + inset, static_cast<float>(rect.bottom) - inset}) {
+                const float u = u0 + ux * x + uy * y;
+                const float v = v0 + vx * x + vy * y;
                 bounds = {std::min(bounds[0], u), std::min(bounds[1], v), std::max(bounds[2], u),
                           std::max(bounds[3], v)};
             }
@@ -108,9 +114,9 @@ std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex&
 }
 
 /// How far beyond what a part of the screen maps to the texels reach that the graphics card blends, in texels of the
-/// full size, and one more for rounding: a picture drawn at no more texels than pixels samples its full size alone,
-/// each pixel the four texels around where its middle maps to, which lie within half a texel; one drawn smaller
-/// blends in two texels of the coarsest level that it may sample, each the average of a square of the full size.
+/// full size: a picture drawn at no more texels than pixels samples its full size alone (`FullSizeReach`); one drawn
+/// smaller blends in two texels of the coarsest level that it may sample, each the average of a square of the full
+/// size, and one more for rounding.
 float sampledReach(const TextureStore& store, const TexelMap& map) {
     const float texelsPerPixel =
         std::sqrt(std::max(map.ux * map.ux + map.vx * map.vx, map.uy * map.uy + map.vy * map.vy));
@@ -118,7 +124,7 @@ float sampledReach(const TextureStore& store, const TexelMap& map) {
     const int levels = store.shrunken ? CoarsestLevels : store.levels;
     int level = 0;
     while (level + 1 < levels && texelsPerPixel > static_cast<float>(1 << level)) ++level;
-    return level == 0 ? 1.5f : static_cast<float>((2 << level) + 1);
+    return level == 0 ? FullSizeReach : static_cast<float>((2 << level) + 1);
 }
 
 /// The texture's map, where the triangle shows one texture that is on the graphics card.
@@ -409,18 +415,21 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
             for (int row = firstRow; row < lastRow; ++row) {
                 if (upright) {
                     const float reach = sampledReach(*quad->texture, quad->map);
-                    const float top = quad->map.v0 + quad->map.vy * static_cast<float>(row * TileSide);
+                    // Where the middles of the row's pixels map to.
+                    const float top = quad->map.v0 + quad->map.vy * (static_cast<float>(row * TileSide) + 0.5f);
                     const float bottom =
-                        quad->map.v0 + quad->map.vy * static_cast<float>(std::min(list.height, (row + 1) * TileSide));
+                        quad->map.v0 +
+                        quad->map.vy * (static_cast<float>(std::min(list.height, (row + 1) * TileSide)) - 0.5f);
                     quad->texture->cells.notOpaqueAcross(std::min(top, bottom) - reach, std::max(top, bottom) + reach,
                                                          _band);
                 }
                 for (int column = firstColumn; column < lastColumn; ++column) {
                     if (upright) {
                         const float reach = sampledReach(*quad->texture, quad->map);
-                        const float left = quad->map.u0 + quad->map.ux * static_cast<float>(column * TileSide);
-                        const float right = quad->map.u0 + quad->map.ux * static_cast<float>(std::min(
-                                                                              list.width, (column + 1) * TileSide));
+                        const float left = quad->map.u0 + quad->map.ux * (static_cast<float>(column * TileSide) + 0.5f);
+                        const float right =
+                            quad->map.u0 +
+                            quad->map.ux * (static_cast<float>(std::min(list.width, (column + 1) * TileSide)) - 0.5f);
                         if (quad->texture->cells.anyIn(_band, std::min(left, right) - reach,
                                                        std::max(left, right) + reach)) {
                             continue;
@@ -429,7 +438,7 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
                         const PixelRect tile{column * TileSide, row * TileSide,
                                              std::min(list.width, (column + 1) * TileSide),
                                              std::min(list.height, (row + 1) * TileSide)};
-                        const auto [left, top, right, bottom] = quad->map.of(tile);
+                        const auto [left, top, right, bottom] = quad->map.of(tile, true);
                         const float reach = sampledReach(*quad->texture, quad->map);
                         if (!quad->texture->cells.opaque(left - reach, top - reach, right + reach, bottom + reach)) {
                             continue;
@@ -456,7 +465,7 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
                     const PixelRect part{std::max(square.left, within.left), std::max(square.top, within.top),
                                          std::min(square.right, within.right), std::min(square.bottom, within.bottom)};
                     if (quad->texture) {
-                        const auto [left, top, right, bottom] = quad->map.of(part);
+                        const auto [left, top, right, bottom] = quad->map.of(part, true);
                         const float reach = sampledReach(*quad->texture, quad->map);
                         if (!quad->texture->cells.opaque(left - reach, top - reach, right + reach, bottom + reach)) {
                             continue;
@@ -547,8 +556,9 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                 const PixelRect part{std::max(bounds.left, column * TileSide), std::max(bounds.top, row * TileSide),
                                      std::min(bounds.right, (column + 1) * TileSide),
                                      std::min(bounds.bottom, (row + 1) * TileSide)};
-                // What it samples there lies both where the square maps to and within its own corners' texels.
-                const auto [left, top, right, bottom] = map->of(part);
+                // What it samples there lies both around where the middles of the square's pixels map to and within
+                // its own corners' texels.
+                const auto [left, top, right, bottom] = map->of(part, true);
                 const float fromLeft = std::max(left - reach, sampled[0]), fromTop = std::max(top - reach, sampled[1]);
                 const float toRight = std::min(right + reach, sampled[2]);
                 const float toBottom = std::min(bottom + reach, sampled[3]);

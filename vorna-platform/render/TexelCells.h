@@ -7,8 +7,8 @@
 
 namespace platform {
 
-/// A coarse map of a picture's pixels: which squares of texels are wholly opaque, and which wholly transparent. It
-/// tells what a triangle that shows a part of the picture can change, and what it hides.
+/// A map of a picture's pixels: which texels are opaque, and which wholly transparent, a bit each. It tells what a
+/// triangle that shows a part of the picture can change, and what it hides.
 class TexelCells {
 public:
     /// From premultiplied red, green, blue and alpha, `width` by `height`, a row after the other.
@@ -31,8 +31,9 @@ public:
     /// transparent; empty when there are none.
     std::array<float, 4> shownWithin(float left, float top, float right, float bottom) const;
 
-    /// Squares of this many texels a side.
-    static constexpr int Side = 4;
+    /// Squares of this many texels a side: each texel is its own, so that what a small picture shows, in a texture
+    /// with others around it, ends where its texels do.
+    static constexpr int Side = 1;
 
 private:
     struct Span {

@@ -616,6 +616,35 @@ TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
     }
 }
 
+/// A small picture that shares its texture with others damages where its own texels show, to the texel: one that
+/// moves by a quarter of a pixel at a time, whose opaque band is 6 texels wide and whose neighbour in the texture
+/// begins beyond its right edge, redraws the squares of its band and those where it meets the neighbour, not the
+/// squares between.
+TEST(KeptDrawing, ASmallPictureInATextureWithOthersDamagesOnlyWhereItsTexelsShow) {
+    Image shared(48, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            if (x >= 6 && x < 32) continue;
+            const std::array<uint8_t, 4> bytes{static_cast<uint8_t>(x < 6 ? 255 : 0),
+                                               static_cast<uint8_t>(x < 6 ? 0 : 255), 0, 255};
+            std::copy(bytes.begin(), bytes.end(), shared.pixels.begin() + (static_cast<ptrdiff_t>(y) * 48 + x) * 4);
+        }
+    }
+    const Ref<Texture> texture = Texture::fromImage(std::move(shared));
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(64, 48);
+        canvas.fillRect({0, 0, 64, 48}, Blue);
+        canvas.drawImage(*texture, {0, 0, 32, 16}, {0.125f + 0.25f * static_cast<float>(step), 16, 32, 16});
+    });
+    for (int step = 1; step < 4; ++step) {
+        // The band reaches from 0 to 7 across; the rows above and below the picture, which its box takes in, sample
+        // its edge. Only the squares from 32 on reach the neighbour's texels.
+        const int redrawn = kept.step(step);
+        EXPECT_GE(redrawn, inSquares(0, 7) * inSquares(16, 32)) << step;
+        EXPECT_LE(redrawn, (inSquares(0, 8) + inSquares(32, 34)) * inSquares(15, 33)) << step;
+    }
+}
+
 /// A picture that is given its smaller levels once it is drawn small redraws where it shows, not the whole picture.
 TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
     Image stripes(64, 64, Red);
