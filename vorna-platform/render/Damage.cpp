@@ -541,7 +541,7 @@ void Damage::match(const DrawList& list) {
 /// square: that rectangle, if the other picture has it as well, hides the triangle there in both, and if it has not, it
 /// damages the square itself. So is a square where the texels that the triangle samples there are all transparent,
 /// which leave every pixel as it was; a triangle with no colour at all leaves them all. A triangle that counts masks
-/// changes what later triangles show, and damages all of its bounds.
+/// changes what later triangles show, and damages every square that it reaches.
 void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal,
                     const std::vector<uint32_t>& covers, uint32_t place) {
     const PixelRect& bounds = triangle.bounds;
