@@ -168,6 +168,37 @@ PixelRect shownPart(const TextureStore& texture, const TexelMap& map, const std:
             clamp(std::ceil(screenBottom) + 1, bounds.top, bounds.bottom)};
 }
 
+/// Of the squares from `first` to `last` in a row, those that the triangle reaches: the span of its part within the
+/// row's pixels and `BoundsMargin` around them, as `bounds` spans its corners. Squares beside it in its bounds that
+/// it does not reach it leaves as they are, though the texels that it would sample there were it wider show.
+std::pair<int, int> columnsReached(Vec2 a, Vec2 b, Vec2 c, int row, int first, int last) {
+    const auto top = static_cast<float>(row * Damage::TileSide - BoundsMargin);
+    const auto bottom = static_cast<float>((row + 1) * Damage::TileSide + BoundsMargin);
+    float left = INFINITY, right = -INFINITY;
+    const auto take = [&](float x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    const std::array<Vec2, 3> corners{a, b, c};
+    for (size_t at = 0; at < 3; ++at) {
+        const Vec2 from = corners[at], to = corners[(at + 1) % 3];
+        if (!std::isfinite(from.x) || !std::isfinite(from.y)) return {first, last};
+        if (from.y >= top && from.y <= bottom) take(from.x);
+        // Where the side crosses the row's top and bottom.
+        for (const float y : {top, bottom}) {
+            if ((from.y < y && to.y > y) || (from.y > y && to.y < y)) {
+                take(from.x + (to.x - from.x) * ((y - from.y) / (to.y - from.y)));
+            }
+        }
+    }
+    if (left > right) return {first, first - 1};
+    const int reachedLeft = static_cast<int>(std::floor(left)) - BoundsMargin;
+    const int reachedRight = static_cast<int>(std::ceil(right)) + BoundsMargin;
+    if (reachedRight <= first * Damage::TileSide) return {first, first - 1};
+    return {std::max(first, reachedLeft / Damage::TileSide),
+            std::min(last, std::max(0, reachedRight - 1) / Damage::TileSide)};
+}
+
 /// Whether two rectangles within a square, together, cover all of it: what the one leaves of it, the columns beside
 /// it and the rows above and below it, lies within the other.
 bool fillTogether(const PixelRect& square, const PixelRect& one, const PixelRect& other) {
@@ -245,18 +276,6 @@ std::optional<OpaqueQuad> opaqueQuad(const DrawList& list, const Batch& batch, s
 }
 
 }  // namespace
-
-void PixelRect::unite(const PixelRect& other) {
-    if (other.empty()) return;
-    if (empty()) {
-        *this = other;
-        return;
-    }
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
-}
 
 const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t state, std::span<const uint8_t> shading) {
     std::swap(_last, _now);
@@ -412,34 +431,42 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
             const int lastRow = inner.bottom >= list.height ? _rows : std::max(0, inner.bottom) / TileSide;
             // A picture drawn upright: the texels of a row of squares are those of its rows.
             const bool upright = quad->texture && std::abs(quad->map.uy) < 1e-6f && std::abs(quad->map.vx) < 1e-6f;
-            for (int row = firstRow; row < lastRow; ++row) {
+            const float reach = quad->texture ? sampledReach(*quad->texture, quad->map) : 0;
+            // The texels across a column of squares, where the middles of its pixels map to, and as far as the
+            // graphics card reaches beyond them.
+            const auto across = [&](int column) {
+                const float left = quad->map.u0 + quad->map.ux * (static_cast<float>(column * TileSide) + 0.5f);
+                const float right =
+                    quad->map.u0 +
+                    quad->map.ux * (static_cast<float>(std::min(list.width, (column + 1) * TileSide)) - 0.5f);
+                return std::pair{std::min(left, right) - reach, std::max(left, right) + reach};
+            };
+            // The band holds the texels of all the columns, which follow each other one way or the other.
+            std::pair<float, float> band{};
+            if (upright && firstColumn < lastColumn) {
+                const auto [firstLeft, firstRight] = across(firstColumn);
+                const auto [lastLeft, lastRight] = across(lastColumn - 1);
+                band = {std::min(firstLeft, lastLeft), std::max(firstRight, lastRight)};
+            }
+            for (int row = firstRow; row < lastRow && firstColumn < lastColumn; ++row) {
                 if (upright) {
-                    const float reach = sampledReach(*quad->texture, quad->map);
                     // Where the middles of the row's pixels map to.
                     const float top = quad->map.v0 + quad->map.vy * (static_cast<float>(row * TileSide) + 0.5f);
                     const float bottom =
                         quad->map.v0 +
                         quad->map.vy * (static_cast<float>(std::min(list.height, (row + 1) * TileSide)) - 0.5f);
                     quad->texture->cells.notOpaqueAcross(std::min(top, bottom) - reach, std::max(top, bottom) + reach,
-                                                         _band);
+                                                         band.first, band.second, _band);
                 }
                 for (int column = firstColumn; column < lastColumn; ++column) {
                     if (upright) {
-                        const float reach = sampledReach(*quad->texture, quad->map);
-                        const float left = quad->map.u0 + quad->map.ux * (static_cast<float>(column * TileSide) + 0.5f);
-                        const float right =
-                            quad->map.u0 +
-                            quad->map.ux * (static_cast<float>(std::min(list.width, (column + 1) * TileSide)) - 0.5f);
-                        if (quad->texture->cells.anyIn(_band, std::min(left, right) - reach,
-                                                       std::max(left, right) + reach)) {
-                            continue;
-                        }
+                        const auto [left, right] = across(column);
+                        if (quad->texture->cells.anyIn(_band, left, right)) continue;
                     } else if (quad->texture) {
                         const PixelRect tile{column * TileSide, row * TileSide,
                                              std::min(list.width, (column + 1) * TileSide),
                                              std::min(list.height, (row + 1) * TileSide)};
                         const auto [left, top, right, bottom] = quad->map.of(tile, true);
-                        const float reach = sampledReach(*quad->texture, quad->map);
                         if (!quad->texture->cells.opaque(left - reach, top - reach, right + reach, bottom + reach)) {
                             continue;
                         }
@@ -466,7 +493,6 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
                                          std::min(square.right, within.right), std::min(square.bottom, within.bottom)};
                     if (quad->texture) {
                         const auto [left, top, right, bottom] = quad->map.of(part, true);
-                        const float reach = sampledReach(*quad->texture, quad->map);
                         if (!quad->texture->cells.opaque(left - reach, top - reach, right + reach, bottom + reach)) {
                             continue;
                         }
@@ -515,7 +541,7 @@ void Damage::match(const DrawList& list) {
 /// square: that rectangle, if the other picture has it as well, hides the triangle there in both, and if it has not, it
 /// damages the square itself. So is a square where the texels that the triangle samples there are all transparent,
 /// which leave every pixel as it was; a triangle with no colour at all leaves them all. A triangle that counts masks
-/// changes what later triangles show, and damages all of its bounds.
+/// changes what later triangles show, and damages every square that it reaches.
 void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal,
                     const std::vector<uint32_t>& covers, uint32_t place) {
     const PixelRect& bounds = triangle.bounds;
@@ -546,7 +572,9 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     if (reached.empty()) return;
     const int lastColumn = (reached.right - 1) / TileSide, lastRow = (reached.bottom - 1) / TileSide;
     for (int row = reached.top / TileSide; row <= lastRow; ++row) {
-        for (int column = reached.left / TileSide; column <= lastColumn; ++column) {
+        const auto [fromColumn, toColumn] =
+            columnsReached(a.position, b.position, c.position, row, reached.left / TileSide, lastColumn);
+        for (int column = fromColumn; column <= toColumn; ++column) {
             const size_t tile = static_cast<size_t>(row) * _columns + column;
             // The triangles come in the order of their places, so the first to change a square has the first place.
             const bool shows = !_tiles[tile] && !(paints && ordinal + 1 < covers[tile]);
@@ -609,10 +637,13 @@ void Damage::join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint
         merged = false;
         for (size_t first = 0; first < rects.size(); ++first) {
             for (size_t second = first + 1; second < rects.size();) {
+                if (kinds && (*kinds)[first] != (*kinds)[second]) {
+                    ++second;
+                    continue;
+                }
                 PixelRect around = rects[first];
                 around.unite(rects[second]);
-                if ((kinds && (*kinds)[first] != (*kinds)[second]) ||
-                    area(around) - area(rects[first]) - area(rects[second]) > slack) {
+                if (area(around) - area(rects[first]) - area(rects[second]) > slack) {
                     ++second;
                     continue;
                 }

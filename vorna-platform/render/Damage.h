@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,7 +20,18 @@ struct PixelRect {
     bool intersects(const PixelRect& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
-    void unite(const PixelRect& other);
+    /// The rectangle around both; an empty one adds nothing.
+    void unite(const PixelRect& other) {
+        if (other.empty()) return;
+        if (empty()) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -6,18 +6,6 @@
 
 namespace platform {
 
-/// Whether any bit of the span is set in a row of cells, 64 a word.
-bool TexelCells::anySet(const uint64_t* line, Span across) {
-    const int firstWord = across.first / 64, lastWord = across.last / 64;
-    for (int word = firstWord; word <= lastWord; ++word) {
-        uint64_t mask = ~uint64_t{0};
-        if (word == firstWord) mask &= ~uint64_t{0} << (across.first % 64);
-        if (word == lastWord) mask &= ~uint64_t{0} >> (63 - across.last % 64);
-        if ((line[word] & mask) != 0) return true;
-    }
-    return false;
-}
-
 void TexelCells::build(std::span<const uint8_t> pixels, int width, int height) {
     clear();
     if (width <= 0 || height <= 0 || pixels.size() < size_t{4} * width * height) return;
@@ -40,45 +28,45 @@ void TexelCells::build(std::span<const uint8_t> pixels, int width, int height) {
     }
 }
 
-TexelCells::Span TexelCells::columns(float left, float right) const {
-    const auto cell = [&](float x) {
-        return std::clamp(static_cast<int>(std::floor(std::clamp(x, -1.0f, static_cast<float>(_width)))) / Side, 0,
-                          _columns - 1);
-    };
-    return {cell(left), cell(right)};
-}
-
-TexelCells::Span TexelCells::rows(float top, float bottom) const {
-    const auto cell = [&](float y) {
-        return std::clamp(static_cast<int>(std::floor(std::clamp(y, -1.0f, static_cast<float>(_height)))) / Side, 0,
-                          _rows - 1);
-    };
-    return {cell(top), cell(bottom)};
-}
-
-bool TexelCells::any(const std::vector<uint64_t>& bits, Span across, Span down) const {
-    for (int row = down.first; row <= down.last; ++row) {
-        if (anySet(&bits[static_cast<size_t>(row) * _words], across)) return true;
+/// The masks of the span's first and last words are the same in every row.
+bool TexelCells::any(const uint64_t* bits, Span across, Span down) const {
+    const int firstWord = across.first / 64, lastWord = across.last / 64;
+    const uint64_t firstMask = ~uint64_t{0} << (across.first % 64);
+    const uint64_t lastMask = ~uint64_t{0} >> (63 - across.last % 64);
+    const uint64_t* line = bits + static_cast<size_t>(down.first) * _words;
+    if (firstWord == lastWord) {
+        const uint64_t mask = firstMask & lastMask;
+        for (int row = down.first; row <= down.last; ++row, line += _words) {
+            if ((line[firstWord] & mask) != 0) return true;
+        }
+        return false;
+    }
+    for (int row = down.first; row <= down.last; ++row, line += _words) {
+        if ((line[firstWord] & firstMask) != 0 || (line[lastWord] & lastMask) != 0) return true;
+        for (int word = firstWord + 1; word < lastWord; ++word) {
+            if (line[word] != 0) return true;
+        }
     }
     return false;
 }
 
-void TexelCells::notOpaqueAcross(float top, float bottom, std::vector<uint64_t>& bits) const {
-    bits.assign(_words, 0);
-    if (!known() || !(top <= bottom)) {
+void TexelCells::notOpaqueAcross(float top, float bottom, float left, float right, std::vector<uint64_t>& bits) const {
+    if (!known() || !(top <= bottom && left <= right)) {
         bits.assign(_words, ~uint64_t{0});
         return;
     }
-    const Span down = rows(top, bottom);
+    bits.assign(_words, 0);
+    const Span down = rows(top, bottom), across = columns(left, right);
+    const int firstWord = across.first / 64, lastWord = across.last / 64;
     for (int row = down.first; row <= down.last; ++row) {
         const uint64_t* line = &_notOpaque[static_cast<size_t>(row) * _words];
-        for (int word = 0; word < _words; ++word) bits[word] |= line[word];
+        for (int word = firstWord; word <= lastWord; ++word) bits[word] |= line[word];
     }
 }
 
 bool TexelCells::anyIn(const std::vector<uint64_t>& bits, float left, float right) const {
     if (!known() || !(left <= right)) return true;
-    return anySet(bits.data(), columns(left, right));
+    return any(bits.data(), columns(left, right), {0, 0});
 }
 
 std::array<float, 4> TexelCells::shownWithin(float left, float top, float right, float bottom) const {
@@ -105,12 +93,12 @@ std::array<float, 4> TexelCells::shownWithin(float left, float top, float right,
 
 bool TexelCells::opaque(float left, float top, float right, float bottom) const {
     if (!known() || !(left <= right && top <= bottom)) return false;
-    return !any(_notOpaque, columns(left, right), rows(top, bottom));
+    return !any(_notOpaque.data(), columns(left, right), rows(top, bottom));
 }
 
 bool TexelCells::transparent(float left, float top, float right, float bottom) const {
     if (!known() || !(left <= right && top <= bottom)) return false;
-    return !any(_notTransparent, columns(left, right), rows(top, bottom));
+    return !any(_notTransparent.data(), columns(left, right), rows(top, bottom));
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,8 +26,8 @@ public:
     bool transparent(float left, float top, float right, float bottom) const;
 
     /// Of the rows from `top` to `bottom`, the columns of cells in which some texel is not opaque, as bits for
-    /// `anyIn`: for many rectangles that share their rows.
-    void notOpaqueAcross(float top, float bottom, std::vector<uint64_t>& bits) const;
+    /// `anyIn` on columns from `left` to `right`: for many rectangles that share their rows.
+    void notOpaqueAcross(float top, float bottom, float left, float right, std::vector<uint64_t>& bits) const;
     bool anyIn(const std::vector<uint64_t>& bits, float left, float right) const;
     /// The bounds, in texels, of the cells of the rectangle, which lies within the picture, in which some texel is not
     /// transparent; empty when there are none.
@@ -40,11 +42,17 @@ private:
         int first;
         int last;
     };
-    Span columns(float left, float right) const;
-    Span rows(float top, float bottom) const;
-    static bool anySet(const uint64_t* line, Span across);
+    Span columns(float left, float right) const {
+        return {cell(left, _width, _columns), cell(right, _width, _columns)};
+    }
+    Span rows(float top, float bottom) const { return {cell(top, _height, _rows), cell(bottom, _height, _rows)}; }
+    /// The cell of a coordinate, those beyond the edges the cells at the edge.
+    static int cell(float at, int size, int cells) {
+        return std::clamp(static_cast<int>(std::floor(std::clamp(at, -1.0f, static_cast<float>(size)))) / Side, 0,
+                          cells - 1);
+    }
     /// Whether any cell of the span is set, in bits of a row of cells after the other.
-    bool any(const std::vector<uint64_t>& bits, Span across, Span down) const;
+    bool any(const uint64_t* bits, Span across, Span down) const;
 
     int _width = 0;
     int _height = 0;

@@ -616,6 +616,26 @@ TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
     }
 }
 
+/// A triangle damages the squares that it reaches, row by row, not its box: a thin bar turned across the window, whose
+/// two triangles each span all of its box, redraws the squares along it.
+TEST(KeptDrawing, ABarTurnedAcrossTheWindowRedrawsAlongItNotItsBox) {
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        const Canvas::Scope scope(canvas);
+        canvas.translate({80, 80});
+        canvas.rotate(45);
+        canvas.fillRect({-64, -2, 128, 4}, step % 2 == 0 ? Red : Green);
+    });
+    for (int step = 1; step < 4; ++step) {
+        // The box is 94 pixels a side, 12 to 13 squares. In a row of squares the bar spans its 6 pixels across and
+        // the row's 8, and a pixel more to either side: 4 squares at most.
+        const int redrawn = kept.step(step);
+        EXPECT_GE(redrawn, 128 * 4) << step;
+        EXPECT_LE(redrawn, 13 * 4 * Damage::TileSide * Damage::TileSide) << step;
+    }
+}
+
 /// A small picture that shares its texture with others damages where its own texels show, to the texel: one that
 /// moves by a quarter of a pixel at a time, whose opaque band is 6 texels wide and whose neighbour in the texture
 /// begins beyond its right edge, redraws the squares of its band and those where it meets the neighbour, not the
