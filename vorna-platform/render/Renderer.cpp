@@ -420,6 +420,20 @@ Image Renderer::renderToImage(const DrawList& list, Color background) {
     return image;
 }
 
+namespace {
+
+/// Makes a frame buffer and binds it, with masks of `width` x `height` pixels; its colour is for the caller to attach.
+void makeFrameBuffer(unsigned& frameBuffer, unsigned& masks, int width, int height) {
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glGenRenderbuffers(1, &masks);
+    glBindRenderbuffer(GL_RENDERBUFFER, masks);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, masks);
+}
+
+}  // namespace
+
 void Renderer::ensureKeptTarget(int width, int height) {
     if (_keptFrameBuffer != 0 && width == _keptWidth && height == _keptHeight) return;
     if (_keptFrameBuffer != 0) {
@@ -427,12 +441,7 @@ void Renderer::ensureKeptTarget(int width, int height) {
         glDeleteRenderbuffers(1, &_keptStencil);
         glDeleteTextures(1, &_keptColor);
     }
-    glGenFramebuffers(1, &_keptFrameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _keptFrameBuffer);
-    glGenRenderbuffers(1, &_keptStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _keptStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _keptStencil);
+    makeFrameBuffer(_keptFrameBuffer, _keptStencil, width, height);
     // In the order of the window's own pixels, a copy to the window moves bytes and shades nothing. Not every
     // graphics card draws into such a texture.
     glGenTextures(1, &_keptColor);
@@ -881,12 +890,7 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
 void Renderer::ensureUnderlay(int width, int height) {
     if (_underlayFrameBuffer != 0 && width == _underlayWidth && height == _underlayHeight) return;
     dropUnderlay();
-    glGenFramebuffers(1, &_underlayFrameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _underlayFrameBuffer);
-    glGenRenderbuffers(1, &_underlayStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _underlayStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _underlayStencil);
+    makeFrameBuffer(_underlayFrameBuffer, _underlayStencil, width, height);
     glGenTextures(1, &_underlayColor);
     glBindTexture(GL_TEXTURE_2D, _underlayColor);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
