@@ -122,6 +122,33 @@ struct Canvas::Recorder {
         return std::sqrt(std::max(across.x * across.x + across.y * across.y, down.x * down.x + down.y * down.y));
     }
 
+    /// A black rectangle over the whole picture, with no mask or colour matrix, darkens what lies under it evenly:
+    /// blending is linear in the colours, so it is folded into the colours of the vertices drawn so far and of the
+    /// background, and no pixel is shaded once more for it.
+    bool darkensAll(const Rect& rect, Color color) {
+        const Color shown = color * state.tint;
+        const Affine& t = state.transform;
+        if (shown.r != 0 || shown.g != 0 || shown.b != 0 || shown.a >= 1 || isMasking() || state.masks > 0 ||
+            state.matrix != Batch::NoMatrix || state.blend != Blend::Normal || t.b != 0 || t.c != 0) {
+            return false;
+        }
+        const Vec2 from = t.apply(rect.position()), to = t.apply({rect.right(), rect.bottom()});
+        const auto width = static_cast<float>(list.width), height = static_cast<float>(list.height);
+        const Rect& clip = state.clip;
+        const bool covers = std::min(from.x, to.x) <= 0 && std::min(from.y, to.y) <= 0 &&
+                            std::max(from.x, to.x) >= width && std::max(from.y, to.y) >= height;
+        if (!covers || clip.x > 0 || clip.y > 0 || clip.right() < width || clip.bottom() < height) return false;
+        // As the graphics card blends it: what the sheet's alpha, in a byte, leaves of the colour under it.
+        const int left = 255 - toByte(shown.a);
+        for (Vertex& vertex : list.vertices) {
+            for (int channel = 0; channel < 3; ++channel) {
+                vertex.color[channel] = static_cast<uint8_t>((vertex.color[channel] * left + 127) / 255);
+            }
+        }
+        list.shade *= static_cast<float>(left) / 255;
+        return true;
+    }
+
     /// Adds a convex polygon given in pixels, as it is.
     void emit(const Texture* texture, std::span<const MeshVertex> corners) {
         const uint8_t slot = slotFor(texture);
@@ -276,6 +303,7 @@ void Canvas::begin(int width, int height, float textScale) {
     list.indices.clear();
     list.batches.clear();
     list.matrices.clear();
+    list.shade = 1;
     _recorder->saved.clear();
     _recorder->state = {.clip = {0, 0, size().x, size().y}};
     _recorder->textScale = textScale;
@@ -346,7 +374,8 @@ void Canvas::drawTriangles(const Texture* texture, std::span<const MeshVertex> v
 }
 
 void Canvas::fillRect(const Rect& rect, Color color) {
-    if (!rect.empty() && color.a > 0) _recorder->add(nullptr, quad(rect, {}, color));
+    if (rect.empty() || color.a <= 0 || _recorder->isHidden() || _recorder->darkensAll(rect, color)) return;
+    _recorder->add(nullptr, quad(rect, {}, color));
 }
 
 void Canvas::strokeRect(const Rect& rect, float lineWidth, Color color) {

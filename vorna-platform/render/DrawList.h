@@ -63,6 +63,9 @@ struct DrawList {
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<ColorMatrix> matrices;
+    /// What is left of the background's colour under black sheets laid over the whole picture. Such a sheet is no
+    /// triangle of its own: it darkens the colours of the vertices drawn before it as much.
+    float shade = 1;
 };
 
 }  // namespace platform

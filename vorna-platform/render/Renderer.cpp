@@ -20,6 +20,11 @@ namespace platform {
 
 namespace {
 
+/// The background as it shows under the sheets laid over the picture.
+Color shaded(const DrawList& list, Color background) {
+    return {background.r * list.shade, background.g * list.shade, background.b * list.shade, background.a};
+}
+
 /// Blue, green, red and alpha, a byte each, as an extension of OpenGL ES names it.
 constexpr GLenum BgraFormat = 0x80E1;
 
@@ -320,6 +325,16 @@ void Renderer::render(const DrawList& list, Color background, int left, int bott
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(left, bottom, list.width, list.height);
+    if (list.shade != 1) {
+        // Sheets over the picture darken its background, not what lies round it.
+        background = shaded(list, background);
+        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+                     background.a);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, bottom, list.width, list.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
     fillBuffer(GL_ARRAY_BUFFER, list.vertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     decideRuns(list);
@@ -780,6 +795,7 @@ void Renderer::clear(const DrawList& list, const Clearing& clearing, Color backg
 }
 
 bool Renderer::renderKept(const DrawList& list, Color background) {
+    background = shaded(list, background);
     // A texture whose pixels change as it is bound damages where it shows, in this picture and the last: a new
     // generation tells its triangles from those before. One made again at another size may be transparent elsewhere.
     for (const Batch& batch : list.batches) {

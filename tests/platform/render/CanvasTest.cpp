@@ -722,3 +722,119 @@ TEST(KeptDrawing, WhatLiesUnderAChangingPictureIsCopiedFromTheUnderlay) {
         EXPECT_EQ(renderer.shadedPixels(), 3 * DotSquares + DotPixels) << step;
     }
 }
+
+namespace {
+
+/// A picture with every kind of drawing under a black sheet of `alpha` over it all, which `sheet` lays, and a dot over
+/// that. Only the red square moves from step to step.
+void underASheet(Canvas& canvas, int step, float alpha, const std::function<void(Canvas&, Color)>& sheet) {
+    static const Ref<Texture> halfRed = Texture::fromImage(Image(4, 4, Red.withAlpha(0.5f)));
+    canvas.begin(160, 160);
+    canvas.fillRect({0, 0, 160, 120}, Color::rgb(0x40a0e0));
+    canvas.fillRect({20.f + 4 * static_cast<float>(step), 20, 40, 40}, Red);
+    canvas.drawImage(*halfRed, halfRed->bounds(), {80, 20, 40, 40}, Green);
+    {
+        const Canvas::Scope scope(canvas);
+        canvas.setBlend(Blend::Additive);
+        canvas.drawImage(*halfRed, halfRed->bounds(), {100, 40, 40, 40});
+        canvas.setBlend(Blend::Normal);
+        canvas.setGrayed(true);
+        canvas.fillRect({20, 80, 40, 30}, Color::rgb(0xc08020));
+        canvas.setGrayed(false);
+        canvas.setColorMatrix({0, 0, 1, 0, 0.2f, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0});
+        canvas.drawImage(*halfRed, halfRed->bounds(), {70, 80, 40, 30});
+    }
+    {
+        const Canvas::Scope scope(canvas);
+        canvas.multiplyAlpha(alpha);
+        sheet(canvas, Color::black());
+    }
+    canvas.fillEllipse({60, 130, 20, 20}, Color::white());
+}
+
+void asARectangle(Canvas& canvas, Color color) { canvas.fillRect({-5, -5, 170, 170}, color); }
+void asAShape(Canvas& canvas, Color color) {
+    const std::array<Vec2, 4> corners{{{-5, -5}, {165, -5}, {165, 165}, {-5, 165}}};
+    canvas.fillConvex(corners, color);
+}
+
+}  // namespace
+
+/// A black sheet over the whole picture, such as the one under a board, darkens what lies under it, the background
+/// too, as drawing it over them does, but is no triangle of its own: a change under it shades no pixel more for the
+/// sheet, and what is drawn over it is not darkened.
+TEST(KeptDrawing, ABlackSheetOverAllDarkensWhatLiesUnderItWithNoLayerOfItsOwn) {
+    Canvas folded, drawn, bare;
+    for (const float alpha : {0.7f, 0.35f}) {
+        underASheet(folded, 0, alpha, asARectangle);
+        underASheet(drawn, 0, alpha, asAShape);
+        underASheet(bare, 0, alpha, [](Canvas&, Color) {});
+        EXPECT_EQ(folded.drawList().indices.size(), bare.drawList().indices.size()) << alpha;
+        const Color background = Color::rgb(0x806040);
+        const Image sheeted = Offscreen::render(folded, background), reference = Offscreen::render(drawn, background);
+        int most = 0;
+        for (size_t at = 0; at < sheeted.pixels.size(); ++at) {
+            most = std::max(most, std::abs(sheeted.pixels[at] - reference.pixels[at]));
+        }
+        EXPECT_LE(most, 2) << alpha;
+        // The background, and the dot over the sheet.
+        EXPECT_LT(sheeted.at(150, 150).r, 0.51f * (1 - alpha) + 0.01f) << alpha;
+        EXPECT_EQ(sheeted.at(70, 140).r, 1) << alpha;
+    }
+
+    Renderer& renderer = Renderer::instance();
+    const auto shadedByStep = [&](const std::function<void(Canvas&, Color)>& sheet) {
+        Kept kept([&](Canvas& canvas, int step) { underASheet(canvas, step, 0.7f, sheet); });
+        kept.step(1);
+        return renderer.shadedPixels();
+    };
+    EXPECT_EQ(shadedByStep(asARectangle), shadedByStep([](Canvas&, Color) {}));
+    EXPECT_GT(shadedByStep(asAShape), shadedByStep(asARectangle));
+}
+
+/// Only a black sheet over all of the picture, blended as it normally is and free of masks and colour matrices,
+/// darkens what lies under it in place: any other is drawn over it.
+TEST(KeptDrawing, OnlyABlackSheetOverAllOfThePictureDarkensItInPlace) {
+    const std::vector<std::pair<const char*, std::function<void(Canvas&, Color)>>> sheets{
+        {"coloured", [](Canvas& canvas, Color) { asARectangle(canvas, Blue.withAlpha(0.7f)); }},
+        {"short of an edge",
+         [](Canvas& canvas, Color color) {
+             canvas.fillRect({0, 0, 160, 159.5f}, color);
+         }},
+        {"clipped",
+         [](Canvas& canvas, Color color) {
+             canvas.clipRect({0, 0, 150, 160});
+             asARectangle(canvas, color);
+         }},
+        {"turned",
+         [](Canvas& canvas, Color color) {
+             canvas.rotate(90);
+             canvas.fillRect({-10, -170, 180, 180}, color);
+         }},
+        {"added",
+         [](Canvas& canvas, Color color) {
+             canvas.setBlend(Blend::Additive);
+             asARectangle(canvas, color);
+         }},
+        {"in a mask",
+         [](Canvas& canvas, Color color) {
+             canvas.beginMask();
+             canvas.fillRect({0, 0, 80, 80}, Color::white());
+             canvas.endMask();
+             asARectangle(canvas, color);
+         }},
+        {"with a colour matrix",
+         [](Canvas& canvas, Color color) {
+             canvas.setColorMatrix({1, 0, 0, 0, 0.5f, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0});
+             asARectangle(canvas, color);
+         }},
+    };
+    Canvas bare;
+    underASheet(bare, 0, 0.7f, [](Canvas&, Color) {});
+    for (const auto& [name, sheet] : sheets) {
+        Canvas canvas;
+        underASheet(canvas, 0, 0.7f, sheet);
+        EXPECT_GT(canvas.drawList().indices.size(), bare.drawList().indices.size()) << name;
+        EXPECT_EQ(canvas.drawList().shade, 1) << name;
+    }
+}
