@@ -168,12 +168,13 @@ PixelRect shownPart(const TextureStore& texture, const TexelMap& map, const std:
             clamp(std::ceil(screenBottom) + 1, bounds.top, bounds.bottom)};
 }
 
-/// Of the squares from `first` to `last` in a row, those that the triangle reaches: the span of its part within the
-/// row's pixels and `BoundsMargin` around them, as `bounds` spans its corners. Squares beside it in its bounds that
-/// it does not reach it leaves as they are, though the texels that it would sample there were it wider show.
-std::pair<int, int> columnsReached(Vec2 a, Vec2 b, Vec2 c, int row, int first, int last) {
-    const auto top = static_cast<float>(row * Damage::TileSide - BoundsMargin);
-    const auto bottom = static_cast<float>((row + 1) * Damage::TileSide + BoundsMargin);
+/// Of the columns of `side` pixels from `first` to `last`, those that the triangle reaches between the rows of pixels
+/// from `from` up to `to`: the span of its part there and `BoundsMargin` around it, as `bounds` spans its corners.
+/// Squares beside it in its bounds that it does not reach it leaves as they are, though the texels that it would
+/// sample there were it wider show.
+std::pair<int, int> columnsReached(Vec2 a, Vec2 b, Vec2 c, int from, int to, int side, int first, int last) {
+    const auto top = static_cast<float>(from - BoundsMargin);
+    const auto bottom = static_cast<float>(to + BoundsMargin);
     float left = INFINITY, right = -INFINITY;
     const auto take = [&](float x) {
         left = std::min(left, x);
@@ -194,9 +195,8 @@ std::pair<int, int> columnsReached(Vec2 a, Vec2 b, Vec2 c, int row, int first, i
     if (left > right) return {first, first - 1};
     const int reachedLeft = static_cast<int>(std::floor(left)) - BoundsMargin;
     const int reachedRight = static_cast<int>(std::ceil(right)) + BoundsMargin;
-    if (reachedRight <= first * Damage::TileSide) return {first, first - 1};
-    return {std::max(first, reachedLeft / Damage::TileSide),
-            std::min(last, std::max(0, reachedRight - 1) / Damage::TileSide)};
+    if (reachedRight <= first * side) return {first, first - 1};
+    return {std::max(first, reachedLeft / side), std::min(last, std::max(0, reachedRight - 1) / side)};
 }
 
 /// Whether two rectangles within a square, together, cover all of it: what the one leaves of it, the columns beside
@@ -296,12 +296,13 @@ const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t sta
     findOpenings(list);
     const size_t tiles = static_cast<size_t>(_columns) * _rows;
     _tiles.assign(tiles, same ? 0 : 1);
+    _quarters.assign(tiles, same ? 0 : 15);
     _changedFrom.assign(tiles, same ? None : 0);
     _matched.assign(_now.size(), None);
     _lastMatched.assign(_last.size(), None);
     if (same) match(list);
     planUnderlay(same);
-    collectRectangles(list.width, list.height, _tiles, _tileKinds, _rectangles, _rectangleKinds);
+    collectRectangles(list.width, list.height, _tiles, _tileKinds, _rectangles, _rectangleKinds, &_quarters);
     mergeRectangles();
     collectRectangles(list.width, list.height, _underlayStale, _tileKinds, _underlayRectangles, _underlayKinds);
     _lastList = list;
@@ -570,32 +571,63 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     }
     const PixelRect reached = map ? shownPart(*texture, *map, sampled, reach, bounds) : bounds;
     if (reached.empty()) return;
+    // Whether what it samples in a part of a square, around where the middles of the part's pixels map to and within
+    // its own corners' texels, is all transparent.
+    const auto clearIn = [&](const PixelRect& square) {
+        const PixelRect part{std::max(bounds.left, square.left), std::max(bounds.top, square.top),
+                             std::min(bounds.right, square.right), std::min(bounds.bottom, square.bottom)};
+        if (part.empty()) return true;
+        const auto [left, top, right, bottom] = map->of(part, true);
+        const float fromLeft = std::max(left - reach, sampled[0]), fromTop = std::max(top - reach, sampled[1]);
+        const float toRight = std::min(right + reach, sampled[2]);
+        const float toBottom = std::min(bottom + reach, sampled[3]);
+        return fromLeft > toRight || fromTop > toBottom ||
+               texture->cells.transparent(fromLeft, fromTop, toRight, toBottom);
+    };
+    constexpr int Half = QuarterSide;
     const int lastColumn = (reached.right - 1) / TileSide, lastRow = (reached.bottom - 1) / TileSide;
     for (int row = reached.top / TileSide; row <= lastRow; ++row) {
+        const int rowTop = row * TileSide;
         const auto [fromColumn, toColumn] =
-            columnsReached(a.position, b.position, c.position, row, reached.left / TileSide, lastColumn);
+            columnsReached(a.position, b.position, c.position, rowTop, rowTop + TileSide, TileSide,
+                           reached.left / TileSide, lastColumn);
+        if (fromColumn > toColumn) continue;
+        // The columns of quarters that it reaches in the upper and the lower half of the row.
+        const std::array<std::pair<int, int>, 2> halves{
+            columnsReached(a.position, b.position, c.position, rowTop, rowTop + Half, Half, 2 * fromColumn,
+                           2 * toColumn + 1),
+            columnsReached(a.position, b.position, c.position, rowTop + Half, rowTop + TileSide, Half, 2 * fromColumn,
+                           2 * toColumn + 1)};
         for (int column = fromColumn; column <= toColumn; ++column) {
             const size_t tile = static_cast<size_t>(row) * _columns + column;
-            // The triangles come in the order of their places, so the first to change a square has the first place.
-            const bool shows = !_tiles[tile] && !(paints && ordinal + 1 < covers[tile]);
-            const bool under = _changedFrom[tile] == None;
-            if (!shows && !under) continue;
-            if (map) {
-                const PixelRect part{std::max(bounds.left, column * TileSide), std::max(bounds.top, row * TileSide),
-                                     std::min(bounds.right, (column + 1) * TileSide),
-                                     std::min(bounds.bottom, (row + 1) * TileSide)};
-                // What it samples there lies both around where the middles of the square's pixels map to and within
-                // its own corners' texels.
-                const auto [left, top, right, bottom] = map->of(part, true);
-                const float fromLeft = std::max(left - reach, sampled[0]), fromTop = std::max(top - reach, sampled[1]);
-                const float toRight = std::min(right + reach, sampled[2]);
-                const float toBottom = std::min(bottom + reach, sampled[3]);
-                if (fromLeft > toRight || fromTop > toBottom ||
-                    texture->cells.transparent(fromLeft, fromTop, toRight, toBottom)) {
-                    continue;
+            uint8_t quarters = 0;
+            for (int half = 0; half < 2; ++half) {
+                for (int side = 0; side < 2; ++side) {
+                    const int at = 2 * column + side;
+                    const PixelRect quarter{at * Half, rowTop + half * Half, (at + 1) * Half,
+                                            rowTop + (half + 1) * Half};
+                    if (halves[half].first <= at && at <= halves[half].second && quarter.intersects(reached)) {
+                        quarters |= static_cast<uint8_t>(1 << (2 * half + side));
+                    }
                 }
             }
-            if (shows) _tiles[tile] = 1;
+            // The triangles come in the order of their places, so the first to change a square has the first place.
+            uint8_t shown = paints && ordinal + 1 < covers[tile] ? 0 : quarters & ~_quarters[tile];
+            const bool under = _changedFrom[tile] == None;
+            if (shown == 0 && !under) continue;
+            const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
+            if (map && clearIn(square)) continue;
+            if (map && shown != 0) {
+                for (int bit = 0; bit < 4; ++bit) {
+                    if ((shown >> bit & 1) == 0) continue;
+                    const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
+                    if (clearIn({left, top, left + Half, top + Half})) shown &= static_cast<uint8_t>(~(1 << bit));
+                }
+            }
+            if (shown != 0) {
+                _tiles[tile] = 1;
+                _quarters[tile] |= shown;
+            }
             if (under) _changedFrom[tile] = place;
         }
     }
@@ -674,24 +706,34 @@ Damage::Shown Damage::shown(const PixelRect& rect) const {
 /// Each rectangle then leaves out what lies under its cover, and draws from the underlay or not as all its squares do.
 void Damage::collectRectangles(int width, int height, const std::vector<uint8_t>& tiles,
                                const std::vector<uint64_t>& kinds, std::vector<PixelRect>& rectangles,
-                               std::vector<uint64_t>& rectangleKinds) const {
+                               std::vector<uint64_t>& rectangleKinds, const std::vector<uint8_t>* quarters) const {
     rectangles.clear();
     rectangleKinds.clear();
     std::vector<size_t> open;
     std::vector<size_t> stillOpen;
-    for (int row = 0; row < _rows; ++row) {
-        const int top = row * TileSide, bottom = std::min(height, top + TileSide);
-        const size_t rowStart = static_cast<size_t>(row) * _columns;
+    const int split = quarters ? 2 : 1, side = TileSide / split;
+    const int columns = _columns * split, rows = _rows * split;
+    // Whether the square or the quarter at a column of the row is marked, and the kind of its square.
+    const auto marked = [&](int row, int column) {
+        const size_t tile = static_cast<size_t>(row / split) * _columns + column / split;
+        return tiles[tile] && (!quarters || ((*quarters)[tile] >> (row % 2 * 2 + column % 2) & 1) != 0);
+    };
+    const auto kindAt = [&](int row, int column) {
+        return kinds[static_cast<size_t>(row / split) * _columns + column / split];
+    };
+    for (int row = 0; row < rows; ++row) {
+        const int top = row * side, bottom = std::min(height, top + side);
+        if (top >= height) break;
         stillOpen.clear();
-        for (int column = 0; column < _columns;) {
-            if (!tiles[rowStart + column]) {
+        for (int column = 0; column < columns;) {
+            if (!marked(row, column) || column * side >= width) {
                 ++column;
                 continue;
             }
-            const uint64_t kind = kinds[rowStart + column];
+            const uint64_t kind = kindAt(row, column);
             int end = column;
-            while (end < _columns && tiles[rowStart + end] && kinds[rowStart + end] == kind) ++end;
-            const PixelRect run{column * TileSide, top, std::min(width, end * TileSide), bottom};
+            while (end < columns && end * side < width && marked(row, end) && kindAt(row, end) == kind) ++end;
+            const PixelRect run{column * side, top, std::min(width, end * side), bottom};
             const auto above = std::ranges::find_if(open, [&](size_t rect) {
                 return rectangles[rect].left == run.left && rectangles[rect].right == run.right &&
                        rectangleKinds[rect] == kind;

@@ -92,8 +92,10 @@ public:
     /// rectangle, only two of the same kind are joined, and `kinds` follows the rectangles.
     static void join(std::vector<PixelRect>& rects, int64_t slack, std::vector<uint64_t>* kinds = nullptr);
 
-    /// Damage is gathered in squares of this many pixels a side, and redrawn as rectangles of them.
+    /// Damage is gathered in squares of this many pixels a side, and redrawn as rectangles of the quarters of them
+    /// that a change reaches.
     static constexpr int TileSide = 8;
+    static constexpr int QuarterSide = TileSide / 2;
 
 private:
     void fingerprint(const DrawList& list, std::span<const uint8_t> shading);
@@ -110,8 +112,10 @@ private:
     void planUnderlay(bool same);
     /// Runs of the squares in each row that are marked and of one kind, and a run continues the rectangle above it
     /// that spans the same columns with the same kind.
+    /// Given `quarters`, the runs are of the quarters of the squares that it marks.
     void collectRectangles(int width, int height, const std::vector<uint8_t>& tiles, const std::vector<uint64_t>& kinds,
-                           std::vector<PixelRect>& rectangles, std::vector<uint64_t>& rectangleKinds) const;
+                           std::vector<PixelRect>& rectangles, std::vector<uint64_t>& rectangleKinds,
+                           const std::vector<uint8_t>* quarters = nullptr) const;
     void mergeRectangles();
 
     bool _known = false;
@@ -139,6 +143,9 @@ private:
     std::vector<uint64_t> _band;
     /// Tiles of the screen that are damaged.
     std::vector<uint8_t> _tiles;
+    /// For each square, the quarters of it that a change reaches: 1 the top left, 2 the top right, 4 the bottom left
+    /// and 8 the bottom right.
+    std::vector<uint8_t> _quarters;
     int _columns = 0;
     int _rows = 0;
     std::vector<PixelRect> _rectangles;

@@ -460,10 +460,30 @@ struct Kept {
     std::function<void(Canvas&, int)> draw;
 };
 
-/// The pixels from `from` up to `to` along one axis, in whole squares of damage.
-constexpr int inSquares(int from, int to) {
-    constexpr int Side = Damage::TileSide;
-    return ((to + Side - 1) / Side - from / Side) * Side;
+/// The pixels from `from` up to `to` along one axis, in whole squares of damage, or in their quarters.
+constexpr int inSquares(int from, int to, int side = Damage::TileSide) {
+    return ((to + side - 1) / side - from / side) * side;
+}
+constexpr int inQuarters(int from, int to) { return inSquares(from, to, Damage::QuarterSide); }
+
+/// A change redraws the quarters of the squares of damage that it reaches, not the whole squares: a dot inside one
+/// quarter, and a bar along the top half of a row of squares. Each reaches a pixel beyond its edges.
+TEST(KeptDrawing, AChangeRedrawsOnlyTheQuartersOfSquaresThatItReaches) {
+    struct Change {
+        const char* name;
+        Rect rect;
+        int quarters;
+    };
+    for (const Change& change : {Change{"dot", {9, 9, 2, 2}, inQuarters(8, 12) * inQuarters(8, 12)},
+                                 Change{"bar", {17, 17, 22, 2}, inQuarters(16, 40) * inQuarters(16, 20)}}) {
+        Kept kept([&](Canvas& canvas, int step) {
+            canvas.begin(160, 160);
+            canvas.fillRect({0, 0, 160, 160}, Blue);
+            canvas.fillRect(change.rect, step % 2 == 0 ? Red : Green);
+        });
+        // Whole squares would be four times the dot's and twice the bar's.
+        EXPECT_EQ(kept.step(1), change.quarters) << change.name;
+    }
 }
 
 /// What changes under an opaque picture or colour that is drawn over it, unchanged, damages nothing; what reaches out
@@ -502,8 +522,8 @@ TEST(KeptDrawing, AViewWhollyCoveredDoesNotDamageTheBoardOverIt) {
         canvas.fillRect({2.f * static_cast<float>(step), 0, 8, 8}, Green);
     });
     for (int step = 1; step < 4; ++step) {
-        // Only the squares at the top left corner, where the small square moves.
-        EXPECT_EQ(kept.step(step), inSquares(0, 2 * step + 9) * inSquares(0, 9)) << step;
+        // Only the quarters of squares at the top left corner, where the small square moves.
+        EXPECT_EQ(kept.step(step), inQuarters(0, 2 * step + 9) * inQuarters(0, 9)) << step;
     }
 }
 
@@ -680,7 +700,7 @@ TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
     });
     EXPECT_EQ(picture->store().levels, 1);
     // What may touch the large one reaches a pixel beyond it, and the small one a pixel beyond it on either side.
-    EXPECT_EQ(kept.step(1), inSquares(0, 65) * inSquares(0, 65) + inSquares(111, 129) * inSquares(111, 129));
+    EXPECT_EQ(kept.step(1), inQuarters(0, 65) * inQuarters(0, 65) + inQuarters(111, 129) * inQuarters(111, 129));
     EXPECT_GT(picture->store().levels, 1);
 }
 
