@@ -124,11 +124,12 @@ struct Canvas::Recorder {
 
     /// A black rectangle over the whole picture, with no mask or colour matrix, darkens what lies under it evenly:
     /// blending is linear in the colours, so it is folded into the colours of the vertices drawn so far and of the
-    /// background, and no pixel is shaded once more for it.
+    /// background, and no pixel is shaded once more for it. Not over what was added, which may have reached white:
+    /// the frame buffer holds no more, and darkening that is not darkening what it would have been.
     bool darkensAll(const Rect& rect, Color color) {
         const Color shown = color * state.tint;
         const Affine& t = state.transform;
-        if (shown.r != 0 || shown.g != 0 || shown.b != 0 || shown.a >= 1 || isMasking() || state.masks > 0 ||
+        if (added || shown.r != 0 || shown.g != 0 || shown.b != 0 || shown.a >= 1 || isMasking() || state.masks > 0 ||
             state.matrix != Batch::NoMatrix || state.blend != Blend::Normal || t.b != 0 || t.c != 0) {
             return false;
         }
@@ -155,6 +156,7 @@ struct Canvas::Recorder {
         const Vec2 size = texture ? texture->bounds().size() : Vec2{1, 1};
         const Color tint = isMasking() ? Color::white() : state.tint;
         const auto first = static_cast<uint32_t>(list.vertices.size());
+        added = added || state.blend == Blend::Additive;
         for (const MeshVertex& corner : corners) {
             const Color color = corner.color * tint;
             list.vertices.push_back({corner.position,
@@ -284,6 +286,8 @@ struct Canvas::Recorder {
 
     DrawList list;
     State state;
+    /// Whether anything drawn so far is added to what lies under it.
+    bool added = false;
     std::vector<State> saved;
     float textScale = 1;
     /// Working space, kept so that a steady frame allocates nothing.
@@ -304,6 +308,7 @@ void Canvas::begin(int width, int height, float textScale) {
     list.batches.clear();
     list.matrices.clear();
     list.shade = 1;
+    _recorder->added = false;
     _recorder->saved.clear();
     _recorder->state = {.clip = {0, 0, size().x, size().y}};
     _recorder->textScale = textScale;

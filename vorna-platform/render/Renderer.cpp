@@ -339,6 +339,10 @@ void Renderer::render(const DrawList& list, Color background, int left, int bott
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     decideRuns(list);
     drawBatches(list, list.vertices, list.indices, list.batches, _inRuns);
+    if (list.shade != 1 && background.a < 1) {
+        const PixelRect whole{0, 0, list.width, list.height};
+        raiseAlpha(list, {&whole, 1});
+    }
 }
 
 void Renderer::drawBatches(const DrawList& list, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -721,6 +725,32 @@ void Renderer::addClear(const PixelRect& rect, Color background) {
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _subsetIndices.push_back(first + corner);
 }
 
+/// The sheets folded into the colours under them leave the alpha of a background that is not opaque as it was: it is
+/// raised, alone, over the rectangles drawn, as drawing them would have (which does not depend on the order).
+void Renderer::raiseAlpha(const DrawList& list, std::span<const PixelRect> rects) {
+    applyStencil({});
+    _alphaVertices.clear();
+    _alphaIndices.clear();
+    const std::array<uint8_t, 4> color{0, 0, 0, toByte(1 - list.shade)};
+    for (const PixelRect& rect : rects) {
+        const auto first = static_cast<uint32_t>(_alphaVertices.size());
+        for (const auto& [x, y] : {std::pair{rect.left, rect.top},
+                                   {rect.right, rect.top},
+                                   {rect.right, rect.bottom},
+                                   {rect.left, rect.bottom}}) {
+            _alphaVertices.push_back(
+                {{static_cast<float>(x), static_cast<float>(y)}, {}, color, Vertex::NoTexture, 0, 0});
+        }
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _alphaIndices.push_back(first + corner);
+    }
+    fillBuffer(GL_ARRAY_BUFFER, _alphaVertices);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _alphaIndices);
+    useProgram(list, Batch{}, 1);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    drawIndices(0, _alphaIndices.size());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void Renderer::addCopy(const PixelRect& rect, int width, int height) {
     _shadedPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
     const auto first = static_cast<uint32_t>(_keptVertices.size());
@@ -897,6 +927,7 @@ bool Renderer::renderKept(const DrawList& list, Color background) {
     drawClears(list, copiesFrom, copyingMasks, copiesEnd - copiesFrom - copyingMasks, _underlayColor);
     drawBatches(list, _keptVertices, _subsetIndices, batches.subspan(underlayBatches), inRuns.subspan(underlayBatches));
     applyStencil({});
+    if (list.shade != 1 && background.a < 1) raiseAlpha(list, damage);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // What the batches hold is not needed until the next frame records its own.
     _subsetBatches.clear();

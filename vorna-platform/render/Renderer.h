@@ -88,6 +88,7 @@ private:
     void addCut(const DrawList& list, std::span<const uint32_t> corners, const PixelRect& rect);
     /// Adds a rectangle of the background to `_keptVertices` and `_subsetIndices`.
     void addClear(const PixelRect& rect, Color background);
+    void raiseAlpha(const DrawList& list, std::span<const PixelRect> rects);
     /// Adds a rectangle of the underlay, to be copied to the same place of the kept picture.
     void addCopy(const PixelRect& rect, int width, int height);
     /// Draws rectangles added so without blending, and sets the masks' count to nothing in the first `withMasks`
@@ -132,6 +133,8 @@ private:
     double _shadedPixels = 0;
     /// The vertices of the list, then those of the triangles cut to the damage.
     std::vector<Vertex> _keptVertices;
+    std::vector<Vertex> _alphaVertices;
+    std::vector<uint32_t> _alphaIndices;
     std::vector<uint32_t> _subsetIndices;
     std::vector<Batch> _subsetBatches;
     std::vector<uint8_t> _subsetInRuns;

@@ -746,18 +746,21 @@ TEST(KeptDrawing, WhatLiesUnderAChangingPictureIsCopiedFromTheUnderlay) {
 namespace {
 
 /// A picture with every kind of drawing under a black sheet of `alpha` over it all, which `sheet` lays, and a dot over
-/// that. Only the red square moves from step to step.
-void underASheet(Canvas& canvas, int step, float alpha, const std::function<void(Canvas&, Color)>& sheet) {
+/// that; with `adds`, a picture added to what lies under it as well. Only the red square moves from step to step.
+void underASheet(Canvas& canvas, int step, float alpha, const std::function<void(Canvas&, Color)>& sheet,
+                 bool adds = false) {
     static const Ref<Texture> halfRed = Texture::fromImage(Image(4, 4, Red.withAlpha(0.5f)));
     canvas.begin(160, 160);
-    canvas.fillRect({0, 0, 160, 120}, Color::rgb(0x40a0e0));
+    canvas.fillRect({0, 0, 160, 120}, Color::rgb(0x40a0e0).withAlpha(0.8f));
     canvas.fillRect({20.f + 4 * static_cast<float>(step), 20, 40, 40}, Red);
     canvas.drawImage(*halfRed, halfRed->bounds(), {80, 20, 40, 40}, Green);
     {
         const Canvas::Scope scope(canvas);
-        canvas.setBlend(Blend::Additive);
-        canvas.drawImage(*halfRed, halfRed->bounds(), {100, 40, 40, 40});
-        canvas.setBlend(Blend::Normal);
+        if (adds) {
+            canvas.setBlend(Blend::Additive);
+            canvas.drawImage(*halfRed, halfRed->bounds(), {100, 40, 40, 40});
+            canvas.setBlend(Blend::Normal);
+        }
         canvas.setGrayed(true);
         canvas.fillRect({20, 80, 40, 30}, Color::rgb(0xc08020));
         canvas.setGrayed(false);
@@ -790,16 +793,19 @@ TEST(KeptDrawing, ABlackSheetOverAllDarkensWhatLiesUnderItWithNoLayerOfItsOwn) {
         underASheet(drawn, 0, alpha, asAShape);
         underASheet(bare, 0, alpha, [](Canvas&, Color) {});
         EXPECT_EQ(folded.drawList().indices.size(), bare.drawList().indices.size()) << alpha;
-        const Color background = Color::rgb(0x806040);
-        const Image sheeted = Offscreen::render(folded, background), reference = Offscreen::render(drawn, background);
-        int most = 0;
-        for (size_t at = 0; at < sheeted.pixels.size(); ++at) {
-            most = std::max(most, std::abs(sheeted.pixels[at] - reference.pixels[at]));
+        // Over a background that shows through, and one that is itself see-through.
+        for (const Color background : {Color::rgb(0x806040), Color::rgb(0x806040).withAlpha(0.4f), Color::clear()}) {
+            const Image sheeted = Offscreen::render(folded, background);
+            const Image reference = Offscreen::render(drawn, background);
+            int most = 0;
+            for (size_t at = 0; at < sheeted.pixels.size(); ++at) {
+                most = std::max(most, std::abs(sheeted.pixels[at] - reference.pixels[at]));
+            }
+            EXPECT_LE(most, 2) << alpha << " " << background.a;
+            // The dot over the sheet.
+            EXPECT_EQ(sheeted.at(70, 140).r, 1) << alpha;
         }
-        EXPECT_LE(most, 2) << alpha;
-        // The background, and the dot over the sheet.
-        EXPECT_LT(sheeted.at(150, 150).r, 0.51f * (1 - alpha) + 0.01f) << alpha;
-        EXPECT_EQ(sheeted.at(70, 140).r, 1) << alpha;
+        EXPECT_LT(Offscreen::render(folded, Color::rgb(0x806040)).at(150, 150).r, 0.51f * (1 - alpha) + 0.01f);
     }
 
     Renderer& renderer = Renderer::instance();
@@ -857,4 +863,21 @@ TEST(KeptDrawing, OnlyABlackSheetOverAllOfThePictureDarkensItInPlace) {
         EXPECT_GT(canvas.drawList().indices.size(), bare.drawList().indices.size()) << name;
         EXPECT_EQ(canvas.drawList().shade, 1) << name;
     }
+    // Over what was added, which may have reached white, where the frame buffer holds no more: the sheet darkens that
+    // white, not what it would have been.
+    Canvas added, drawn;
+    const auto whiteAndRed = [](Canvas& canvas) {
+        canvas.begin(16, 16);
+        canvas.fillRect({0, 0, 16, 16}, Color::white());
+        canvas.setBlend(Blend::Additive);
+        canvas.fillRect({0, 0, 16, 16}, Red);
+        canvas.setBlend(Blend::Normal);
+        canvas.multiplyAlpha(0.7f);
+    };
+    whiteAndRed(added);
+    asARectangle(added, Color::black());
+    whiteAndRed(drawn);
+    asAShape(drawn, Color::black());
+    EXPECT_EQ(added.drawList().shade, 1);
+    EXPECT_EQ(Offscreen::render(added).pixels, Offscreen::render(drawn).pixels);
 }
