@@ -213,8 +213,8 @@ JsonData Driver::redrawn(Command& command) {
             shadedPixels += renderer.shadedPixels();
             rectangles += static_cast<double>(renderer.redrawn().size());
             wholeFrames += redrawnNow >= static_cast<double>(now.width) * now.height;
-            // The squares of damage that hold a pixel that changed: the least that damage in squares redraws.
-            constexpr int Side = Damage::TileSide;
+            // The quarters of squares of damage that hold a pixel that changed: the least that damage redraws.
+            constexpr int Side = Damage::QuarterSide;
             const int columns = (now.width + Side - 1) / Side;
             std::vector<uint8_t> squares(static_cast<size_t>(columns) * ((now.height + Side - 1) / Side));
             for (size_t at = 0; at < now.pixels.size() && now.pixels.size() == last.pixels.size(); at += 4) {
