@@ -572,32 +572,35 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     const PixelRect reached = map ? shownPart(*texture, *map, sampled, reach, bounds) : bounds;
     if (reached.empty()) return;
     // Whether what it samples in a part of a square, around where the middles of the part's pixels map to and within
-    // its own corners' texels, is all transparent.
-    const auto clearIn = [&](const PixelRect& square) {
+    // its own corners' texels, is all transparent, or with `opaque`, all opaque.
+    const auto allIn = [&](const PixelRect& square, bool opaque) {
         const PixelRect part{std::max(bounds.left, square.left), std::max(bounds.top, square.top),
                              std::min(bounds.right, square.right), std::min(bounds.bottom, square.bottom)};
-        if (part.empty()) return true;
+        if (part.empty()) return !opaque;
         const auto [left, top, right, bottom] = map->of(part, true);
         const float fromLeft = std::max(left - reach, sampled[0]), fromTop = std::max(top - reach, sampled[1]);
         const float toRight = std::min(right + reach, sampled[2]);
         const float toBottom = std::min(bottom + reach, sampled[3]);
-        return fromLeft > toRight || fromTop > toBottom ||
-               texture->cells.transparent(fromLeft, fromTop, toRight, toBottom);
+        if (fromLeft > toRight || fromTop > toBottom) return !opaque;
+        return opaque ? texture->cells.opaque(fromLeft, fromTop, toRight, toBottom)
+                      : texture->cells.transparent(fromLeft, fromTop, toRight, toBottom);
     };
     constexpr int Half = QuarterSide;
     const int lastColumn = (reached.right - 1) / TileSide, lastRow = (reached.bottom - 1) / TileSide;
     for (int row = reached.top / TileSide; row <= lastRow; ++row) {
         const int rowTop = row * TileSide;
-        const auto [fromColumn, toColumn] =
-            columnsReached(a.position, b.position, c.position, rowTop, rowTop + TileSide, TileSide,
-                           reached.left / TileSide, lastColumn);
-        if (fromColumn > toColumn) continue;
-        // The columns of quarters that it reaches in the upper and the lower half of the row.
+        // The columns of quarters that it reaches in the upper and the lower half of the row, and so the squares.
+        const int firstQuarter = reached.left / Half, lastQuarter = 2 * lastColumn + 1;
         const std::array<std::pair<int, int>, 2> halves{
-            columnsReached(a.position, b.position, c.position, rowTop, rowTop + Half, Half, 2 * fromColumn,
-                           2 * toColumn + 1),
-            columnsReached(a.position, b.position, c.position, rowTop + Half, rowTop + TileSide, Half, 2 * fromColumn,
-                           2 * toColumn + 1)};
+            columnsReached(a.position, b.position, c.position, rowTop, rowTop + Half, Half, firstQuarter, lastQuarter),
+            columnsReached(a.position, b.position, c.position, rowTop + Half, rowTop + TileSide, Half, firstQuarter,
+                           lastQuarter)};
+        const bool upper = halves[0].first <= halves[0].second, lower = halves[1].first <= halves[1].second;
+        if (!upper && !lower) continue;
+        const int fromColumn =
+            std::min(upper ? halves[0].first : lastQuarter, lower ? halves[1].first : lastQuarter) / 2;
+        const int toColumn =
+            std::max(upper ? halves[0].second : firstQuarter, lower ? halves[1].second : firstQuarter) / 2;
         for (int column = fromColumn; column <= toColumn; ++column) {
             const size_t tile = static_cast<size_t>(row) * _columns + column;
             uint8_t quarters = 0;
@@ -616,12 +619,13 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
             const bool under = _changedFrom[tile] == None;
             if (shown == 0 && !under) continue;
             const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
-            if (map && clearIn(square)) continue;
-            if (map && shown != 0) {
+            if (map && allIn(square, false)) continue;
+            // Where all it samples in the square is opaque, so is what it samples in each quarter.
+            if (map && shown != 0 && (std::popcount(shown) == 1 || !allIn(square, true))) {
                 for (int bit = 0; bit < 4; ++bit) {
                     if ((shown >> bit & 1) == 0) continue;
                     const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
-                    if (clearIn({left, top, left + Half, top + Half})) shown &= static_cast<uint8_t>(~(1 << bit));
+                    if (allIn({left, top, left + Half, top + Half}, false)) shown &= static_cast<uint8_t>(~(1 << bit));
                 }
             }
             if (shown != 0) {
