@@ -711,18 +711,27 @@ void Renderer::selectTriangles(const DrawList& list, std::span<const PixelRect> 
     }
 }
 
-void Renderer::addClear(const PixelRect& rect, Color background) {
-    _shadedPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
-    const auto first = static_cast<uint32_t>(_keptVertices.size());
-    const std::array<uint8_t, 4> color{toByte(background.r), toByte(background.g), toByte(background.b),
-                                       toByte(background.a)};
+namespace {
+
+/// Two triangles of one colour over the rectangle.
+void addFlatQuad(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, const PixelRect& rect,
+                 std::array<uint8_t, 4> color) {
+    const auto first = static_cast<uint32_t>(vertices.size());
     for (const auto& [x, y] : {std::pair{rect.left, rect.top},
                                {rect.right, rect.top},
                                {rect.right, rect.bottom},
                                {rect.left, rect.bottom}}) {
-        _keptVertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, {}, color, Vertex::NoTexture, 0, 0});
+        vertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, {}, color, Vertex::NoTexture, 0, 0});
     }
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _subsetIndices.push_back(first + corner);
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+}
+
+}  // namespace
+
+void Renderer::addClear(const PixelRect& rect, Color background) {
+    _shadedPixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+    addFlatQuad(_keptVertices, _subsetIndices, rect,
+                {toByte(background.r), toByte(background.g), toByte(background.b), toByte(background.a)});
 }
 
 /// The sheets folded into the colours under them leave the alpha of a background that is not opaque as it was: it is
@@ -731,18 +740,8 @@ void Renderer::raiseAlpha(const DrawList& list, std::span<const PixelRect> rects
     applyStencil({});
     _alphaVertices.clear();
     _alphaIndices.clear();
-    const std::array<uint8_t, 4> color{0, 0, 0, toByte(1 - list.shade)};
-    for (const PixelRect& rect : rects) {
-        const auto first = static_cast<uint32_t>(_alphaVertices.size());
-        for (const auto& [x, y] : {std::pair{rect.left, rect.top},
-                                   {rect.right, rect.top},
-                                   {rect.right, rect.bottom},
-                                   {rect.left, rect.bottom}}) {
-            _alphaVertices.push_back(
-                {{static_cast<float>(x), static_cast<float>(y)}, {}, color, Vertex::NoTexture, 0, 0});
-        }
-        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _alphaIndices.push_back(first + corner);
-    }
+    for (const PixelRect& rect : rects)
+        addFlatQuad(_alphaVertices, _alphaIndices, rect, {0, 0, 0, toByte(1 - list.shade)});
     fillBuffer(GL_ARRAY_BUFFER, _alphaVertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _alphaIndices);
     useProgram(list, Batch{}, 1);
