@@ -275,6 +275,98 @@ std::optional<OpaqueQuad> opaqueQuad(const DrawList& list, const Batch& batch, s
     return quad;
 }
 
+/// Whether the middles of the pixels of the rectangle lie inside the convex shape of the corners, in their order
+/// around it, so far from its sides that the graphics card fills them wherever on its grid it puts the corners.
+bool fills(std::span<const Vec2> corners, const PixelRect& rect) {
+    float area = 0;
+    for (size_t at = 0; at < corners.size(); ++at) {
+        const Vec2 from = corners[at], to = corners[(at + 1) % corners.size()];
+        area += from.x * to.y - to.x * from.y;
+    }
+    if (!(std::abs(area) > 1e-3f)) return false;
+    const float sign = area > 0 ? 1.0f : -1.0f;
+    for (size_t at = 0; at < corners.size(); ++at) {
+        const Vec2 from = corners[at], to = corners[(at + 1) % corners.size()];
+        const float dx = to.x - from.x, dy = to.y - from.y;
+        const float margin = 2 * EdgeSnap * std::hypot(dx, dy);
+        for (const float x : {static_cast<float>(rect.left) + 0.5f, static_cast<float>(rect.right) - 0.5f}) {
+            for (const float y : {static_cast<float>(rect.top) + 0.5f, static_cast<float>(rect.bottom) - 0.5f}) {
+                if (!(sign * (dx * (y - from.y) - dy * (x - from.x)) > margin)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The corners of the parallelogram that two triangles of a batch make together, sharing two corners and showing
+/// their texture alike, in their order around it; none when they do not.
+std::optional<std::array<Vec2, 4>> together(const DrawList& list, const Damage::Triangle& one,
+                                            const Damage::Triangle& other) {
+    if (one.batch != other.batch) return std::nullopt;
+    const uint32_t* first = &list.indices[one.index];
+    const uint32_t* second = &list.indices[other.index];
+    const auto in = [](const uint32_t* corners, uint32_t index) {
+        return corners[0] == index || corners[1] == index || corners[2] == index;
+    };
+    int own = -1, shared = 0;
+    for (int corner = 0; corner < 3; ++corner) in(second, first[corner]) ? ++shared : own = corner;
+    int opposite = -1;
+    for (int corner = 0; corner < 3; ++corner) {
+        if (!in(first, second[corner])) opposite = corner;
+    }
+    if (shared != 2 || own < 0 || opposite < 0) return std::nullopt;
+    const Vec2 r = list.vertices[first[own]].position, q = list.vertices[second[opposite]].position;
+    const Vec2 s1 = list.vertices[first[(own + 1) % 3]].position, s2 = list.vertices[first[(own + 2) % 3]].position;
+    constexpr float Close = 1e-2f;
+    if (!(std::abs(r.x + q.x - s1.x - s2.x) < Close && std::abs(r.y + q.y - s1.y - s2.y) < Close)) return std::nullopt;
+    // Both show the texture by one map.
+    const Batch& batch = list.batches[one.batch];
+    const Vertex& a = list.vertices[first[0]];
+    if (a.slot != Vertex::NoTexture) {
+        const TextureStore* store = mappedTexture(batch, a, list.vertices[first[1]], list.vertices[first[2]]);
+        const std::optional<TexelMap> map =
+            store ? texelMap(a, list.vertices[first[1]], list.vertices[first[2]], store->cells) : std::nullopt;
+        if (!map) return std::nullopt;
+        const Vertex& corner = list.vertices[second[opposite]];
+        const float u = map->u0 + map->ux * corner.position.x + map->uy * corner.position.y;
+        const float v = map->v0 + map->vx * corner.position.x + map->vy * corner.position.y;
+        constexpr float Texels = 0.01f;
+        if (std::abs(u - corner.uv.x * static_cast<float>(store->cells.width())) > Texels ||
+            std::abs(v - corner.uv.y * static_cast<float>(store->cells.height())) > Texels) {
+            return std::nullopt;
+        }
+    }
+    return std::array<Vec2, 4>{r, s1, q, s2};
+}
+
+/// Whether two triangles, each of its own picture, show the same texels of one texture, or none, in one colour and
+/// with the same draw call: where both fill a part of the screen and all they sample there is one colour, they show
+/// it alike, wherever each lies.
+bool showAlike(const DrawList& one, const Damage::Triangle& first, uint64_t firstCall, const DrawList& other,
+               const Damage::Triangle& second, uint64_t secondCall) {
+    if (firstCall != secondCall || one.batches[first.batch].stencil.action != StencilUse::Action::Paint) return false;
+    const Batch& firstBatch = one.batches[first.batch];
+    const Batch& secondBatch = other.batches[second.batch];
+    const Vertex& model = one.vertices[one.indices[first.index]];
+    for (size_t corner = 0; corner < 3; ++corner) {
+        const Vertex& a = one.vertices[one.indices[first.index + corner]];
+        const Vertex& b = other.vertices[other.indices[second.index + corner]];
+        for (const Vertex* vertex : {&a, &b}) {
+            if (vertex->color != model.color || vertex->grayed != model.grayed || vertex->additive != model.additive ||
+                (vertex->slot == Vertex::NoTexture) != (model.slot == Vertex::NoTexture)) {
+                return false;
+            }
+        }
+        if (a.uv.x != b.uv.x || a.uv.y != b.uv.y) return false;
+        if (a.slot == Vertex::NoTexture) continue;
+        if (a.slot >= firstBatch.textureCount || b.slot >= secondBatch.textureCount ||
+            &firstBatch.textures[a.slot]->store() != &secondBatch.textures[b.slot]->store()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t state, std::span<const uint8_t> shading) {
@@ -282,6 +374,7 @@ const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t sta
     std::swap(_lastIndex, _nowIndex);
     std::swap(_lastNext, _nowNext);
     std::swap(_lastCovers, _nowCovers);
+    std::swap(_lastCalls, _nowCalls);
     fingerprint(list, shading);
     buildIndex(_now, _nowIndex, _nowNext);
 
@@ -377,6 +470,7 @@ void Damage::planUnderlay(bool same) {
 void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading) {
     _now.clear();
     _now.reserve(list.indices.size() / 3);
+    _nowCalls.clear();
     for (size_t batchAt = 0; batchAt < list.batches.size(); ++batchAt) {
         const Batch& batch = list.batches[batchAt];
         uint64_t call = mix(static_cast<uint64_t>(batch.stencil.action), static_cast<uint64_t>(batch.stencil.depth));
@@ -385,6 +479,7 @@ void Damage::fingerprint(const DrawList& list, std::span<const uint8_t> shading)
             const ColorMatrix& matrix = list.matrices.at(batch.matrix);
             call = mixBytes(call, matrix.data(), sizeof matrix);
         }
+        _nowCalls.push_back(call);
         for (size_t at = batch.firstIndex; at + 2 < batch.firstIndex + batch.indexCount; at += 3) {
             uint64_t hash = call;
             float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -516,9 +611,11 @@ void Damage::findCovers(const DrawList& list, std::vector<uint32_t>& covers) {
 void Damage::match(const DrawList& list) {
     const auto count = static_cast<uint32_t>(_last.size());
     uint32_t old = 0;
+    _pending.clear();
     for (uint32_t at = 0; at < _now.size(); ++at) {
         const uint64_t fingerprint = _now[at].fingerprint;
         if (old < count && _last[old].fingerprint == fingerprint) {
+            settle(list, old, old, at);
             _lastMatched[old] = at;
             _matched[at] = old++;
             continue;
@@ -527,15 +624,54 @@ void Damage::match(const DrawList& list) {
         const bool agrees = found != None && (found + 1 == count || at + 1 == _now.size() ||
                                               _last[found + 1].fingerprint == _now[at + 1].fingerprint);
         if (!agrees) {
-            damage(list, _now[at], at, _nowCovers, at);
+            _pending.push_back(at);
             continue;
         }
-        for (; old < found; ++old) damage(_lastList, _last[old], old, _lastCovers, at);
+        settle(list, old, found, at);
+        old = found;
         _lastMatched[old] = at;
         _matched[at] = old++;
     }
-    const auto end = static_cast<uint32_t>(_now.size());
-    for (; old < count; ++old) damage(_lastList, _last[old], old, _lastCovers, end);
+    settle(list, old, count, static_cast<uint32_t>(_now.size()));
+}
+
+/// The new triangles come first, in the order of their places, and the gone ones after them at theirs.
+void Damage::settle(const DrawList& list, uint32_t from, uint32_t to, uint32_t place) {
+    const size_t count = _pending.size();
+    _counterparts.assign(count, {});
+    if (to - from == count) {
+        for (size_t at = 0; at < count; ++at) {
+            const Triangle& now = _now[_pending[at]];
+            const Triangle& old = _last[from + at];
+            _counterparts[at].alike = showAlike(list, now, _nowCalls[now.batch], _lastList, old, _lastCalls[old.batch]);
+        }
+        // The two triangles of a rectangle, each with its counterpart, fill it together, one on either side of the
+        // line between them.
+        for (size_t at = 0; at + 1 < count; ++at) {
+            if (!_counterparts[at].alike || !_counterparts[at + 1].alike) continue;
+            const auto now = together(list, _now[_pending[at]], _now[_pending[at + 1]]);
+            const auto old = now ? together(_lastList, _last[from + at], _last[from + at + 1]) : std::nullopt;
+            if (!old) continue;
+            _counterparts[at].now = _counterparts[at + 1].now = *now;
+            _counterparts[at].old = _counterparts[at + 1].old = *old;
+            _counterparts[at].whole = _counterparts[at + 1].whole = true;
+            ++at;
+        }
+    }
+    for (size_t at = 0; at < count; ++at) {
+        const uint32_t now = _pending[at];
+        const Pairing& pairing = _counterparts[at];
+        damage(list, _now[now], now, _nowCovers, now,
+               pairing.alike ? Counterpart{&_lastList, &_last[from + at], pairing.whole, pairing.now, pairing.old}
+                             : Counterpart{});
+    }
+    for (uint32_t old = from; old < to; ++old) {
+        const Pairing& pairing = old - from < count ? _counterparts[old - from] : Pairing{};
+        damage(_lastList, _last[old], old, _lastCovers, place,
+               pairing.alike ? Counterpart{&list, &_now[_pending[old - from]], pairing.whole, pairing.old, pairing.now}
+                             : Counterpart{});
+    }
+    _pending.clear();
 }
 
 /// A square where the triangle lies is left alone if an opaque rectangle drawn after it in its picture covers the
@@ -544,7 +680,7 @@ void Damage::match(const DrawList& list) {
 /// which leave every pixel as it was; a triangle with no colour at all leaves them all. A triangle that counts masks
 /// changes what later triangles show, and damages every square that it reaches.
 void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal,
-                    const std::vector<uint32_t>& covers, uint32_t place) {
+                    const std::vector<uint32_t>& covers, uint32_t place, Counterpart counterpart) {
     const PixelRect& bounds = triangle.bounds;
     if (bounds.empty()) return;
     const Batch& batch = list.batches[triangle.batch];
@@ -556,7 +692,7 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     // A colour matrix can give a transparent texel a colour only by what it adds to the alpha.
     const bool keepsTransparent = batch.matrix == Batch::NoMatrix || list.matrices.at(batch.matrix)[19] <= 0;
     const TextureStore* texture = paints && keepsTransparent ? mappedTexture(batch, a, b, c) : nullptr;
-    std::optional<TexelMap> map = texture ? texelMap(a, b, c, texture->cells) : std::nullopt;
+    const std::optional<TexelMap> map = texture ? texelMap(a, b, c, texture->cells) : std::nullopt;
     std::array<float, 4> sampled{};
     float reach = 0;
     if (map) {
@@ -584,6 +720,42 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
         if (fromLeft > toRight || fromTop > toBottom) return !opaque;
         return opaque ? texture->cells.opaque(fromLeft, fromTop, toRight, toBottom)
                       : texture->cells.transparent(fromLeft, fromTop, toRight, toBottom);
+    };
+    // Where it and its counterpart both fill a part of the screen, and sample one colour there wherever they lie.
+    std::optional<TexelMap> ownMap, counterpartMap;
+    const TextureStore* shared = nullptr;
+    float sharedReach = 0;
+    const Vertex* other[3] = {};
+    if (counterpart.triangle) {
+        const DrawList& otherList = *counterpart.list;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            other[corner] = &otherList.vertices[otherList.indices[counterpart.triangle->index + corner]];
+        }
+        if (a.slot != Vertex::NoTexture) {
+            shared = mappedTexture(batch, a, b, c);
+            ownMap = shared ? texelMap(a, b, c, shared->cells) : std::nullopt;
+            counterpartMap = shared ? texelMap(*other[0], *other[1], *other[2], shared->cells) : std::nullopt;
+            if (!ownMap || !counterpartMap) {
+                counterpart = {};
+            } else {
+                sharedReach = std::max(sampledReach(*shared, *ownMap), sampledReach(*shared, *counterpartMap));
+            }
+        }
+    }
+    const std::array<Vec2, 3> own{a.position, b.position, c.position};
+    const std::array<Vec2, 3> theirs{other[0] ? other[0]->position : Vec2{}, other[1] ? other[1]->position : Vec2{},
+                                     other[2] ? other[2]->position : Vec2{}};
+    const auto alike = [&](const PixelRect& part) {
+        if (counterpart.whole ? !fills(counterpart.shape, part) || !fills(counterpart.counterpartShape, part)
+                              : !fills(own, part) || !fills(theirs, part)) {
+            return false;
+        }
+        if (!shared) return true;
+        const auto [left, top, right, bottom] = ownMap->of(part, true);
+        const auto [otherLeft, otherTop, otherRight, otherBottom] = counterpartMap->of(part, true);
+        return shared->cells.uniform(std::min(left, otherLeft) - sharedReach, std::min(top, otherTop) - sharedReach,
+                                     std::max(right, otherRight) + sharedReach,
+                                     std::max(bottom, otherBottom) + sharedReach);
     };
     constexpr int Half = QuarterSide;
     const int lastColumn = (reached.right - 1) / TileSide, lastRow = (reached.bottom - 1) / TileSide;
@@ -613,6 +785,16 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                         quarters |= static_cast<uint8_t>(1 << (2 * half + side));
                     }
                 }
+            }
+            if (counterpart.triangle && quarters != 0) {
+                const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
+                if (std::popcount(quarters) > 1 && alike(square)) continue;
+                for (int bit = 0; bit < 4; ++bit) {
+                    if ((quarters >> bit & 1) == 0) continue;
+                    const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
+                    if (alike({left, top, left + Half, top + Half})) quarters &= static_cast<uint8_t>(~(1 << bit));
+                }
+                if (quarters == 0) continue;
             }
             // The triangles come in the order of their places, so the first to change a square has the first place.
             uint8_t shown = paints && ordinal + 1 < covers[tile] ? 0 : quarters & ~_quarters[tile];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -104,8 +105,23 @@ private:
     void match(const DrawList& list);
     /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel; it
     /// stands at `place` in the new picture, or would. What it changes under a cover changes the underlay all the same.
+    /// With a `counterpart`, the triangle that it stands for in the other picture, between the same two triangles
+    /// kept, it leaves alone the quarters that the two show alike.
+    /// When it is one of the two triangles of a rectangle, and its counterpart too, `whole` says so, and a shape gives
+    /// the corners of each rectangle.
+    struct Counterpart {
+        const DrawList* list = nullptr;
+        const Triangle* triangle = nullptr;
+        bool whole = false;
+        std::array<Vec2, 4> shape{};
+        std::array<Vec2, 4> counterpartShape{};
+    };
     void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers,
-                uint32_t place);
+                uint32_t place, Counterpart counterpart);
+    /// Damages the new triangles not kept since the last kept one, and the gone ones from `from` up to `to`, which lie
+    /// between the same two kept ones; the gone ones would stand at `place`. The one gone and the one new at the same
+    /// place among them are counterparts when they show alike, as they do when only moved.
+    void settle(const DrawList& list, uint32_t from, uint32_t to, uint32_t place);
     /// For each place in `list`, the last at or before it where no mask is open.
     void findOpenings(const DrawList& list);
     /// Which squares are drawn from the underlay, up to which split, and where that is to be drawn anew.
@@ -124,6 +140,19 @@ private:
     uint64_t _state = 0;
     std::vector<Triangle> _last;
     std::vector<Triangle> _now;
+    /// For each batch, what its draw call does beside its triangles, as its triangles' fingerprints take it.
+    std::vector<uint64_t> _lastCalls;
+    std::vector<uint64_t> _nowCalls;
+    /// The new triangles not kept since the last one kept, and for each whether the gone one at its place is its
+    /// counterpart, and the rectangles that each makes with the next.
+    std::vector<uint32_t> _pending;
+    struct Pairing {
+        bool alike = false;
+        bool whole = false;
+        std::array<Vec2, 4> now{};
+        std::array<Vec2, 4> old{};
+    };
+    std::vector<Pairing> _counterparts;
     /// The picture of the last `compare`, for the triangles that are gone from the next.
     DrawList _lastList;
     std::vector<uint32_t> _lastCovers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -16,6 +17,9 @@ void TexelCells::build(std::span<const uint8_t> pixels, int width, int height) {
     _words = (_columns + 63) / 64;
     _notOpaque.assign(static_cast<size_t>(_words) * _rows, 0);
     _notTransparent.assign(_notOpaque.size(), 0);
+    _differsRight.assign(_notOpaque.size(), 0);
+    _differsBelow.assign(_notOpaque.size(), 0);
+    static_assert(Side == 1, "a texel differs from its neighbours, not a cell");
     for (int y = 0; y < height; ++y) {
         const uint8_t* pixel = &pixels[size_t{4} * width * y];
         const size_t row = static_cast<size_t>(y / Side) * _words;
@@ -24,6 +28,8 @@ void TexelCells::build(std::span<const uint8_t> pixels, int width, int height) {
             const uint64_t bit = uint64_t{1} << (x / Side % 64);
             if (pixel[3] != 255) _notOpaque[word] |= bit;
             if ((pixel[0] | pixel[1] | pixel[2] | pixel[3]) != 0) _notTransparent[word] |= bit;
+            if (x + 1 < width && std::memcmp(pixel, pixel + 4, 4) != 0) _differsRight[word] |= bit;
+            if (y + 1 < height && std::memcmp(pixel, pixel + size_t{4} * width, 4) != 0) _differsBelow[word] |= bit;
         }
     }
 }
@@ -94,6 +100,14 @@ std::array<float, 4> TexelCells::shownWithin(float left, float top, float right,
 bool TexelCells::opaque(float left, float top, float right, float bottom) const {
     if (!known() || !(left <= right && top <= bottom)) return false;
     return !any(_notOpaque.data(), columns(left, right), rows(top, bottom));
+}
+
+bool TexelCells::uniform(float left, float top, float right, float bottom) const {
+    if (!known() || !(left <= right && top <= bottom)) return false;
+    const Span across = columns(left, right), down = rows(top, bottom);
+    // No texel differs from the next across, but for the last column, nor from the next down, but for the last row.
+    if (across.last > across.first && any(_differsRight.data(), {across.first, across.last - 1}, down)) return false;
+    return down.last == down.first || !any(_differsBelow.data(), across, {down.first, down.last - 1});
 }
 
 bool TexelCells::transparent(float left, float top, float right, float bottom) const {

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-/// A map of a picture's pixels: which texels are opaque, and which wholly transparent, a bit each. It tells what a
-/// triangle that shows a part of the picture can change, and what it hides.
+/// A map of a picture's pixels: which texels are opaque, which wholly transparent, and which differ from the next to
+/// their right and below, a bit each. It tells what a triangle that shows a part of the picture can change, and what
+/// it hides.
 class TexelCells {
 public:
     /// From premultiplied red, green, blue and alpha, `width` by `height`, a row after the other.
@@ -24,6 +25,10 @@ public:
     /// each is 0. Texels beyond the picture's edges are those at the edge, as the graphics card samples them.
     bool opaque(float left, float top, float right, float bottom) const;
     bool transparent(float left, float top, float right, float bottom) const;
+
+    /// Whether every texel of the rectangle is the same, as `opaque` reads it: a picture that moves shows one colour
+    /// there wherever within it it samples.
+    bool uniform(float left, float top, float right, float bottom) const;
 
     /// Of the rows from `top` to `bottom`, the columns of cells in which some texel is not opaque, as bits for
     /// `anyIn` on columns from `left` to `right`: for many rectangles that share their rows.
@@ -61,6 +66,8 @@ private:
     int _words = 0;
     std::vector<uint64_t> _notOpaque;
     std::vector<uint64_t> _notTransparent;
+    std::vector<uint64_t> _differsRight;
+    std::vector<uint64_t> _differsBelow;
 };
 
 }  // namespace platform

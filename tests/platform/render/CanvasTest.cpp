@@ -522,8 +522,9 @@ TEST(KeptDrawing, AViewWhollyCoveredDoesNotDamageTheBoardOverIt) {
         canvas.fillRect({2.f * static_cast<float>(step), 0, 8, 8}, Green);
     });
     for (int step = 1; step < 4; ++step) {
-        // Only the quarters of squares at the top left corner, where the small square moves.
-        EXPECT_EQ(kept.step(step), inQuarters(0, 2 * step + 9) * inQuarters(0, 9)) << step;
+        // Only the quarters of squares at the top left corner, where the small square moves, but for the column of
+        // two quarters that it fills before and after in its one colour.
+        EXPECT_EQ(kept.step(step), inQuarters(0, 2 * step + 9) * inQuarters(0, 9) - 2 * 16) << step;
     }
 }
 
@@ -634,6 +635,73 @@ TEST(KeptDrawing, APictureThatBlinksOrTurnsDamagesOnlyWhereItShows) {
         EXPECT_GE(redrawn, inSquares(8, 24) * inSquares(16, 32) + inSquares(88, 104) * inSquares(88, 104)) << step;
         EXPECT_LE(redrawn, inSquares(0, 32) * inSquares(16, 32) + inSquares(48, 144) * inSquares(48, 144)) << step;
     }
+}
+
+/// A picture that moves, grows or turns redraws where what it samples is not all one colour, and its edges: a flat one
+/// keeps its inside, a graded one redraws all of it. One that comes to lie over another that lay over it redraws where
+/// they overlap.
+TEST(KeptDrawing, APictureThatMovesRedrawsItsEdgesAndNotItsFlatInside) {
+    Image graded(64, 64);
+    for (size_t at = 0; at < graded.pixels.size(); at += 4) {
+        const auto row = static_cast<uint8_t>(at / 4 / 64 * 4);
+        const std::array<uint8_t, 4> bytes{row, 0, static_cast<uint8_t>(255 - row), 255};
+        std::copy(bytes.begin(), bytes.end(), graded.pixels.begin() + static_cast<ptrdiff_t>(at));
+    }
+    const Ref<Texture> flat = Texture::fromImage(Image(64, 64, Red));
+    const Ref<Texture> steps = Texture::fromImage(std::move(graded));
+    // The box that the picture's quarters take, from 36 to 108 each way.
+    constexpr int Box = inQuarters(36, 108) * inQuarters(36, 108);
+    struct Motion {
+        const char* name;
+        const Texture* texture;
+        std::function<void(Canvas&, float)> place;
+        int least;
+        int most;
+    };
+    const Motion motions[] = {
+        {"flat, moved by parts of a pixel", flat.get(),
+         [](Canvas& canvas, float step) {
+             canvas.translate({0.3f * step, 0.2f * step});
+         },
+         64 * 8, Box / 3},
+        {"flat, grown", flat.get(),
+         [](Canvas& canvas, float step) {
+             canvas.scale({1 + 0.01f * step, 1 + 0.01f * step});
+         },
+         64 * 8, Box / 3},
+        {"flat, turned", flat.get(), [](Canvas& canvas, float step) { canvas.rotate(3 * step); }, 64 * 8, Box / 2},
+        {"graded, moved by parts of a pixel", steps.get(),
+         [](Canvas& canvas, float step) {
+             canvas.translate({0, 0.3f * step});
+         },
+         64 * 64, Box * 2},
+    };
+    for (const Motion& motion : motions) {
+        Kept kept([&](Canvas& canvas, int step) {
+            canvas.begin(160, 160);
+            canvas.fillRect({0, 0, 160, 160}, Blue);
+            const Canvas::Scope scope(canvas);
+            canvas.translate({72, 72});
+            motion.place(canvas, static_cast<float>(step));
+            canvas.drawImage(*motion.texture, motion.texture->bounds(), {-32, -32, 64, 64});
+        });
+        for (int step = 1; step < 4; ++step) {
+            const int redrawn = kept.step(step);
+            EXPECT_GE(redrawn, motion.least) << motion.name << ", step " << step;
+            EXPECT_LE(redrawn, motion.most) << motion.name << ", step " << step;
+        }
+    }
+    // The red square slides under the green one and then over it: where they overlap changes though each is flat.
+    Kept kept([&](Canvas& canvas, int step) {
+        canvas.begin(160, 160);
+        canvas.fillRect({0, 0, 160, 160}, Blue);
+        const Rect red{40 + 0.25f * static_cast<float>(step), 40, 64, 64};
+        if (step >= 2) canvas.fillRect({72, 72, 64, 64}, Green);
+        canvas.drawImage(*flat, flat->bounds(), red);
+        if (step < 2) canvas.fillRect({72, 72, 64, 64}, Green);
+    });
+    EXPECT_LE(kept.step(1), Box / 2);
+    EXPECT_GE(kept.step(2), 32 * 32);
 }
 
 /// A triangle damages the squares that it reaches, row by row, not its box: a thin bar turned across the window, whose
