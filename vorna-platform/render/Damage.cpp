@@ -25,6 +25,10 @@ constexpr int CoarsestLevels = 3;
 /// four whose middles lie within a texel of it each meet the span of half a texel to either side, and a sixteenth more
 /// is for rounding.
 constexpr float FullSizeReach = 0.5f + 1.0f / 16;
+/// How much of the texels that a pixel spans the renderer's shader gives the graphics card to choose a level by, as
+/// it leans towards the finer level; and how far before half a level the next may be taken, for rounding.
+constexpr float SampledScale = 0.75f;
+constexpr float LevelRounding = 1.0f / 16;
 
 uint64_t mix(uint64_t hash, uint64_t word) {
     hash ^= word + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
@@ -114,16 +118,19 @@ std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex&
 }
 
 /// How far beyond what a part of the screen maps to the texels reach that the graphics card blends, in texels of the
-/// full size: a picture drawn at no more texels than pixels samples its full size alone (`FullSizeReach`); one drawn
-/// smaller blends in two texels of the coarsest level that it may sample, each the average of a square of the full
-/// size, and one more for rounding.
+/// full size: a picture that it samples at its full size alone blends half a texel around (`FullSizeReach`); one that
+/// it may sample at a smaller level blends in two texels of the coarsest such level, each the average of a square of
+/// the full size, and one more for rounding. It takes the nearest level to where a pixel's step spans as many texels
+/// as the shader gives it, at most the sum of the step's texels across and down.
 float sampledReach(const TextureStore& store, const TexelMap& map) {
+    // The most texels that a step of a pixel across or down may be taken to span.
     const float texelsPerPixel =
-        std::sqrt(std::max(map.ux * map.ux + map.vx * map.vx, map.uy * map.uy + map.vy * map.vy));
+        SampledScale * std::max(std::abs(map.ux) + std::abs(map.vx), std::abs(map.uy) + std::abs(map.vy));
     // One drawn small gets its smaller levels when it is next bound, after the damage is known.
     const int levels = store.shrunken ? CoarsestLevels : store.levels;
+    // The nearest level is sampled: the next from half a level on, and a little before for rounding.
     int level = 0;
-    while (level + 1 < levels && texelsPerPixel > static_cast<float>(1 << level)) ++level;
+    while (level + 1 < levels && std::log2(texelsPerPixel) > static_cast<float>(level) + 0.5f - LevelRounding) ++level;
     return level == 0 ? FullSizeReach : static_cast<float>((2 << level) + 1);
 }
 
@@ -275,28 +282,41 @@ std::optional<OpaqueQuad> opaqueQuad(const DrawList& list, const Batch& batch, s
     return quad;
 }
 
-/// Whether the middles of the pixels of the rectangle lie inside the convex shape of the corners, in their order
-/// around it, so far from its sides that the graphics card fills them wherever on its grid it puts the corners.
-bool fills(std::span<const Vec2> corners, const PixelRect& rect) {
-    float area = 0;
-    for (size_t at = 0; at < corners.size(); ++at) {
-        const Vec2 from = corners[at], to = corners[(at + 1) % corners.size()];
-        area += from.x * to.y - to.x * from.y;
-    }
-    if (!(std::abs(area) > 1e-3f)) return false;
-    const float sign = area > 0 ? 1.0f : -1.0f;
-    for (size_t at = 0; at < corners.size(); ++at) {
-        const Vec2 from = corners[at], to = corners[(at + 1) % corners.size()];
-        const float dx = to.x - from.x, dy = to.y - from.y;
-        const float margin = 2 * EdgeSnap * std::hypot(dx, dy);
-        for (const float x : {static_cast<float>(rect.left) + 0.5f, static_cast<float>(rect.right) - 0.5f}) {
-            for (const float y : {static_cast<float>(rect.top) + 0.5f, static_cast<float>(rect.bottom) - 0.5f}) {
-                if (!(sign * (dx * (y - from.y) - dy * (x - from.x)) > margin)) return false;
-            }
+/// The inside of a convex shape, each of its sides moved in so far that the graphics card fills the pixels whose
+/// middles lie there wherever on its grid it puts the corners: where a x + b y + c > 0 for every side.
+struct Inside {
+    std::array<std::array<float, 3>, 4> sides{};
+    size_t count = 0;
+
+    /// Of the corners in their order around it; of a shape with no area, nowhere.
+    explicit Inside(std::span<const Vec2> corners) {
+        float area = 0;
+        for (size_t at = 0; at < corners.size(); ++at) {
+            const Vec2 from = corners[at], to = corners[(at + 1) % corners.size()];
+            area += from.x * to.y - to.x * from.y;
+        }
+        if (!(std::abs(area) > 1e-3f) || corners.size() > sides.size()) return;
+        const float sign = area > 0 ? 1.0f : -1.0f;
+        for (size_t at = 0; at < corners.size(); ++at) {
+            const Vec2 from = corners[at], to = corners[(at + 1) % corners.size()];
+            const float dx = to.x - from.x, dy = to.y - from.y;
+            sides[count++] = {-sign * dy, sign * dx,
+                              sign * (dy * from.x - dx * from.y) - 2 * EdgeSnap * std::hypot(dx, dy)};
         }
     }
-    return true;
-}
+
+    /// Whether the middles of all the pixels of the rectangle lie inside: for each side, that of the corner nearest it.
+    bool fills(const PixelRect& rect) const {
+        if (count == 0) return false;
+        for (size_t at = 0; at < count; ++at) {
+            const auto [a, b, c] = sides[at];
+            const float x = a > 0 ? static_cast<float>(rect.left) + 0.5f : static_cast<float>(rect.right) - 0.5f;
+            const float y = b > 0 ? static_cast<float>(rect.top) + 0.5f : static_cast<float>(rect.bottom) - 0.5f;
+            if (!(a * x + b * y + c > 0)) return false;
+        }
+        return true;
+    }
+};
 
 /// The corners of the parallelogram that two triangles of a batch make together, sharing two corners and showing
 /// their texture alike, in their order around it; none when they do not.
@@ -745,11 +765,13 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     const std::array<Vec2, 3> own{a.position, b.position, c.position};
     const std::array<Vec2, 3> theirs{other[0] ? other[0]->position : Vec2{}, other[1] ? other[1]->position : Vec2{},
                                      other[2] ? other[2]->position : Vec2{}};
+    const auto inside = [&](std::span<const Vec2> corners) {
+        return Inside(counterpart.triangle ? corners : std::span<const Vec2>());
+    };
+    const Inside ownInside = counterpart.whole ? inside(counterpart.shape) : inside(own);
+    const Inside theirInside = counterpart.whole ? inside(counterpart.counterpartShape) : inside(theirs);
     const auto alike = [&](const PixelRect& part) {
-        if (counterpart.whole ? !fills(counterpart.shape, part) || !fills(counterpart.counterpartShape, part)
-                              : !fills(own, part) || !fills(theirs, part)) {
-            return false;
-        }
+        if (!ownInside.fills(part) || !theirInside.fills(part)) return false;
         if (!shared) return true;
         const auto [left, top, right, bottom] = ownMap->of(part, true);
         const auto [otherLeft, otherTop, otherRight, otherBottom] = counterpartMap->of(part, true);
@@ -786,18 +808,26 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                     }
                 }
             }
-            if (counterpart.triangle && quarters != 0) {
-                const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
-                if (std::popcount(quarters) > 1 && alike(square)) continue;
-                for (int bit = 0; bit < 4; ++bit) {
-                    if ((quarters >> bit & 1) == 0) continue;
-                    const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
-                    if (alike({left, top, left + Half, top + Half})) quarters &= static_cast<uint8_t>(~(1 << bit));
-                }
-                if (quarters == 0) continue;
-            }
             // The triangles come in the order of their places, so the first to change a square has the first place.
             uint8_t shown = paints && ordinal + 1 < covers[tile] ? 0 : quarters & ~_quarters[tile];
+            // Of what it would redraw, what it shows alike with its counterpart; where it changes nothing at all, it
+            // does not change the underlay either.
+            if (counterpart.triangle && shown != 0) {
+                const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
+                uint8_t same = 0;
+                if (std::popcount(shown) > 1 && alike(square)) {
+                    same = shown;
+                } else {
+                    for (int bit = 0; bit < 4; ++bit) {
+                        if ((shown >> bit & 1) == 0) continue;
+                        const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
+                        if (alike({left, top, left + Half, top + Half})) same |= static_cast<uint8_t>(1 << bit);
+                    }
+                }
+                shown &= static_cast<uint8_t>(~same);
+                quarters &= static_cast<uint8_t>(~same);
+                if (quarters == 0) continue;
+            }
             const bool under = _changedFrom[tile] == None;
             if (shown == 0 && !under) continue;
             const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};

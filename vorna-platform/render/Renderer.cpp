@@ -47,7 +47,8 @@ void main() {
 )";
 
 // `mode` is the texture slot, greyed and additive. Colours are premultiplied, so adding is blending with no alpha.
-// Sampling leans towards the finer level of detail, which keeps artwork crisp down to half its size.
+// Sampling leans towards the finer level of detail, which keeps artwork crisp down to half its size; the damage
+// takes the same three quarters (`SampledScale` in Damage.cpp) to know which levels a picture may show.
 constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D textures[SAMPLERS];

@@ -452,12 +452,28 @@ struct Kept {
         for (const PixelRect& rect : renderer.redrawn()) redrawn += (rect.right - rect.left) * (rect.bottom - rect.top);
         const Image kept = renderer.keptImage(Color::black());
         const Image whole = renderer.renderToImage(canvas.drawList(), Color::black());
-        EXPECT_EQ(kept.pixels, whole.pixels) << "after step " << step;
+        if (!loose) {
+            EXPECT_EQ(kept.pixels, whole.pixels) << "after step " << step;
+        } else {
+            int differing = 0;
+            for (size_t at = 0; at < kept.pixels.size(); at += 4) {
+                for (size_t channel = 0; channel < 4; ++channel) {
+                    if (std::abs(kept.pixels[at + channel] - whole.pixels[at + channel]) <= 2) continue;
+                    ++differing;
+                    break;
+                }
+            }
+            EXPECT_LE(differing, kept.pixels.size() / 4 / 2000) << "after step " << step;
+        }
         return redrawn;
     }
 
     Canvas canvas;
     std::function<void(Canvas&, int)> draw;
+    /// Whether the picture may differ from drawing it all as the gallery's may, in a pixel of 2,000 by more than two
+    /// levels: a turned triangle cut at the edges of what is redrawn is shaded and filled from the corners of its
+    /// pieces, which round otherwise.
+    bool loose = false;
 };
 
 /// The pixels from `from` up to `to` along one axis, in whole squares of damage, or in their quarters.
@@ -770,6 +786,34 @@ TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
     // What may touch the large one reaches a pixel beyond it, and the small one a pixel beyond it on either side.
     EXPECT_EQ(kept.step(1), inQuarters(0, 65) * inQuarters(0, 65) + inQuarters(111, 129) * inQuarters(111, 129));
     EXPECT_GT(picture->store().levels, 1);
+}
+
+/// A picture that moves while drawn smaller than its size keeps its flat parts only as far from its edges and lines as
+/// the level of detail that the graphics card may sample there blends: drawn at each of many sizes, upright and
+/// turned, and moved by parts of a pixel, every frame shows as drawing it all.
+TEST(KeptDrawing, APictureDrawnSmallKeepsOnlyWhatNoLevelThatItMaySampleBlends) {
+    Image halves(96, 96, Red);
+    for (size_t at = 0; at < halves.pixels.size(); at += 4) {
+        if (at / 4 % 96 < 41) continue;
+        halves.pixels[at] = 0;
+        halves.pixels[at + 1] = 255;
+    }
+    const Ref<Texture> picture = Texture::fromImage(std::move(halves));
+    for (const float size : {80.f, 64.f, 56.f, 50.f, 44.f, 36.f, 27.f}) {
+        for (const float turn : {0.f, 30.f}) {
+            SCOPED_TRACE(testing::Message() << "drawn " << size << " wide, turned " << turn);
+            Kept kept([&](Canvas& canvas, int step) {
+                canvas.begin(160, 160);
+                canvas.fillRect({0, 0, 160, 160}, Blue);
+                const Canvas::Scope scope(canvas);
+                canvas.translate({80 + 0.3f * static_cast<float>(step), 80 + 0.2f * static_cast<float>(step)});
+                canvas.rotate(turn);
+                canvas.drawImage(*picture, picture->bounds(), {-size / 2, -size / 2, size, size});
+            });
+            kept.loose = turn != 0;
+            for (int step = 1; step < 6; ++step) kept.step(step);
+        }
+    }
 }
 
 }  // namespace
