@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "vorna-platform/render/Texture.h"
@@ -849,12 +850,52 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     }
 }
 
-/// Each rectangle costs something beside its pixels (a clear, and the copy that shows it): two that lie close together
-/// are drawn as the rectangle around both when that adds no more than `MergeSlack` pixels, and when the same opaque
-/// rectangle covers both, or nothing does, so that neither draws in its squares what lies under the other's cover.
+/// Each rectangle costs something beside its pixels (a clear, and the copy that shows it): two that share a whole side
+/// are drawn as the one around both when the same opaque rectangle covers both, or nothing does, so that neither draws
+/// in its squares what lies under the other's cover. The runs do not overlap, so a rectangle around two that add more
+/// than they are always takes in pixels of neither: sorted so that those that can be joined follow each other, those
+/// side by side and then those one above the other are joined in a walk each, until none can be.
 void Damage::mergeRectangles() {
-    constexpr int64_t MergeSlack = 0;
-    join(_rectangles, MergeSlack, &_rectangleKinds);
+    std::vector<PixelRect>& rects = _rectangles;
+    std::vector<uint64_t>& kinds = _rectangleKinds;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (const bool across : {true, false}) {
+            _order.resize(rects.size());
+            for (uint32_t at = 0; at < _order.size(); ++at) _order[at] = at;
+            // Of two beside each other, the sides that they share and where each begins along them.
+            const auto key = [&](uint32_t at) {
+                const PixelRect& rect = rects[at];
+                return across ? std::tuple{kinds[at], rect.top, rect.bottom, rect.left}
+                              : std::tuple{kinds[at], rect.left, rect.right, rect.top};
+            };
+            std::ranges::sort(_order, [&](uint32_t one, uint32_t other) { return key(one) < key(other); });
+            _joinedInto.assign(rects.size(), None);
+            for (size_t at = 1, into = 0; at < _order.size(); ++at) {
+                PixelRect& first = rects[_order[into]];
+                const PixelRect& next = rects[_order[at]];
+                const bool beside =
+                    kinds[_order[into]] == kinds[_order[at]] &&
+                    (across ? first.top == next.top && first.bottom == next.bottom && first.right == next.left
+                            : first.left == next.left && first.right == next.right && first.bottom == next.top);
+                if (!beside) {
+                    into = at;
+                    continue;
+                }
+                (across ? first.right : first.bottom) = across ? next.right : next.bottom;
+                _joinedInto[_order[at]] = _order[into];
+                joined = true;
+            }
+            size_t kept = 0;
+            for (size_t at = 0; at < rects.size(); ++at) {
+                if (_joinedInto[at] != None) continue;
+                rects[kept] = rects[at];
+                kinds[kept++] = kinds[at];
+            }
+            rects.resize(kept);
+            kinds.resize(kept);
+        }
+    }
 }
 
 /// A rectangle that grew is compared again with all the others.

@@ -178,6 +178,9 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<PixelRect> _rectangles;
+    /// For joining them: the rectangles in order, and for each the one that it was joined into.
+    std::vector<uint32_t> _order;
+    std::vector<uint32_t> _joinedInto;
     /// For each square, and then each rectangle: the cover of its squares, as `_nowCovers` names it, and above it
     /// the split up to which it is copied from the underlay.
     std::vector<uint64_t> _tileKinds;
