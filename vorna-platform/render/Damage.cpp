@@ -412,6 +412,12 @@ const std::vector<PixelRect>& Damage::compare(const DrawList& list, uint64_t sta
     _tiles.assign(tiles, same ? 0 : 1);
     _quarters.assign(tiles, same ? 0 : 15);
     _changedFrom.assign(tiles, same ? None : 0);
+    if (_alikeStamps.size() != tiles) {
+        _alikeStamps.assign(tiles, 0);
+        _alikeTested.assign(tiles, 0);
+        _alikeFound.assign(tiles, 0);
+        _alikeStamp = 0;
+    }
     _matched.assign(_now.size(), None);
     _lastMatched.assign(_last.size(), None);
     if (same) match(list);
@@ -656,7 +662,8 @@ void Damage::match(const DrawList& list) {
     settle(list, old, count, static_cast<uint32_t>(_now.size()));
 }
 
-/// The new triangles come first, in the order of their places, and the gone ones after them at theirs.
+/// Each new one and the gone one at its place among them, one after the other: the first place where a square
+/// changes is the least of those found, in whatever order.
 void Damage::settle(const DrawList& list, uint32_t from, uint32_t to, uint32_t place) {
     const size_t count = _pending.size();
     _counterparts.assign(count, {});
@@ -679,18 +686,29 @@ void Damage::settle(const DrawList& list, uint32_t from, uint32_t to, uint32_t p
             ++at;
         }
     }
-    for (size_t at = 0; at < count; ++at) {
-        const uint32_t now = _pending[at];
-        const Pairing& pairing = _counterparts[at];
-        damage(list, _now[now], now, _nowCovers, now,
-               pairing.alike ? Counterpart{&_lastList, &_last[from + at], pairing.whole, pairing.now, pairing.old}
-                             : Counterpart{});
-    }
-    for (uint32_t old = from; old < to; ++old) {
-        const Pairing& pairing = old - from < count ? _counterparts[old - from] : Pairing{};
-        damage(_lastList, _last[old], old, _lastCovers, place,
-               pairing.alike ? Counterpart{&list, &_now[_pending[old - from]], pairing.whole, pairing.old, pairing.now}
-                             : Counterpart{});
+    // Each with its counterpart, which then finds what the first found alike.
+    for (size_t at = 0; at < std::max<size_t>(count, to - from); ++at) {
+        const Pairing& pairing = at < count ? _counterparts[at] : Pairing{};
+        uint32_t stamp = 0;
+        if (pairing.alike && ++_alikeStamp == 0) {
+            std::ranges::fill(_alikeStamps, 0);
+            _alikeStamp = 1;
+        }
+        if (pairing.alike) stamp = _alikeStamp;
+        if (at < count) {
+            const uint32_t now = _pending[at];
+            damage(list, _now[now], now, _nowCovers, now,
+                   pairing.alike
+                       ? Counterpart{&_lastList, &_last[from + at], pairing.whole, pairing.now, pairing.old, stamp}
+                       : Counterpart{});
+        }
+        if (at < to - from) {
+            const auto old = static_cast<uint32_t>(from + at);
+            damage(_lastList, _last[old], old, _lastCovers, place,
+                   pairing.alike
+                       ? Counterpart{&list, &_now[_pending[at]], pairing.whole, pairing.old, pairing.now, stamp}
+                       : Counterpart{});
+        }
     }
     _pending.clear();
 }
@@ -809,27 +827,35 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                     }
                 }
             }
-            // The triangles come in the order of their places, so the first to change a square has the first place.
             uint8_t shown = paints && ordinal + 1 < covers[tile] ? 0 : quarters & ~_quarters[tile];
             // Of what it would redraw, what it shows alike with its counterpart; where it changes nothing at all, it
             // does not change the underlay either.
             if (counterpart.triangle && shown != 0) {
                 const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
-                uint8_t same = 0;
-                if (std::popcount(shown) > 1 && alike(square)) {
-                    same = shown;
+                if (_alikeStamps[tile] != counterpart.stamp) {
+                    _alikeStamps[tile] = counterpart.stamp;
+                    _alikeTested[tile] = _alikeFound[tile] = 0;
+                }
+                const auto untested = static_cast<uint8_t>(shown & ~_alikeTested[tile]);
+                if (std::popcount(untested) > 1 && alike(square)) {
+                    _alikeTested[tile] = _alikeFound[tile] = 15;
                 } else {
                     for (int bit = 0; bit < 4; ++bit) {
-                        if ((shown >> bit & 1) == 0) continue;
+                        if ((untested >> bit & 1) == 0) continue;
                         const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
-                        if (alike({left, top, left + Half, top + Half})) same |= static_cast<uint8_t>(1 << bit);
+                        _alikeTested[tile] |= static_cast<uint8_t>(1 << bit);
+                        if (alike({left, top, left + Half, top + Half})) {
+                            _alikeFound[tile] |= static_cast<uint8_t>(1 << bit);
+                        }
                     }
                 }
+                const auto same = static_cast<uint8_t>(shown & _alikeFound[tile]);
                 shown &= static_cast<uint8_t>(~same);
                 quarters &= static_cast<uint8_t>(~same);
                 if (quarters == 0) continue;
             }
-            const bool under = _changedFrom[tile] == None;
+            // Whether it changes the square before any other triangle found so far.
+            const bool under = place < _changedFrom[tile];
             if (shown == 0 && !under) continue;
             const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
             if (map && allIn(square, false)) continue;

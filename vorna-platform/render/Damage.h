@@ -115,6 +115,8 @@ private:
         bool whole = false;
         std::array<Vec2, 4> shape{};
         std::array<Vec2, 4> counterpartShape{};
+        /// The pair's own number, under which what one of the two found alike is kept for the other.
+        uint32_t stamp = 0;
     };
     void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers,
                 uint32_t place, Counterpart counterpart);
@@ -153,6 +155,12 @@ private:
         std::array<Vec2, 4> old{};
     };
     std::vector<Pairing> _counterparts;
+    /// For each square, the pair that last looked for quarters shown alike, the quarters that it tried and those that
+    /// it found so.
+    std::vector<uint32_t> _alikeStamps;
+    std::vector<uint8_t> _alikeTested;
+    std::vector<uint8_t> _alikeFound;
+    uint32_t _alikeStamp = 0;
     /// The picture of the last `compare`, for the triangles that are gone from the next.
     DrawList _lastList;
     std::vector<uint32_t> _lastCovers;
