@@ -790,7 +790,8 @@ TEST(KeptDrawing, APictureGivenItsSmallerLevelsRedrawsOnlyWhereItShows) {
 
 /// A picture that moves while drawn smaller than its size keeps its flat parts only as far from its edges and lines as
 /// the level of detail that the graphics card may sample there blends: drawn at each of many sizes, upright and
-/// turned, and moved by parts of a pixel, every frame shows as drawing it all.
+/// turned, and moved by parts of a pixel, every frame shows as drawing it all. So does one of an odd size, split off
+/// its middle both ways, whose smaller levels blend texels that do not fall in twos.
 TEST(KeptDrawing, APictureDrawnSmallKeepsOnlyWhatNoLevelThatItMaySampleBlends) {
     Image halves(96, 96, Red);
     for (size_t at = 0; at < halves.pixels.size(); at += 4) {
@@ -798,20 +799,28 @@ TEST(KeptDrawing, APictureDrawnSmallKeepsOnlyWhatNoLevelThatItMaySampleBlends) {
         halves.pixels[at] = 0;
         halves.pixels[at + 1] = 255;
     }
-    const Ref<Texture> picture = Texture::fromImage(std::move(halves));
-    for (const float size : {80.f, 64.f, 56.f, 50.f, 44.f, 36.f, 27.f}) {
-        for (const float turn : {0.f, 30.f}) {
-            SCOPED_TRACE(testing::Message() << "drawn " << size << " wide, turned " << turn);
-            Kept kept([&](Canvas& canvas, int step) {
-                canvas.begin(160, 160);
-                canvas.fillRect({0, 0, 160, 160}, Blue);
-                const Canvas::Scope scope(canvas);
-                canvas.translate({80 + 0.3f * static_cast<float>(step), 80 + 0.2f * static_cast<float>(step)});
-                canvas.rotate(turn);
-                canvas.drawImage(*picture, picture->bounds(), {-size / 2, -size / 2, size, size});
-            });
-            kept.loose = turn != 0;
-            for (int step = 1; step < 6; ++step) kept.step(step);
+    Image odd(75, 53, Red);
+    for (size_t at = 0; at < odd.pixels.size(); at += 4) {
+        if (at / 4 % 75 >= 37) odd.pixels[at + 1] = 255;
+        if (at / 4 / 75 >= 29) odd.pixels[at + 2] = 255;
+    }
+    for (const Ref<Texture>& picture : {Texture::fromImage(std::move(halves)), Texture::fromImage(std::move(odd))}) {
+        const float tall = static_cast<float>(picture->height()) / static_cast<float>(picture->width());
+        for (const float size : {80.f, 64.f, 56.f, 50.f, 44.f, 36.f, 27.f, 15.f}) {
+            for (const float turn : {0.f, 30.f}) {
+                SCOPED_TRACE(testing::Message()
+                             << picture->width() << " texels drawn " << size << " wide, turned " << turn);
+                Kept kept([&](Canvas& canvas, int step) {
+                    canvas.begin(160, 160);
+                    canvas.fillRect({0, 0, 160, 160}, Blue);
+                    const Canvas::Scope scope(canvas);
+                    canvas.translate({80 + 0.3f * static_cast<float>(step), 80 + 0.2f * static_cast<float>(step)});
+                    canvas.rotate(turn);
+                    canvas.drawImage(*picture, picture->bounds(), {-size / 2, -size * tall / 2, size, size * tall});
+                });
+                kept.loose = turn != 0;
+                for (int step = 1; step < 6; ++step) kept.step(step);
+            }
         }
     }
 }
