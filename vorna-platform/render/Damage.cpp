@@ -789,15 +789,24 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
     };
     const Inside ownInside = counterpart.whole ? inside(counterpart.shape) : inside(own);
     const Inside theirInside = counterpart.whole ? inside(counterpart.counterpartShape) : inside(theirs);
+    // Whether the two show the part alike, and if not, whether both fill it.
+    enum class Likeness { Alike, Unfilled, Differing };
     const auto alike = [&](const PixelRect& part) {
-        if (!ownInside.fills(part) || !theirInside.fills(part)) return false;
-        if (!shared) return true;
+        if (!ownInside.fills(part) || !theirInside.fills(part)) return Likeness::Unfilled;
+        if (!shared) return Likeness::Alike;
         const auto [left, top, right, bottom] = ownMap->of(part, true);
         const auto [otherLeft, otherTop, otherRight, otherBottom] = counterpartMap->of(part, true);
         return shared->cells.uniform(std::min(left, otherLeft) - sharedReach, std::min(top, otherTop) - sharedReach,
                                      std::max(right, otherRight) + sharedReach,
-                                     std::max(bottom, otherBottom) + sharedReach);
+                                     std::max(bottom, otherBottom) + sharedReach)
+                   ? Likeness::Alike
+                   : Likeness::Differing;
     };
+    // A pair that shows nothing alike in the first parts that both fill, such as a turning picture whose every texel
+    // differs from the next, is weighed no further.
+    constexpr int HopelessAfter = 64;
+    bool weighing = counterpart.triangle != nullptr, found = false;
+    int unlike = 0;
     constexpr int Half = QuarterSide;
     const int lastColumn = (reached.right - 1) / TileSide, lastRow = (reached.bottom - 1) / TileSide;
     for (int row = reached.top / TileSide; row <= lastRow; ++row) {
@@ -828,23 +837,43 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                 }
             }
             uint8_t shown = paints && ordinal + 1 < covers[tile] ? 0 : quarters & ~_quarters[tile];
+            // Whether it changes the square before any other triangle found so far.
+            const bool under = place < _changedFrom[tile];
+            if (shown == 0 && !under) continue;
+            const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
+            if (map && allIn(square, false)) continue;
+            // Where all it samples in the square is opaque, so is what it samples in each quarter. What it samples
+            // wholly transparent it leaves as it was.
+            if (map && shown != 0 && (std::popcount(shown) == 1 || !allIn(square, true))) {
+                for (int bit = 0; bit < 4; ++bit) {
+                    if ((shown >> bit & 1) == 0) continue;
+                    const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
+                    if (!allIn({left, top, left + Half, top + Half}, false)) continue;
+                    shown &= static_cast<uint8_t>(~(1 << bit));
+                    quarters &= static_cast<uint8_t>(~(1 << bit));
+                }
+            }
             // Of what it would redraw, what it shows alike with its counterpart; where it changes nothing at all, it
             // does not change the underlay either.
-            if (counterpart.triangle && shown != 0) {
-                const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
+            if (weighing && shown != 0) {
                 if (_alikeStamps[tile] != counterpart.stamp) {
                     _alikeStamps[tile] = counterpart.stamp;
                     _alikeTested[tile] = _alikeFound[tile] = 0;
                 }
                 const auto untested = static_cast<uint8_t>(shown & ~_alikeTested[tile]);
-                if (std::popcount(untested) > 1 && alike(square)) {
+                const auto tried = [&](Likeness likeness) {
+                    found = found || likeness == Likeness::Alike;
+                    if (likeness == Likeness::Differing) weighing = found || ++unlike < HopelessAfter;
+                    return likeness == Likeness::Alike;
+                };
+                if (std::popcount(untested) > 1 && tried(alike(square))) {
                     _alikeTested[tile] = _alikeFound[tile] = 15;
                 } else {
-                    for (int bit = 0; bit < 4; ++bit) {
+                    for (int bit = 0; bit < 4 && weighing; ++bit) {
                         if ((untested >> bit & 1) == 0) continue;
                         const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
                         _alikeTested[tile] |= static_cast<uint8_t>(1 << bit);
-                        if (alike({left, top, left + Half, top + Half})) {
+                        if (tried(alike({left, top, left + Half, top + Half}))) {
                             _alikeFound[tile] |= static_cast<uint8_t>(1 << bit);
                         }
                     }
@@ -852,21 +881,8 @@ void Damage::damage(const DrawList& list, const Triangle& triangle, uint32_t ord
                 const auto same = static_cast<uint8_t>(shown & _alikeFound[tile]);
                 shown &= static_cast<uint8_t>(~same);
                 quarters &= static_cast<uint8_t>(~same);
-                if (quarters == 0) continue;
             }
-            // Whether it changes the square before any other triangle found so far.
-            const bool under = place < _changedFrom[tile];
-            if (shown == 0 && !under) continue;
-            const PixelRect square{column * TileSide, rowTop, (column + 1) * TileSide, rowTop + TileSide};
-            if (map && allIn(square, false)) continue;
-            // Where all it samples in the square is opaque, so is what it samples in each quarter.
-            if (map && shown != 0 && (std::popcount(shown) == 1 || !allIn(square, true))) {
-                for (int bit = 0; bit < 4; ++bit) {
-                    if ((shown >> bit & 1) == 0) continue;
-                    const int left = square.left + (bit & 1) * Half, top = rowTop + (bit >> 1) * Half;
-                    if (allIn({left, top, left + Half, top + Half}, false)) shown &= static_cast<uint8_t>(~(1 << bit));
-                }
-            }
+            if (quarters == 0) continue;
             if (shown != 0) {
                 _tiles[tile] = 1;
                 _quarters[tile] |= shown;
