@@ -122,7 +122,8 @@ std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex&
 /// full size: a picture that it samples at its full size alone blends half a texel around (`FullSizeReach`); one that
 /// it may sample at a smaller level blends in two texels of the coarsest such level, each the average of a square of
 /// the full size, and one more for rounding. It takes the nearest level to where a pixel's step spans as many texels
-/// as the shader gives it, at most the sum of the step's texels across and down.
+/// as the shader gives it, taken as the sum of the step's texels across and down, as much as a graphics card that does
+/// not measure the step exactly makes of it.
 float sampledReach(const TextureStore& store, const TexelMap& map) {
     // The most texels that a step of a pixel across or down may be taken to span.
     const float texelsPerPixel =
