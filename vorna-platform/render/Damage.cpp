@@ -118,6 +118,14 @@ std::optional<TexelMap> texelMap(const Vertex& a, const Vertex& b, const Vertex&
                     a.uv.y * height - vx * a.position.x - vy * a.position.y, vx, vy};
 }
 
+/// Whether the map takes a corner to its own texels, within `close` of a texel.
+bool takesTo(const TexelMap& map, const TexelCells& cells, const Vertex& corner, float close) {
+    const float u = map.u0 + map.ux * corner.position.x + map.uy * corner.position.y;
+    const float v = map.v0 + map.vx * corner.position.x + map.vy * corner.position.y;
+    return std::abs(u - corner.uv.x * static_cast<float>(cells.width())) <= close &&
+           std::abs(v - corner.uv.y * static_cast<float>(cells.height())) <= close;
+}
+
 /// How far beyond what a part of the screen maps to the texels reach that the graphics card blends, in texels of the
 /// full size: a picture that it samples at its full size alone blends half a texel around (`FullSizeReach`); one that
 /// it may sample at a smaller level blends in two texels of the coarsest such level, each the average of a square of
@@ -270,14 +278,7 @@ std::optional<OpaqueQuad> opaqueQuad(const DrawList& list, const Batch& batch, s
     if (!map) return std::nullopt;
     // Both triangles are to show the texture alike.
     for (size_t at = 3; at < 6; ++at) {
-        const Vertex& corner = *corners[at];
-        const float u = map->u0 + map->ux * corner.position.x + map->uy * corner.position.y;
-        const float v = map->v0 + map->vx * corner.position.x + map->vy * corner.position.y;
-        constexpr float Close = 0.05f;
-        if (std::abs(u - corner.uv.x * static_cast<float>(store->cells.width())) > Close ||
-            std::abs(v - corner.uv.y * static_cast<float>(store->cells.height())) > Close) {
-            return std::nullopt;
-        }
+        if (!takesTo(*map, store->cells, *corners[at], 0.05f)) return std::nullopt;
     }
     quad.texture = store;
     quad.map = *map;
@@ -348,15 +349,7 @@ std::optional<std::array<Vec2, 4>> together(const DrawList& list, const Damage::
         const TextureStore* store = mappedTexture(batch, a, list.vertices[first[1]], list.vertices[first[2]]);
         const std::optional<TexelMap> map =
             store ? texelMap(a, list.vertices[first[1]], list.vertices[first[2]], store->cells) : std::nullopt;
-        if (!map) return std::nullopt;
-        const Vertex& corner = list.vertices[second[opposite]];
-        const float u = map->u0 + map->ux * corner.position.x + map->uy * corner.position.y;
-        const float v = map->v0 + map->vx * corner.position.x + map->vy * corner.position.y;
-        constexpr float Texels = 0.01f;
-        if (std::abs(u - corner.uv.x * static_cast<float>(store->cells.width())) > Texels ||
-            std::abs(v - corner.uv.y * static_cast<float>(store->cells.height())) > Texels) {
-            return std::nullopt;
-        }
+        if (!map || !takesTo(*map, store->cells, list.vertices[second[opposite]], 0.01f)) return std::nullopt;
     }
     return std::array<Vec2, 4>{r, s1, q, s2};
 }
