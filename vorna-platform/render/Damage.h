@@ -103,12 +103,9 @@ private:
     /// For each square, one more than the first triangle of the last opaque rectangle that covers it, or 0.
     void findCovers(const DrawList& list, std::vector<uint32_t>& covers);
     void match(const DrawList& list);
-    /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel; it
-    /// stands at `place` in the new picture, or would. What it changes under a cover changes the underlay all the same.
-    /// With a `counterpart`, the triangle that it stands for in the other picture, between the same two triangles
-    /// kept, it leaves alone the quarters that the two show alike.
-    /// When it is one of the two triangles of a rectangle, and its counterpart too, `whole` says so, and a shape gives
-    /// the corners of each rectangle.
+    /// The triangle that one stands for in the other picture, between the same two triangles kept. When it is one of
+    /// the two triangles of a rectangle, and its counterpart too, `whole` says so, and a shape gives the corners of
+    /// each rectangle.
     struct Counterpart {
         const DrawList* list = nullptr;
         const Triangle* triangle = nullptr;
@@ -118,6 +115,9 @@ private:
         /// The pair's own number, under which what one of the two found alike is kept for the other.
         uint32_t stamp = 0;
     };
+    /// The squares where the triangle, of `list` and in the picture whose covers are given, can change a pixel; it
+    /// stands at `place` in the new picture, or would. What it changes under a cover changes the underlay all the same.
+    /// With a `counterpart` it leaves alone the quarters that the two show alike.
     void damage(const DrawList& list, const Triangle& triangle, uint32_t ordinal, const std::vector<uint32_t>& covers,
                 uint32_t place, Counterpart counterpart);
     /// Damages the new triangles not kept since the last kept one, and the gone ones from `from` up to `to`, which lie
