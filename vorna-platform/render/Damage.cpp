@@ -130,12 +130,9 @@ bool takesTo(const TexelMap& map, const TexelCells& cells, const Vertex& corner,
 /// full size: a picture that it samples at its full size alone blends half a texel around (`FullSizeReach`); one that
 /// it may sample at a smaller level blends in two texels of the coarsest such level, each the average of a square of
 /// the full size, and one more for rounding. It takes the nearest level to where a pixel's step spans as many texels
-/// as the shader gives it, taken as the sum of the step's texels across and down, as much as a graphics card that does
-/// not measure the step exactly makes of it.
+/// as the shader gives it: the shader measures the longer of the steps across and down as this does.
 float sampledReach(const TextureStore& store, const TexelMap& map) {
-    // The most texels that a step of a pixel across or down may be taken to span.
-    const float texelsPerPixel =
-        SampledScale * std::max(std::abs(map.ux) + std::abs(map.vx), std::abs(map.uy) + std::abs(map.vy));
+    const float texelsPerPixel = SampledScale * std::max(std::hypot(map.ux, map.vx), std::hypot(map.uy, map.vy));
     // One drawn small gets its smaller levels when it is next bound, after the damage is known.
     const int levels = store.shrunken ? CoarsestLevels : store.levels;
     // The nearest level is sampled: the next from half a level on, and a little before for rounding.

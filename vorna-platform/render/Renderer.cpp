@@ -47,8 +47,9 @@ void main() {
 )";
 
 // `mode` is the texture slot, greyed and additive. Colours are premultiplied, so adding is blending with no alpha.
-// Sampling leans towards the finer level of detail, which keeps artwork crisp down to half its size; the damage
-// takes the same three quarters (`SampledScale` in Damage.cpp) to know which levels a picture may show.
+// Sampling leans towards the finer level of detail, which keeps artwork crisp down to half its size. The shader measures
+// a pixel's step itself, exactly, so that every graphics card samples the level that the damage expects
+// (`sampledReach` in Damage.cpp, with the same three quarters), not one of its own approximation.
 constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D textures[SAMPLERS];
@@ -59,17 +60,25 @@ in vec4 color;
 flat in vec3 mode;
 out vec4 result;
 
-#define SAMPLE(i) if (slot == i) texel = textureGrad(textures[i], uv, dx, dy);
+// A pixel's step across and down, `dx` and `dy`, is measured in texels, and the texture sampled with a step along its
+// own axes as long as the longer: however a graphics card measures a step, it finds that length in one along an axis.
+vec4 sampled(sampler2D picture, vec2 uv, vec2 dx, vec2 dy) {
+    vec2 size = vec2(textureSize(picture, 0));
+    float texels = 0.75 * max(length(dx * size), length(dy * size));
+    return textureGrad(picture, uv, vec2(texels, 0.0) / size, vec2(0.0, texels) / size);
+}
+
+#define SAMPLE(i) if (slot == i) texel = sampled(textures[i], uv, dx, dy);
 
 void main() {
     int slot = int(mode.x);
     vec4 texel = vec4(1.0);
+    vec2 dx = dFdx(uv);
+    vec2 dy = dFdy(uv);
 #if SAMPLERS == 1
-    vec4 sampled = texture(textures[0], uv, -0.415);
-    if (slot != NO_TEXTURE) texel = sampled;
+    vec4 shown = sampled(textures[0], uv, dx, dy);
+    if (slot != NO_TEXTURE) texel = shown;
 #else
-    vec2 dx = dFdx(uv) * 0.75;
-    vec2 dy = dFdy(uv) * 0.75;
     SAMPLE_EACH
 #endif
 #if MATRIX
