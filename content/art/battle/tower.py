@@ -30,7 +30,7 @@ picture("tower_top", (750, 300), glow(375, 80, 80), sym("M0-120l9 40q20 10 0 26q
 CLOUD_PUFFS = ((70, 112, 44), (140, 86, 58), (226, 76, 62), (300, 100, 50), (366, 108, 42), (426, 124, 28), (180, 120, 42), (260, 122, 40))
 picture("tower_cloud", (500, 170), group(
     puffs("#dcebf0", *CLOUD_PUFFS, flat=True).marked(puffs(WHITE, *((x - 4, y - 12, r) for x, y, r in CLOUD_PUFFS), flat=True)),
-    swirl("#bfd6df", 5).at(150, 96, 0.9), swirl("#bfd6df", 5).flip().at(300, 104, 0.7)).fade(0.95))
+    swirl("#bfd6df", 5).at(150, 96, 0.9), swirl("#bfd6df", 5).flip().at(300, 104, 0.7)))
 picture("stamp_cleared", (150, 110), group(box(0, 0, 124, 56, alpha(CREAM, 0.9), 8, edge=RED), text(0, 0, "已击败", 34, RED)).turn(-14), centred=True)
 
 
