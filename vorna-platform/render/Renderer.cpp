@@ -47,8 +47,8 @@ void main() {
 )";
 
 // `mode` is the texture slot, greyed and additive. Colours are premultiplied, so adding is blending with no alpha.
-// Sampling leans towards the finer level of detail, which keeps artwork crisp down to half its size. The shader measures
-// a pixel's step itself, exactly, so that every graphics card samples the level that the damage expects
+// Sampling leans towards the finer level of detail, which keeps artwork crisp down to half its size. The shader
+// measures a pixel's step itself, exactly, so that every graphics card samples the level that the damage expects
 // (`sampledReach` in Damage.cpp, with the same three quarters), not one of its own approximation.
 constexpr const char* FragmentShader = R"(
 precision highp float;
