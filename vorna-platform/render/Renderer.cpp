@@ -60,12 +60,15 @@ in vec4 color;
 flat in vec3 mode;
 out vec4 result;
 
-// A pixel's step across and down, `dx` and `dy`, is measured in texels, and the texture sampled with a step along its
-// own axes as long as the longer: however a graphics card measures a step, it finds that length in one along an axis.
+// A pixel's step across and down, `dx` and `dy`, is measured in texels, and the texture sampled with both steps as
+// long as the longer and along its width. OpenGL lets a graphics card approximate a step's length anywhere between the
+// most texels that the steps span along the width or along the height and the sum of the two; with both steps along
+// the width, that is their exact length on every card. One step along each axis could be taken as twice as long.
 vec4 sampled(sampler2D picture, vec2 uv, vec2 dx, vec2 dy) {
     vec2 size = vec2(textureSize(picture, 0));
     float texels = 0.75 * max(length(dx * size), length(dy * size));
-    return textureGrad(picture, uv, vec2(texels, 0.0) / size, vec2(0.0, texels) / size);
+    vec2 along = vec2(texels / size.x, 0.0);
+    return textureGrad(picture, uv, along, along);
 }
 
 #define SAMPLE(i) if (slot == i) texel = sampled(textures[i], uv, dx, dy);
