@@ -180,7 +180,6 @@ void BoardBusLogic::randomAnim(int num, const Action& callback) {
     const Action reveal = guarded(this, [this, num, callback] { showFace(num, callback); });
     const Action tumble = guarded(this, [this, reveal] {
         tweenid = -1;
-        playSound("bus", "dice");
         timeoutid = TimeDriver::instance.setTimeOut(reveal, TumbleMillis);
     });
     tweenid = Tween::vector2.create(die->position(), rest, DropMillis, bind(die, &ui::Widget::setPosition), tumble);
