@@ -265,6 +265,22 @@ TEST(Quests, AClaimLapsesWhenTheDayEndsUnderItsPopup) {
     EXPECT_EQ(game.player()->quest->id2CompNum.get(1), 0);
 }
 
+TEST(Quests, ADayWhollyClaimedKeepsItsClaimButtonsGreyAndShowsNoChest) {
+    Game game;
+    game.startWith(Customer{.more = [](PlayerData& save) {
+        for (int id = 1; id <= 20; ++id) {
+            save.quest->id2num.put(id, 1000);
+            save.quest->id2CompNum.put(id, 1);
+        }
+        for (int chest = 1; chest <= 5; ++chest) save.quest->activity2CompNum.put(chest, 1);
+        save.quest->type2activity.put(Daily, 120);
+    }});
+    game.tap(QuestButton).expect("每日零点更新").gallery("UIQuest-all-open");
+    EXPECT_EQ(game.text(FirstQuest), "领取");
+    EXPECT_FALSE(game.find(FirstQuest).tappable);
+    game.absent("已领取").absent("宝箱已全部开启").absent("UIQuest/main/boxlist/0").absent("UIQuest/main/itemlist/0");
+}
+
 TEST(Visitors, PayForAVideoAndLeave) {
     Game game;
     game.startWith(visitedBy({1, 2, 3}, 90'000)).gallery("LayerHouse-visitors");

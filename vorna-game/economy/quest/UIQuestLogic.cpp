@@ -115,10 +115,8 @@ void UIQuestLogic::showChests() {
     }
     showActivityItems(firstShut);
 
-    const int points = quests().getActivity(questType());
     content().p0->setMax(maxNeed);
-    content().p0->setValue(points);
-    content().points->setText(std::to_string(points));
+    content().p0->setValue(quests().getActivity(questType()));
 }
 
 void UIQuestLogic::onChest(ui::Event& event) {
@@ -137,7 +135,6 @@ void UIQuestLogic::showActivityItems(const Ref<QuestActiveItem>& chest) {
     }
     const Row<GRewardActivityConfig> row = chest ? chest->logic()->questconfig : nullptr;
     content().titlb->setText(row ? conditionOf(*row, rz()) : "");
-    content().alldone->setVisible(!row);
     ItemGoodsLogic::fill(*content().itemlist, row ? UserSystemUtils::getRewards(row->rewardActivity) : RewardList{});
 }
 
@@ -158,7 +155,6 @@ void QuestLineLogic::setData(const Row<GTaskConfig>& row) {
     m.gotobtn->setVisible(!isComplete);
     m.okbtn->setVisible(isComplete);
     m.okbtn->setEnabled(!isClaimed);
-    m.okbtn->setTitle(isClaimed ? "已领取" : "领取");
     Utils::setRedPoint(m.okbtn, !isClaimed);
     m.closeimg->logic()->initItem(pointsOf(*quest));
 }
