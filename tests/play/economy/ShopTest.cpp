@@ -26,9 +26,11 @@ TEST(Shop, SellsAtEachKindOfPrice) {
     game.startWith(Customer{}).tap(ShopButton).gallery("BoardShop");
     takeFreeGood(game);
 
+    // A good's picture opens nothing, and its name is first shown by the question.
+    game.absent("一匣金币").tap("BoardShop/list1/1/loader1").absent("BoardShopGoodsInfo");
     Wealth before(game);
     const int price = std::stoi(game.text(DiamondGood));
-    game.tap(DiamondGood).gallery("BoardShopGoodsInfo").tapNow("BoardShopGoodsInfo/button3");
+    game.tap(DiamondGood).expect("一匣金币").gallery("BoardShopGoodsInfo").tapNow("BoardShopGoodsInfo/button3");
     game.send("tap BoardShopGoodsInfo/button3");
     collect(game, before, price);
     EXPECT_GT(Wealth(game).gold, before.gold);

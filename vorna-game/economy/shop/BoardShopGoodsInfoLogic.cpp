@@ -10,9 +10,7 @@ void BoardShopGoodsInfoLogic::onShow() {
     constexpr int PurchaseVideo = 4;
     const BoardShopGoodsInfo& m = model();
     const shopItemInfo& good = *showData().info;
-    m.icon1->setUrl(good.icon());
     m.text1->setText(good.name());
-    m.text3->setText(good.buyMax() > 0 ? fmt::format("限购{}/{}", good.buyMax() - good.buyNum(), good.buyMax()) : "");
     rewards = withBoxesOpened(good.rewards());
     ItemGoodsLogic::fill(*m.list1, rewards);
 

@@ -92,8 +92,11 @@ void shopButton2Logic::setRedpos() {
 
 void ItemShop1Logic::bindEvents(EventBinder& events) { events.on(this, &ItemShop1Logic::handleSetRedPos); }
 
-// The taps of both buttons bubble up to the card.
-void ItemShop1Logic::onShow() { model().onClick.add(bind(this, &ItemShop1Logic::onButton1)); }
+// The free claim asks as a purchase does.
+void ItemShop1Logic::onShow() {
+    model().button1->onClick.add(bind(this, &ItemShop1Logic::onButton1));
+    model().button2->onClick.add(bind(this, &ItemShop1Logic::onButton1));
+}
 
 void ItemShop1Logic::initItem(const shopItemInfo& good) {
     const ItemShop1& m = model();
@@ -101,7 +104,6 @@ void ItemShop1Logic::initItem(const shopItemInfo& good) {
     m.img1->setVisible(good.isHot());
     m.effect1->setVisible(good.isHot());
     m.loader1->setUrl(good.icon());
-    m.caption->setText(good.name());
     showPrice();
     m.list1->removeChildrenToPool();
     for (const RewardInfo& reward : good.showRewards())
