@@ -199,6 +199,11 @@ TEST_F(EconomyTest, AQuizWithoutAMistakeAddsABonus) {
     EXPECT_THAT(boat.draw(ChuanSystem::Questions(4, question), {question}),
                 ElementsAre(perFour, item(1702, 4), item(1901, 1)));
     EXPECT_EQ(std::tuple(diamonds(), held(1702), counted(QuestEvent::boatQuiz)), std::tuple(77, 11, 2));
+
+    // The bonus is two items: a reward of another kind that shares the item's id does not take it.
+    setRow<GRewardConfig>(question->rewardRight, "type=1 pack=[[5,1702,3]]");
+    EXPECT_THAT(boat.draw(ChuanSystem::Questions(5, question), {}),
+                ElementsAre(RewardInfo(1702, 15, RewardKind::practical), item(1702, 2)));
 }
 
 TEST_F(EconomyTest, TheBoardWalkIsARingLaidOutByTheLatestTreasure) {
