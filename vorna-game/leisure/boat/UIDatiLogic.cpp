@@ -84,7 +84,6 @@ void UIDatiLogic::onAnswer(int index) {
         const Action reveal = guarded(this, [right] { right->duicuo2->setSelectedIndex(Right); });
         TimeDriver::instance.setTimeOut(reveal, RevealMillis);
     }
-    playSound("chuan", isRight ? "right" : "wrong");
     updateTime = Clock::secondsSinceStart() + BookingSeconds;
 }
 
