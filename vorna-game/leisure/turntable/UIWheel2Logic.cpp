@@ -178,7 +178,6 @@ void UIWheel2Logic::rotTo(int rid) {
     const std::vector<int>& ids = turntable().config->actInfoData->ids;
     const auto slot = std::ranges::find(ids, rid) - ids.begin();
     if (rid < 0 || slot >= std::min<int64_t>(std::ssize(ids), Turntable.numitem)) return endDraw();
-    playCommonSound("spin");
     Turntable.spin(*model().pan, static_cast<int>(slot), bind(this, &UIWheel2Logic::endDraw));
 }
 

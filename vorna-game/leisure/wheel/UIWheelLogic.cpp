@@ -87,7 +87,6 @@ void UIWheelLogic::draw(const Weak<UIWheelLogic>& screen) {
 
 void UIWheelLogic::rotTo(int i) {
     roting = true;
-    playCommonSound("spin");
     Cabins.spin(*model().pan, i, guarded(this, [this] { showPrize(bind(this, &UIWheelLogic::onPrizeClosed)); }));
 }
 
