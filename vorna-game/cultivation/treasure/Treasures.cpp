@@ -124,7 +124,6 @@ void BoardTreasureInfoLogic::onButton2() {
     treasure.setLevel(treasure.level() + 1);
     QuestSystem::onQuestEvent(QuestEvent::treasureLevelUp);
     model().effloader->logic()->load();
-    playCommonSound("zhuangbeishengji");
 }
 
 void BoardTreasureInfoLogic::onButton3() {
