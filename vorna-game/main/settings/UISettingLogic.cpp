@@ -36,8 +36,11 @@ void wireVolume(const Ref<ui::Slider>& slider, const Ref<ui::Button>& toggle, fl
     };
     slider->setMax(1);
     show(volume);
-    slider->onChanged.add(
-        [choose](ui::Event& event) { choose(static_cast<float>(event.receiver.as<ui::Slider>()->value())); });
+    slider->onChanged.add([choose](ui::Event& event) {
+        const double value = event.receiver.as<ui::Slider>()->value();
+        Ctrl::log(std::to_string(value));
+        choose(static_cast<float>(value));
+    });
     toggle->onChanged.add([choose](ui::Event& event) { choose(event.receiver.as<ui::Button>()->selected() ? 1 : 0); });
 }
 
@@ -66,8 +69,8 @@ void deleteSave() {
 }  // namespace
 
 void UISettingLogic::bindEvents(EventBinder& events) {
-    events.on<EventRequestEmailData>(this, &UISettingLogic::refreshMailDot);
-    events.on<EventReadEmailData>(this, &UISettingLogic::refreshMailDot);
+    events.on<EventRequestEmailData>(this, &UISettingLogic::onEventRequestEmailData);
+    events.on<EventReadEmailData>(this, &UISettingLogic::onReadEmail);
 }
 
 void UISettingLogic::onShow() {

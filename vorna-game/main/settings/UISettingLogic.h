@@ -14,6 +14,9 @@ class UISettingLogic final : public ViewLogic<UISettingLogic, UISetting> {
     void wireButtons();
     void showPlayerGroup();
     void refreshMailDot();
+    /// New mails have been merged.
+    void onEventRequestEmailData() { refreshMailDot(); }
+    void onReadEmail() { refreshMailDot(); }
 };
 
 /// Redeems a gift code: from the table if it is there, or else on the server.
