@@ -28,51 +28,70 @@ constexpr int Furnishing = 10;
 constexpr int Role = 15;
 constexpr int Settings = 17;
 
+enum class Side { right, top, left };
+
 struct Entrance {
     int position;
-    Ref<ui::List> LayerHouse::*list;
+    Side side;
     int index;
 
-    Ref<ui::Button> button(const LayerHouse& page) const { return (page.*list)->getChildAt<ui::Button>(index); }
+    Ref<ui::Button> button(const LayerHouseLogic& page) const {
+        switch (side) {
+            case Side::right: return page.getRightBtn(index);
+            case Side::top: return page.getTopBtn(index);
+            case Side::left: return page.getLeftBtn(index);
+        }
+        return nullptr;
+    }
 };
 
 constexpr Entrance Entrances[] = {
-    {Furnishing, &LayerHouse::rightBtns, 0},        {Role, &LayerHouse::rightBtns, 1},
-    {RedDot::girls, &LayerHouse::rightBtns, 2},     {RedDot::kungfuTier, &LayerHouse::rightBtns, 3},
-    {RedDot::artifacts, &LayerHouse::rightBtns, 4}, {Settings, &LayerHouse::topBtns, 0},
-    {RedDot::kungfuAward, &LayerHouse::topBtns, 1}, {RedDot::shop, &LayerHouse::leftBtns, 0},
-    {RedDot::quests, &LayerHouse::leftBtns, 1},     {RedDot::signIn, &LayerHouse::leftBtns, 2},
-    {RedDot::turntable, &LayerHouse::leftBtns, 3},
+    {Furnishing, Side::right, 0},        {Role, Side::right, 1},
+    {RedDot::girls, Side::right, 2},     {RedDot::kungfuTier, Side::right, 3},
+    {RedDot::artifacts, Side::right, 4}, {Settings, Side::top, 0},
+    {RedDot::kungfuAward, Side::top, 1}, {RedDot::shop, Side::left, 0},
+    {RedDot::quests, Side::left, 1},     {RedDot::signIn, Side::left, 2},
+    {RedDot::turntable, Side::left, 3},
 };
 
 /// Empty for a position that has no button on the page.
-Ref<ui::Button> buttonOf(const LayerHouse& page, int position) {
+Ref<ui::Button> buttonOf(const LayerHouseLogic& page, int position) {
     const auto entrance = std::ranges::find(Entrances, position, &Entrance::position);
     return entrance == std::end(Entrances) ? nullptr : entrance->button(page);
 }
 
 }  // namespace
 
+Ref<Button5> LayerHouseLogic::getRightBtn(int index) const { return model().rightBtns->getChildAt<Button5>(index); }
+
+Ref<houseButton1> LayerHouseLogic::getTopBtn(int index) const {
+    return model().topBtns->getChildAt<houseButton1>(index);
+}
+
+Ref<houseButton2> LayerHouseLogic::getLeftBtn(int index) const {
+    return model().leftBtns->getChildAt<houseButton2>(index);
+}
+
 void LayerHouseLogic::initFeatureButtons() {
     for (const Entrance& entrance : Entrances) {
         const int type = entrance.position;
         setFeatureRedpos(type);
         setFeatureLock(type);
-        entrance.button(model())->onClick.add(guarded(this, [this, type] { openFeature(type); }));
+        entrance.button(*this)->onClick.add(guarded(this, [this, type] { openFeature(type); }));
     }
     // Only the arrival of the turntable's season shows it.
-    buttonOf(model(), RedDot::turntable)->setVisible(false);
+    buttonOf(*this, RedDot::turntable)->setVisible(false);
 }
 
 void LayerHouseLogic::setFeatureRedpos(int type) {
-    const Ref<ui::Button> button = buttonOf(model(), type);
+    const Ref<ui::Button> button = buttonOf(*this, type);
     if (!button) return;
     button->getChild("red")->setVisible(type == RedDot::turntable ? Wheel2System::instance->isRed
                                                                   : redDot(type).isRed());
 }
 
 void LayerHouseLogic::setFeatureLock(int type) {
-    const Ref<ui::Button> button = buttonOf(model(), type);
+    const Ref<ui::Button> button = buttonOf(*this, type);
     if (button && type != RedDot::turntable) button->setVisible(redDot(type).isUnlock());
 }
 
@@ -106,7 +125,7 @@ void LayerHouseLogic::openFeature(int type) {
 
 void LayerHouseLogic::updateWheel2Btn() {
     constexpr platform::Color Festive{1, 206 / 255.f, 47 / 255.f};
-    const Ref<ui::Button> button = buttonOf(model(), RedDot::turntable);
+    const Ref<ui::Button> button = buttonOf(*this, RedDot::turntable);
     button->setVisible(Wheel2System::instance->config || UserSystemUtils::isUnLockGame());
     button->setTitleColor(Festive);
 }

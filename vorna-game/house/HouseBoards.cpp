@@ -61,7 +61,7 @@ void BoardBuyFurnitureLogic::onUnlock() {
 
 void BoardHouseAttrInfoLogic::onShow() {
     config.isNotFullScreen = false;
-    model().closebtn->onClick.add([] { dispose(-1); });
+    model().closebtn->onClick.add(bind(this, &BoardHouseAttrInfoLogic::onCloseButton));
     listBonuses(*model().list1, {Attribute::attack, Attribute::defence, Attribute::hp});
     addLine(*model().list1, fmt::format("练功速度：+{}/秒", HouseSystemUtils::getAddSpeed()));
     listBonuses(*model().list2, {Attribute::critical, Attribute::criticalResistance, Attribute::hit, Attribute::dodge,
@@ -71,7 +71,7 @@ void BoardHouseAttrInfoLogic::onShow() {
 void UIMoveHouseLogic::onShow() {
     config.isNotFullScreen = false;
     config.isCenter = true;
-    model().button1->onClick.add([] { dispose(-1); });
+    model().button1->onClick.add(bind(this, &UIMoveHouseLogic::onButton1));
     model().nextLevelBtn->onClick.add(bind(this, &UIMoveHouseLogic::onNextLevel));
     initWin();
 }

@@ -39,12 +39,14 @@ class BoardBuyFurnitureLogic final
 /// What the furniture of all houses adds up to.
 class BoardHouseAttrInfoLogic final : public ViewLogic<BoardHouseAttrInfoLogic, BoardHouseAttrInfo> {
     void onShow() override;
+    void onCloseButton() { dispose(-1); }
 };
 
 /// Shows the next house and its price. It takes nothing; the moving board does.
 class UIMoveHouseLogic final : public ViewLogic<UIMoveHouseLogic, UIMoveHouse> {
     void onShow() override;
     void initWin();
+    void onButton1() { dispose(-1); }
     void onNextLevel();
 
     int nextid = 0;

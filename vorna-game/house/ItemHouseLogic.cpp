@@ -22,11 +22,11 @@ constexpr std::string_view Placed = "chuchang_02";
 }  // namespace
 
 void ItemHouseLogic::bindEvents(EventBinder& events) {
-    events.on<EventSetCurkungfuData>(this, &ItemHouseLogic::initRole);
-    events.on<EventSetStageData>(this, &ItemHouseLogic::initRole);
-    events.on<EventSetKungfuLvData>(this, &ItemHouseLogic::initState);
-    events.on<EventSetKungfuExpData>(this, &ItemHouseLogic::initState);
-    events.on<EventUnlockKungfuData>(this, &ItemHouseLogic::initState);
+    events.on<EventSetCurkungfuData>(this, &ItemHouseLogic::handleSetCurKungfu);
+    events.on<EventSetStageData>(this, &ItemHouseLogic::handleSetStage);
+    events.on<EventSetKungfuLvData>(this, &ItemHouseLogic::handleSetKungfuLevel);
+    events.on<EventSetKungfuExpData>(this, &ItemHouseLogic::handleSetCurKungfuExp);
+    events.on<EventUnlockKungfuData>(this, &ItemHouseLogic::handleUnlockKungfu);
     events.on(this, &ItemHouseLogic::handleSetLevel);
     events.on(this, &ItemHouseLogic::handleUnLockFurniture);
     events.on(this, &ItemHouseLogic::handleSetHouseState);
@@ -38,7 +38,7 @@ void ItemHouseLogic::onShow() {
     initUnlockBtn();
     model().house_state->setSelectedIndex(HouseState::home);
     model().unlockBtn->onClick.add(bind(this, &ItemHouseLogic::onUnlockItem));
-    initRole();
+    handleSetCurKungfu();
     setRedpos(RedDot::furniture);
 }
 
@@ -47,12 +47,14 @@ void ItemHouseLogic::initLevel(int level) {
     for (const auto& layer : {model().housemap, model().backLayer, model().qianLayer}) layer->removeChildren(true);
     const auto map = ui::Package::createObject("house", GHouseConfig::getG(level)->uiname).as<ui::Component>();
     model().housemap->addChild(map);
+    // A house that has nothing bought yet gets its empty record here.
+    const Ref<SDHouseLevelData> bought = HouseSystemUtils::getlevelData(level);
     for (const Ref<ui::Widget>& child : map->getChildren()) {
-        if (child->customData) placePiece(child.as<FurnitureWidget>(), level);
+        if (child->customData) placePiece(child.as<FurnitureWidget>(), *bought);
     }
 }
 
-void ItemHouseLogic::placePiece(const Ref<FurnitureWidget>& widget, int level) {
+void ItemHouseLogic::placePiece(const Ref<FurnitureWidget>& widget, const SDHouseLevelData& bought) {
     const int id = StringUtils::parseInt(*widget->customData);
     const auto row = GFurnitureConfig::getG(id);
     (row->layer == 0 ? model().backLayer : model().qianLayer)->addChild(widget);
@@ -61,7 +63,7 @@ void ItemHouseLogic::placePiece(const Ref<FurnitureWidget>& widget, int level) {
     widget->icon1->setSource("");
     const Piece& piece = itmes[id] = {widget, make<SkeletonLoader>(widget->icon1)};
 
-    const bool isBought = HouseSystemUtils::isUnLock(level, id);
+    const bool isBought = bought.locks.get(id);
     widget->setVisible(isBought);
     if (!isBought) return;
     piece.skeleton->loadAnim(id);

@@ -12,6 +12,7 @@ struct EventSetHouseLevelData;
 struct EventSetHouseStateData;
 struct EventSetRedPositionData;
 struct EventUnLockFurnitureData;
+struct SDHouseLevelData;
 
 /// The pages of the house tab and of its scene.
 struct HouseState {
@@ -32,7 +33,7 @@ class ItemHouseLogic final : public ItemLogicOf<ItemHouse> {
     void onShow() override;
 
     void initLevel(int level);
-    void placePiece(const Ref<FurnitureWidget>& widget, int level);
+    void placePiece(const Ref<FurnitureWidget>& widget, const SDHouseLevelData& bought);
     void initUnlockBtn();
     void revealUnlockBtn();
     void onUnlockItem();
@@ -40,6 +41,11 @@ class ItemHouseLogic final : public ItemLogicOf<ItemHouse> {
     void initState();
     void setRedpos(int type);
 
+    void handleSetCurKungfu() { initRole(); }
+    void handleSetStage() { initRole(); }
+    void handleSetKungfuLevel() { initState(); }
+    void handleSetCurKungfuExp() { initState(); }
+    void handleUnlockKungfu() { initState(); }
     void handleSetLevel(EventSetHouseLevelData& event);
     void handleUnLockFurniture(EventUnLockFurnitureData& event);
     void handleSetHouseState(EventSetHouseStateData& event);

@@ -7,6 +7,9 @@
 
 namespace Vorna {
 
+class Button5;
+class houseButton1;
+class houseButton2;
 struct EventAddVideoRewardData;
 struct EventRemoveVideoRewardData;
 struct EventSetCapacityData;
@@ -22,6 +25,11 @@ public:
     /// Back from the furnishing page.
     void onButton1();
 
+    /// The feature buttons by their place in their list.
+    Ref<Button5> getRightBtn(int index) const;
+    Ref<houseButton1> getTopBtn(int index) const;
+    Ref<houseButton2> getLeftBtn(int index) const;
+
 private:
     /// The pages of `c2`.
     enum class Practice { none = -1, practising, ready, locked };
@@ -30,6 +38,7 @@ private:
     void onCreate() override { instance = refOf(this); }
     void onShow() override;
     void onUpdate(int dt) override { bubbleUpdate(dt); }
+    std::string_view shownLine() const override { return "model 显示dfdf ..."; }
     void setRedpos(int type);
     void setButtonLock(int type);
 
