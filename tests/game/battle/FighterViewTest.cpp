@@ -1,6 +1,7 @@
 // A fighter's view follows its fighter only while it lives.
 
 #include "elements/BattleUI.h"
+#include "elements/hurt.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-game/combat/battle/BattleCellUILogic.h"
 #include "vorna-platform/ui/Ui.h"
@@ -32,6 +33,31 @@ TEST_F(FighterView, AClosedOneLetsGoOfEveryCallOfItsFighter) {
     EXPECT_FALSE(cell->onFast);
     EXPECT_FALSE(cell->onAttack);
     EXPECT_FALSE(cell->onTakedamage);
+    screen->dispose();
+}
+
+TEST_F(FighterView, ADodgeFadesOverItsLastHalfSecond) {
+    runToMainScreen();
+    const auto screen = BattleUI::create();
+    ui::Root::instance()->addChild(screen);
+    const auto cell = make<BattleCell>();
+    cell->model = 201;
+    cell->hp = cell->maxhp = 100;
+    const auto view = BattleCellUI::create();
+    screen->map0->addChild(view);
+    view->logic()->hpbar = BattleCellUILeftAndRight(screen->d1);
+    view->logic()->initBattle(cell);
+
+    DamageInfo dodged;
+    dodged.isMiss = true;
+    cell->onTakedamage(dodged, false);
+    const auto label = screen->map0->getChildAt<hurt>(screen->map0->numChildren() - 1);
+    ASSERT_TRUE(label);
+    // Frames of 1/60 s: whole for its first second, and fading a tenth of a second later.
+    run(57);
+    EXPECT_FLOAT_EQ(label->alpha(), 1);
+    run(9);
+    EXPECT_LT(label->alpha(), 0.8f);
     screen->dispose();
 }
 

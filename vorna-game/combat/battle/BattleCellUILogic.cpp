@@ -243,7 +243,7 @@ void BattleCellUILogic::showLabels(const DamageInfo& info, int hitIndex, int hit
     if (info.isBaoji) label->txt->setOutline(platform::Color::rgb(0xfff3c4), 4);
     if (info.isMiss) {
         label->tweenMove(label->position() + randomDrift(-70, -20), 1.5f);
-        label->tweenFade(0, 0.3f)->setDelay(1.2f);
+        label->tweenFade(0, 0.5f)->setDelay(1);
     } else {
         // Earlier blows rise further, so that the numbers of one attack do not end on top of each other.
         const float room = static_cast<float>((hitLen - 1 - hitIndex) * WordSize);
