@@ -206,7 +206,11 @@ TEST_F(BattleTest, MainStagesAdvancePayAndFallBackAfterALoss) {
     EXPECT_TRUE(redDot(RedDot::fastBattle).isUnlock());
     EXPECT_EQ(BattleSystemUtils::bd->player()->sourceX, 3 * 750 + 150);
 
-    fightStages(2);  // a loss in the second chapter, then the stage before it again
+    fightStages(1);  // a loss in the second chapter
+    const int& setUp = count<EventStartbattleData>();
+    EXPECT_TRUE(runUntil([&] { return setUp == 1; }));
+    EXPECT_EQ(BattleSystemUtils::bd->player()->x, 3 * 750 + 150) << "at the start of the stage it falls back to";
+    fightStages(1);  // then the stage before it again
     EXPECT_EQ(save().battle->index, 3);
     EXPECT_EQ(gold(), 198 + 64);
     EXPECT_TRUE(redDot(RedDot::stageChallenge).isRed());
