@@ -151,6 +151,17 @@ TEST_F(Exit, SavesFirstAndFinishesTheWritesEvenWhenAStepFails) {
     EXPECT_EQ(logged("fatal"), 1);
 }
 
+TEST_F(Exit, ATimerThatEndsTheGameLeavesNoCallbackToRunOnDisposedControls) {
+    boot();
+    int updates = 0;
+    TimeDriver::instance.setUpdate([&] { ++updates; });
+    TimeDriver::instance.setTimeOut([] { VornaSetup::exit(); }, 10);
+    frame();
+    EXPECT_TRUE(VornaSetup::exited());
+    frame();
+    EXPECT_EQ(updates, 0);
+}
+
 TEST_F(Exit, ClosingTheWindowRaisesTheQuitEventOnce) {
     int quits = 0;
     int exits = 0;

@@ -36,6 +36,15 @@ TEST_F(Timers, TheThreeKindsDifferInWhatTheyDoWithTheOvershoot) {
     EXPECT_THAT(fixed, ElementsAre(4, 7, 10, 11, 12));
 }
 
+TEST_F(Timers, TheLongestDelayStillFiresThoughTheCountWouldPassTheIntRange) {
+    int fired = 0;
+    driver.setTimeOut([&] { ++fired; }, INT32_MAX);
+    ticks(1, INT32_MAX - 10);
+    EXPECT_EQ(fired, 0);
+    ticks(1, 100);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(Timers, CanBePausedResetAndFinished) {
     std::vector<int> fired;
     const int id = driver.setIntervalFixed([&] { fired.push_back(tick); }, 20);
