@@ -18,14 +18,26 @@ struct TriggerFunctionType {
     static constexpr int count = 161;
 };
 
-/// Events are numbered among the functions.
-using TriggerEventType = TriggerFunctionType;
+/// The events, numbered among the functions.
+struct TriggerEventType {
+    static constexpr int OnInit = TriggerFunctionType::OnInit;
+    static constexpr int OnInterval = TriggerFunctionType::OnInterval;
+    static constexpr int OnTriggerGMCommand = TriggerFunctionType::OnTriggerGMCommand;
+    static constexpr int OnGameStart = TriggerFunctionType::OnGameStart;
+    static constexpr int OnSceneStart = TriggerFunctionType::OnSceneStart;
+    static constexpr int OnUnitMove = TriggerFunctionType::OnUnitMove;
+    static constexpr int OnUnitBeDamage = TriggerFunctionType::OnUnitBeDamage;
+    static constexpr int off = 1;
+    static constexpr int count = 142;
+};
 
 /// The return types, with those of a scene's values.
 struct TriggerObjectType : STriggerObjectType {
     static constexpr int Dir = 20;
     static constexpr int Pos = 21;
     static constexpr int Unit = 22;
+    static constexpr int off = 20;
+    static constexpr int count = 23;
 };
 
 enum class CompareType { Equal, NotEqual, GreaterThan, GreaterThanOrEqual, LessThan, LessThanOrEqual };
