@@ -8,6 +8,7 @@
 #include "vorna-framework/app/save/LocalSaveControl.h"
 #include "vorna-framework/app/services/AccountRecords.h"
 #include "vorna-framework/app/services/CLHttpServerRequest.h"
+#include "vorna-framework/app/services/GameServer.h"
 #include "vorna-framework/app/services/RealNameControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
@@ -302,6 +303,38 @@ TEST(RealName, KnowsAWellFormedIdentityNumber) {
                             "100105491231002", "1x0105491231002", "11010549123100X", "+1010519491231002X"}) {
         EXPECT_FALSE(RealNameControl::checkIDCard(bad)) << bad;
     }
+}
+
+using SocketServer = TestApp;
+
+TEST_F(SocketServer, OneBoundRequestAtATimeAwaitsItsAnswerForTwoSecondsAtMost) {
+    constexpr int Ask = 1000, Answer = 1001, Unbound = 1002;
+    const auto server = make<GameServer>();
+    server->init();
+    MessageBindTool binds;
+    binds.put(Ask, make<std::vector<int>>(std::vector{Answer}));
+    server->addClientRequestBind(binds);
+    EXPECT_TRUE(server->createResponse(VornaResponseType::RePing));
+    EXPECT_FALSE(server->createResponse(Unbound));
+
+    EXPECT_TRUE(server->checkRequestBind(Ask));
+    EXPECT_TRUE(server->checkRequestBind(Unbound));
+    EXPECT_FALSE(server->checkRequestBind(Ask));
+    EXPECT_TRUE(server->isShowDelayUI());
+    server->checkResponseUnbind(Unbound);
+    EXPECT_FALSE(server->checkRequestBind(Ask));
+    server->checkResponseUnbind(Answer);
+    EXPECT_TRUE(server->checkRequestBind(Ask));
+    EXPECT_FALSE(server->isShowDelayUI());
+
+    run(1000);
+    EXPECT_TRUE(server->isShowDelayUI()) << "late after half a second";
+    EXPECT_FALSE(server->checkRequestBind(Ask));
+    run(1500);
+    EXPECT_TRUE(server->checkRequestBind(Ask)) << "given up after two seconds";
+    server->clear();
+    EXPECT_TRUE(server->checkRequestBind(Ask));
+    server->dispose();
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ void GameServer::cancelRequestBind(int mid) {
     if (mid == _currentRequestMid) clearRequestBind();
 }
 
+void GameServer::toCancelRequestBind() {
+    if (_currentRequestMid != -1) clearRequestBind();
+}
+
 void GameServer::clearRequestBind() {
     _currentRequestMid = -1;
     _isShowDelayUI = false;

@@ -16,6 +16,9 @@ public:
 
     /// Stops waiting for the answer to that request.
     void cancelRequestBind(int mid);
+    /// Stops waiting for whichever answer is awaited.
+    void toCancelRequestBind();
+    void clear() { toCancelRequestBind(); }
     void clearRequestBind();
     /// The answer is late.
     bool isShowDelayUI() const { return _isShowDelayUI; }
