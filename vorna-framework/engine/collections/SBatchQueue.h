@@ -60,4 +60,7 @@ public:
     static void runFunc(const Action& func) { contain("queued function", func); }
 };
 
+/// A queue without state or operations of its own; work crosses threads through `SBatchQueue`.
+class ConcurrentLinkedQueue {};
+
 }  // namespace VornaEngine

@@ -2,6 +2,9 @@
 
 #include "vorna-framework/engine/core/Prelude.h"
 
+#include <memory>
+#include <unordered_map>
+
 namespace VornaEngine {
 
 /// Counts objects without keeping them alive.
@@ -21,6 +24,13 @@ public:
 
 private:
     std::vector<Weak<T>> _dic;
+};
+
+/// A table from one type to another, made by the owner that needs it; none at construction.
+template <class T, class K>
+class TypeContainer {
+protected:
+    std::unique_ptr<std::unordered_map<T, K>> _typeDict;
 };
 
 }  // namespace VornaEngine
