@@ -113,7 +113,6 @@ void UIFeiQiGongChangLogic::openGate() {
     model().setTouchable(false);
     model().di->setVisible(false);
     model().t0->play(bind(this, &UIFeiQiGongChangLogic::onGateOpen));
-    playSound("feiQiGongChang", "gate");
 }
 
 void UIFeiQiGongChangLogic::onGateOpen() {
