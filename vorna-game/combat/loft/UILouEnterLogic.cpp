@@ -29,7 +29,7 @@ void enter(int difficulty) {
 }  // namespace
 
 void UILouEnterLogic::bindEvents(EventBinder& events) {
-    events.on<EventSetCapacityData>(this, &UILouEnterLogic::updateUI);
+    events.on<EventSetCapacityData>(this, &UILouEnterLogic::handleSetCapacity);
 }
 
 void UILouEnterLogic::onShow() {

@@ -47,10 +47,10 @@ void LayerTaBattleLogic::resume() {
 }
 
 void TaUILogic::bindEvents(EventBinder& events) {
-    events.on<EventSetStageData>(this, &TaUILogic::updateList);
-    events.on<EventSetCurkungfuData>(this, &TaUILogic::updateList);
-    events.on<EventSetKungfuLvData>(this, &TaUILogic::updateList);
-    events.on<EventUnlockKungfuData>(this, &TaUILogic::updateList);
+    events.on<EventSetStageData>(this, &TaUILogic::handleSetStage);
+    events.on<EventSetCurkungfuData>(this, &TaUILogic::handleSetCurkungfu);
+    events.on<EventSetKungfuLvData>(this, &TaUILogic::handleSetKungfuLv);
+    events.on<EventUnlockKungfuData>(this, &TaUILogic::handleUnlockKungfu);
     events.on(this, &TaUILogic::handleCompBattle);
 }
 
@@ -131,7 +131,7 @@ void TaUILogic::showTaComp(bool playEffect) {
 }
 
 void TaListCellLogic::bindEvents(EventBinder& events) {
-    events.on<EventSetCapacityData>(this, &TaListCellLogic::setRedpos);
+    events.on<EventSetCapacityData>(this, &TaListCellLogic::handleSetCapacity);
 }
 
 void TaListCellLogic::setData(int i, TaUILogic& ta) {
@@ -151,7 +151,7 @@ void TaListCellLogic::setData(int i, TaUILogic& ta) {
     row.up->setVisible(i == 1);
     row.okbtn->onClick.set(guarded(&ta, [&ta] { ta.showBD(false); }));
     showProgress();
-    setRedpos();
+    handleSetCapacity();
     showKungfus(*config);
     if (ta.model().onStage()) showGuardian(*GMonsterConfig::getG(config->model));
 }
@@ -185,8 +185,13 @@ void TaListCellLogic::showGuardian(const GMonsterConfig& monster) {
     row.loader->setScale(monster.zoom * -FigureScale, monster.zoom * FigureScale);
 }
 
-void TaListCellLogic::setRedpos() {
-    model().red1->setVisible(taid == progress().index + 1 && redDot(RedDot::tower).isRed());
+void TaListCellLogic::handleSetCapacity() {
+    if (taid == progress().index + 1) return setRedpos(RedDot::tower);
+    model().red1->setVisible(false);
+}
+
+void TaListCellLogic::setRedpos(int type) {
+    if (type == RedDot::tower) model().red1->setVisible(redDot(type).isRed());
 }
 
 void TaListYunCellLogic::setData(int i, const TaUILogic& ta) {

@@ -36,6 +36,10 @@ private:
     void bindEvents(EventBinder& events) override;
     void onShow() override;
     void onUpdate(int dt) override;
+    void handleSetStage() { updateList(); }
+    void handleSetCurkungfu() { updateList(); }
+    void handleSetKungfuLv() { updateList(); }
+    void handleUnlockKungfu() { updateList(); }
     void handleCompBattle(EventBattlecompData& event);
 
     Ref<BattleUI> bui;
@@ -53,7 +57,9 @@ private:
     void showProgress();
     void showKungfus(const GTowerReputationConfig& config);
     void showGuardian(const GMonsterConfig& monster);
-    void setRedpos();
+    /// Only the tower's own red dot concerns a floor.
+    void setRedpos(int type);
+    void handleSetCapacity();
 
     /// The floor.
     int taid = 0;
