@@ -35,7 +35,8 @@ TEST(Battle, ALostStageIsChallengedAgainByItsButton) {
 
 TEST(Battle, AVideoDoublesTheIncomeForAWhile) {
     Game game;
-    game.startWith(Veteran{.kungfus = 9, .floors = 9}).tap(BattlePage).tap(View + "tvbtn");
+    // The back key leaves the prompt open.
+    game.startWith(Veteran{.kungfus = 9, .floors = 9}).tap(BattlePage).tap(View + "tvbtn").back();
     game.watch("UIPanel6/okbtn").until("双倍收益中");
     EXPECT_THAT(game.text(View + "tvbtn/timelb"), testing::StartsWith("09:5"));
     game.tap(View + "tvbtn").expect("双倍收益生效中");

@@ -112,7 +112,8 @@ TEST(Moving, NeedsTheFloorAndTheDiamonds) {
 
 TEST(Moving, IsPaidOnceWhenTheCartArrives) {
     Game game;
-    game.startWith(Household{.pieces = 8, .floors = 20, .diamonds = 1000}).tap("LayerHouse/button8");
+    // The back key leaves the preview open.
+    game.startWith(Household{.pieces = 8, .floors = 20, .diamonds = 1000}).tap("LayerHouse/button8").back();
     const int price = std::stoi(game.text(MoveButton));
     game.tap(MoveButton).until("BoardMoveHome").restart();
     EXPECT_EQ(game.player()->house->level, 1);
