@@ -178,6 +178,10 @@ TEST_F(ServerApi, ABadServerGivesExactlyOneErrorAndLeaksNothing) {
     };
     EXPECT_EQ(ask({R"({"code":3,"message":"no"})"}), "error:no");
     EXPECT_EQ(ask({""}), "error:");
+    // A caller that waits for no reply still hears the refusal.
+    server.answer("/game/act/prize", {R"({"code":3,"message":"no"})"});
+    Api::requestGetActPrizeInfoData(nullptr, fail);
+    EXPECT_EQ(outcome(), "error:no");
 
     const TestServer::Reply unreadable[] = {
         {"{}", 500},

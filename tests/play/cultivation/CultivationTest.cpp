@@ -98,6 +98,9 @@ TEST(Equipment, IsEnhancedToItsLimitAndThenBrokenThrough) {
     const int stones = needOn(game, enhance + "/title1");
     game.tap(enhance).expect("强化石不足");
     EXPECT_EQ(game.player()->equip->equipslot.get(1), (std::vector{101, 9}));
+    // The daily quest of enhancements counts only one that is paid for.
+    constexpr int EnhancingQuest = 4;
+    EXPECT_EQ(game.player()->quest->id2num.get(EnhancingQuest), 0);
 
     game.startWith(Adept{.bag = {{ItemId::enhanceStone, stones}}}).tap(RoleButton).tap(EquipmentTab);
     game.expect("LayerRole/equip/item1/red");
@@ -108,6 +111,7 @@ TEST(Equipment, IsEnhancedToItsLimitAndThenBrokenThrough) {
     });
     EXPECT_EQ(game.player()->equip->equipslot.get(1), (std::vector{101, 10}));
     EXPECT_EQ(held(game, ItemId::enhanceStone), 0);
+    EXPECT_EQ(game.player()->quest->id2num.get(EnhancingQuest), 1);
 
     game.startWith(Adept{.bag = {{ItemId::advanceStone, crystals + 1}}}).tap(RoleButton).tap(EquipmentTab);
     upgradeAndCheckPower(game, breakThrough, [&] { game.expect("青锋剑").expect(enhance).absent(breakThrough); });
