@@ -143,14 +143,12 @@ void UIShenqiLogic::onLevelUp() {
     if (!canPayStep()) return;
     artifacts().levelUp(selectedGroup(), false);
     updateUI(true);
-    playCommonSound("zhuangbeishengji");
 }
 
 void UIShenqiLogic::onStageUp() {
     if (!canPayStep()) return;
     artifacts().stageUp(selectedGroup());
     updateUI(false);
-    playCommonSound("zhuangbeitupo");
     showForGroup<UIShenqiStageUPCompLogic>(selectedGroup());
 }
 
