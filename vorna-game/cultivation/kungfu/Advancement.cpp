@@ -53,6 +53,7 @@ void UIJinjieLogic::onShow() {
     lowerForNotch(*view.topg);
     shortenForNotch(*view.list);
     view.makeFullScreen();
+    view.addRelation(ui::Root::instance(), ui::Relation::Size);
     view.list->onSizeChanged.add(bind(this, &UIJinjieLogic::onResize));
     onResize();
     LayerHouseLogic::instance->model().addChild(component());

@@ -92,11 +92,11 @@ void BoardUnlockKungfuLogic::onButton1() {
 
 void BoardUnlockFailureLogic::onShow() {
     coverScreen(config);
-    model().button1->onClick.add([] { dispose(-1); });
+    model().button1->onClick.add(bind(this, &BoardUnlockFailureLogic::onButton1));
     model().text1->setText(
         fmt::format("通关声望塔{}层\n才能解锁新武功哦！", MartialSystemUtils::curKungfu()->unLockRenown()));
     model().text2->setText(fmt::format("(当前声望塔层数:{}层)", UserSystemUtils::stage()));
-    model().item1->logic()->initItem(Way::tower, [](int) { dispose(-1); });
+    model().item1->logic()->initItem(Way::tower, bind(this, &BoardUnlockFailureLogic::onButton2));
 }
 
 void BoardUplevelKungfuLogic::onShow() {

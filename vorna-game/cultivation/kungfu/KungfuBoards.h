@@ -65,6 +65,9 @@ class BoardUnlockKungfuLogic final
 /// Names the tower floor that the next kungfu waits for, and leads there.
 class BoardUnlockFailureLogic final : public ViewLogic<BoardUnlockFailureLogic, BoardUnlockFailure> {
     void onShow() override;
+    void onButton1() { dispose(-1); }
+    /// After the row has led to the tower.
+    void onButton2(int /*id*/) { dispose(-1); }
 };
 
 struct BoardUplevelKungfuData : IShowData {

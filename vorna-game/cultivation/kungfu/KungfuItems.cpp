@@ -26,13 +26,20 @@ void ItemKungfu_1Logic::initItem(std::string_view icon, int type, int lv) {
 
 void ItemRoomState1Logic::bindEvents(EventBinder& events) {
     logStep("onGetSysRegisters");
-    bindNothing<EventSetCurkungfuData>(events);
-    bindNothing<EventSetKungfuLvData>(events);
-    bindNothing<EventUnlockKungfuData>(events);
+    events.on<EventSetCurkungfuData>(this, &ItemRoomState1Logic::handleSetCurkungfu);
+    events.on<EventSetKungfuLvData>(this, &ItemRoomState1Logic::handleSetCurkungfuLv);
+    events.on<EventUnlockKungfuData>(this, &ItemRoomState1Logic::handleUnlockKungfu);
 }
 
 void ItemRoomState1Logic::onParseFromParent() {
     if (component()->customData) itemType = StringUtils::parseInt(*component()->customData);
+    switch (itemType) {
+        case 1: return initItem1();
+        case 2: return initItem2();
+        case 3: return initItem3();
+        case 4: return initItem4();
+        default: return;
+    }
 }
 
 }  // namespace Vorna

@@ -30,10 +30,26 @@ public:
     int itemType = 1;
     int uplevelNum = 1;
 
+    // What each kind would show, and its level-ups.
+    void initItem1() {}
+    void initItem2() {}
+    void initItem3() {}
+    void initItem4() {}
+    void onUpLevel1() {}
+    void onUpLevel2() {}
+    void onUpLevel3() {}
+    void onUpLevel4() {}
+
 private:
     std::string_view getModelName() const override { return "ItemRoomState1"; }
     void bindEvents(EventBinder& events) override;
     void onParseFromParent() override;
+    void handleSetCurkungfu() { refreshFirstKind(); }
+    void handleSetCurkungfuLv() { refreshFirstKind(); }
+    void handleUnlockKungfu() { refreshFirstKind(); }
+    void refreshFirstKind() {
+        if (itemType == 1) initItem1();
+    }
 };
 
 }  // namespace Vorna
