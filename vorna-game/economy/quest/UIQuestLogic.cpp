@@ -98,8 +98,12 @@ void UIQuestLogic::renderQuest(int index, const Ref<ui::Widget>& row) {
 
 void UIQuestLogic::showChests() {
     const auto rows = chestsOf(questType());
-    int maxNeed = 1;
+    int maxNeed = 0;
     for (const auto& row : rows) maxNeed = std::max(maxNeed, row->needActivity);
+    // When no chest needs any points, they all sit at the start, where their need lies.
+    const auto share = [maxNeed](int need) {
+        return maxNeed > 0 ? static_cast<float>(need) / static_cast<float>(maxNeed) : 0.f;
+    };
 
     ui::Component& track = *content().boxlist;
     track.removeChildren(true);
@@ -108,8 +112,7 @@ void UIQuestLogic::showChests() {
         const Ref<QuestActiveItem> chest = QuestActiveItem::create();
         track.addChild(chest);
         chest->logic()->setData(row);
-        chest->setX(track.width() * static_cast<float>(row->needActivity) / static_cast<float>(maxNeed) -
-                    chest->width() / 2);
+        chest->setX(track.width() * share(row->needActivity) - chest->width() / 2);
         chest->onClick.set(bind(this, &UIQuestLogic::onChest));
         if (!firstShut && quests().getActivityCompNum(row->id) == 0) firstShut = chest;
     }
