@@ -33,6 +33,18 @@ void ItemHouseLogic::bindEvents(EventBinder& events) {
     events.on(this, &ItemHouseLogic::handleSetRedPos);
 }
 
+/// The map of the current house is there with the scene's other pictures, so that the scene shows whole at once.
+void ItemHouseLogic::onPrepare() {
+    preparedLevel = HouseSystemUtils::level();
+    preparedMap = ui::Package::createObject("house", GHouseConfig::getG(preparedLevel)->uiname).as<ui::Component>();
+    if (!preparedMap) return;
+    // Its furniture shows no still picture (`placePiece`), so none is asked for.
+    for (const Ref<ui::Widget>& child : preparedMap->getChildren()) {
+        if (child->customData) child.as<FurnitureWidget>()->icon1->setSource("");
+    }
+    model().housemap->addChild(preparedMap);
+}
+
 void ItemHouseLogic::onShow() {
     initLevel(HouseSystemUtils::level());
     initUnlockBtn();
@@ -44,8 +56,11 @@ void ItemHouseLogic::onShow() {
 
 void ItemHouseLogic::initLevel(int level) {
     itmes.clear();
+    Ref<ui::Component> map = std::exchange(preparedMap, nullptr);
+    if (map && preparedLevel != level) map = nullptr;
+    if (map) model().housemap->removeChild(map);
     for (const auto& layer : {model().housemap, model().backLayer, model().qianLayer}) layer->removeChildren(true);
-    const auto map = ui::Package::createObject("house", GHouseConfig::getG(level)->uiname).as<ui::Component>();
+    if (!map) map = ui::Package::createObject("house", GHouseConfig::getG(level)->uiname).as<ui::Component>();
     model().housemap->addChild(map);
     // A house that has nothing bought yet gets its empty record here.
     const Ref<SDHouseLevelData> bought = HouseSystemUtils::getlevelData(level);

@@ -30,6 +30,7 @@ class ItemHouseLogic final : public ItemLogicOf<ItemHouse> {
     };
 
     void bindEvents(EventBinder& events) override;
+    void onPrepare() override;
     void onShow() override;
 
     void initLevel(int level);
@@ -55,6 +56,9 @@ class ItemHouseLogic final : public ItemLogicOf<ItemHouse> {
     Ref<SkeletonLoader> skeletonloader;
     /// The furniture of the house on show, by id.
     std::map<int, Piece> itmes;
+    /// The map of the house built before the scene shows, and its level.
+    Ref<ui::Component> preparedMap;
+    int preparedLevel = 0;
 };
 
 /// A house control with no behaviour, which no layout uses at present.

@@ -241,7 +241,7 @@ bool havePicturesCome(const Widget& root) {
         if (loader && loader->awaitsExternal()) return false;
     }
     return std::ranges::all_of(root.parts(),
-                               [](const Ref<Widget>& part) { return !part->visible() || havePicturesCome(*part); });
+                               [](const Ref<Widget>& part) { return !part->isShown() || havePicturesCome(*part); });
 }
 
 void keepShownPictures() {

@@ -143,8 +143,9 @@ private:
     Ref<skeleton::SkeletonAnimation> _animation;
 };
 
-/// Whether every picture that `root` shows, in the parts that are visible, can be drawn now: those of packages and
-/// those from outside come some frames after they are asked for.
+/// Whether every picture that `root` shows, in the parts that are shown (not those of a page of a controller that is
+/// not selected), can be drawn now: those of packages and those from outside come some frames after they are asked
+/// for.
 bool havePicturesCome(const Widget& root);
 
 /// A picture that no widget on the screen has shown for this long lets its pixels go from the graphics card, if it

@@ -162,6 +162,29 @@ TEST_F(Views, AViewMadeAheadShowsAtOnceAndHoldsItsPackageOnce) {
     }
 }
 
+/// Made ahead, a view's items start nothing before it opens: none is updated or shown until then, and each is as the
+/// view opens.
+TEST_F(Views, TheItemsOfAViewMadeAheadStartWhenItOpens) {
+    const auto shownButtons = [] {
+        int count = 0;
+        GameC::widget->forEachLogic([&](ALogic& logic) { count += dynamic_cast<Button9Logic*>(&logic) != nullptr; });
+        return count;
+    };
+    const int before = shownButtons();
+    TracedBoard::makeAhead();
+    run(60);
+    EXPECT_EQ(shownButtons(), before);
+    TracedBoard::show();
+    EXPECT_EQ(shownButtons(), before + 1);
+    GameC::widget->forEachLogic([](ALogic& logic) {
+        if (dynamic_cast<Button9Logic*>(&logic)) {
+            EXPECT_TRUE(logic.isEnable);
+        }
+    });
+    TracedBoard::dispose(-1);
+    run(60);
+}
+
 TEST_F(Views, OneClosedWhileLoadingNeverShowsAndHoldsNoPackage) {
     std::optional<bool> shown;
     SystemLoadingLogic::dispose(SystemLoadingLogic::show(nullptr, [&](bool result) { shown = result; }));

@@ -32,6 +32,9 @@ public:
 
     /// Subscribes the handlers, then runs `onShow` and enables the logic.
     virtual void show();
+    /// As an item's model is built: `onPrepare`. Its show follows at once, or when its view opens if the view is made
+    /// ahead.
+    void prepare() { onPrepare(); }
     virtual void doDispose();
     virtual bool IsDisposed() const;
     /// For the model: its parent has applied the layout's settings for this instance.
@@ -55,6 +58,9 @@ public:
 protected:
     /// Names the logic's system-event handlers.
     virtual void bindEvents(EventBinder& /*events*/) {}
+    /// What an item does before its show that no player can see or time: it builds widgets, and the pictures that
+    /// these show are asked for with its view's. No handler, timer, tween, animation or red dot belongs here.
+    virtual void onPrepare() {}
     virtual void onShow() {}
     virtual void onParseFromParent() {}
     virtual void onEnable() {}

@@ -26,7 +26,10 @@ void IModel::onBuilt(ui::Component& self) {
     if (subName == "none") contain("解析UI数据失败，请重新导出UI包", [&] { bindFields(FieldBinder(self)); });
     if (!_itemLogic) return;
     _itemLogic->name = self.name;
-    _itemLogic->show();
+    _itemLogic->prepare();
+    GameC::widget->whenOpened([logic = _itemLogic] {
+        if (!logic->isDisposed()) logic->show();
+    });
 }
 
 void IModel::onPlaced() {
@@ -35,7 +38,11 @@ void IModel::onPlaced() {
 }
 
 void IModel::tellParsedFromParent() {
-    if (_logic && _isParseFromParent && !std::exchange(_isCallParseFromParent, true)) _logic->parsedFromParent();
+    if (!_logic || !_isParseFromParent || std::exchange(_isCallParseFromParent, true)) return;
+    // An item's comes after its show, as it does where the model is not made ahead.
+    GameC::widget->whenOpened([logic = _logic] {
+        if (const Ref<ALogic> alive = logic.lock(); alive && !alive->isDisposed()) alive->parsedFromParent();
+    });
 }
 
 void IModel::onFrame() {

@@ -84,7 +84,14 @@ void WidgetControl::dispose() {
 
 void WidgetControl::addItemLogic(const Ref<ItemLogic>& logic) {
     logic->serialID = getNewSerialID();
-    _itemLogicDict[logic->serialID] = logic;
+    whenOpened([this, logic] {
+        if (!logic->isDisposed()) _itemLogicDict[logic->serialID] = logic;
+    });
+}
+
+void WidgetControl::whenOpened(Action action) {
+    if (_making) return _making->onOpen.push_back(std::move(action));
+    action();
 }
 
 int WidgetControl::addView(const Ref<BaseLogic>& logic, Ref<IShowData> data, ShowOver showOver) {
@@ -174,7 +181,14 @@ void WidgetControl::onAheadPackage(const std::string& modelUUID, const std::shar
     // Its view opened meanwhile, with a model of its own.
     if (found == _ahead.end() || found->second != ahead) return releaseAhead(*ahead);
     const BaseLogic& logic = *ahead->view;
-    ahead->model = ui::Package::createObject(modelUUID).as<BaseModel>();
+    _making = ahead.get();
+    try {
+        ahead->model = ui::Package::createObject(modelUUID).as<BaseModel>();
+    } catch (...) {
+        _making = nullptr;
+        throw;
+    }
+    _making = nullptr;
     if (!ahead->model) {
         _ahead.erase(found);
         return releaseAhead(*ahead);
@@ -191,7 +205,10 @@ Ref<BaseModel> WidgetControl::takeAhead(const BaseLogic& logic) {
     const std::shared_ptr<Ahead> ahead = found->second;
     _ahead.erase(found);
     // The view holds its packages now; one that is not built yet lets them go once they have come.
-    if (ahead->model) releaseAhead(*ahead);
+    if (!ahead->model) return nullptr;
+    releaseAhead(*ahead);
+    // Here, where its model would have been built.
+    for (const Action& action : std::exchange(ahead->onOpen, {})) action();
     return ahead->model;
 }
 

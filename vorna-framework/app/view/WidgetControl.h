@@ -32,6 +32,7 @@ public:
 
     /// Views and items draw from one counter.
     int getNewSerialID() { return _uiGlobalIndex++; }
+    /// From then on the item is updated every frame; one of a model made ahead, once its view opens.
     void addItemLogic(const Ref<ItemLogic>& logic);
     void removeItemLogic(const ItemLogic& logic) { _itemLogicDict.erase(logic.serialID); }
 
@@ -44,6 +45,10 @@ public:
     /// `addView` of a logic with the same model takes that model; one that comes before it is built builds its own.
     /// The logic only names the view: it is not opened.
     void makeAhead(const Ref<BaseLogic>& logic);
+    /// Runs the action now or, for a part of a model that is being made ahead, when its view opens: what its items do
+    /// as they are made (their updates, their show hooks and the timers, tweens, animations and red dots that these
+    /// start) is for the player to see and time, and so waits for the view, to run as it would have as it was made.
+    void whenOpened(Action action);
     /// An id that is not an open top-level view does nothing.
     void removeView(int serialID, bool isImmediately);
     // These close at once every view of the given types, but for those of some classes or ids.
@@ -105,6 +110,8 @@ private:
         int missingPackages = 0;
         Ref<BaseModel> model;
         bool isDecoding = false;
+        /// What its items do as they are made, in that order (`whenOpened`).
+        std::vector<Action> onOpen;
     };
 
     void onAheadPackage(const std::string& modelUUID, const std::shared_ptr<Ahead>& ahead);
@@ -120,6 +127,8 @@ private:
     std::vector<Unseen> _unseen;
     /// By model.
     std::map<std::string, std::shared_ptr<Ahead>> _ahead;
+    /// The one whose model is being built.
+    Ahead* _making = nullptr;
     int _uiGlobalIndex = 1;
     int _frameIndex = -1;
     int _languageSerialID = -1;
