@@ -53,6 +53,43 @@ TEST(Loading, EveryFrameOfTheStartShowsAScreenWithItsPictures) {
     EXPECT_EQ(framesOfMain, 30);
 }
 
+/// Frame by frame from a new player's folder: the frame that fills the bar shows it full, the main screen follows
+/// within a few frames, and the house's price button comes 1,500 ms after the house first shows (a frame is 16 or 17
+/// ms).
+TEST(Loading, TheFullBarShowsAndTheHouseTimesItsPriceFromItsFirstFrame) {
+    Game game;
+    const auto shows = [](const JsonData& screen, std::string_view path, std::string_view text = "") {
+        const JsonData& objects = screen["objects"];
+        for (int i = 0; i < objects.Count(); ++i) {
+            if (objects[i]["path"].ToString().starts_with(path) && objects[i]["text"].ToString().find(text) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::optional<int> fullBar, house;
+    int64_t houseMs = 0, priceMs = 0;
+    for (int frame = 0; frame < 600 && priceMs == 0; ++frame) {
+        const JsonData screen = game.wait(16).run("screen");
+        const int64_t clock = static_cast<int64_t>(screen["clock"]);
+        if (!fullBar && shows(screen, "UILoading/", "100%")) {
+            EXPECT_FALSE(shows(screen, "UIMain/")) << "frame " << frame;
+            fullBar = frame;
+        }
+        if (!house && shows(screen, "UIMain/")) {
+            house = frame;
+            houseMs = clock;
+        }
+        if (shows(screen, "LayerHouse/itemhouse/unlockBtn/unlockBtn/title")) priceMs = clock;
+    }
+    ASSERT_TRUE(fullBar) << "no frame showed the full bar";
+    ASSERT_TRUE(house);
+    EXPECT_GT(*house, *fullBar);
+    EXPECT_LE(*house - *fullBar, 3);
+    ASSERT_NE(priceMs, 0);
+    EXPECT_NEAR(static_cast<double>(priceMs - houseMs), 1500, 34);
+}
+
 TEST(MainMenu, ALockedPageSaysWhatOpensIt) {
     Game game;
     game.startWith([](PlayerData& save) { save.teach->teachIndex = 4; });

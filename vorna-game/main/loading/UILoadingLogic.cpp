@@ -24,7 +24,11 @@ void UILoadingLogic::onUpdate(int dt) {
     if (index < loadtime - mainScreenAheadMs && index + dt >= loadtime - mainScreenAheadMs) UIMainLogic::makeAhead();
     index = std::min(index + dt, loadtime);
     model().loadbar->setValue(index);
-    if (index == loadtime && !std::exchange(isloadover, true)) TimeDriver::instance.callLater(&openMainScreen);
+    if (index == loadtime && !std::exchange(isloadover, true)) {
+        // The frame that fills the bar shows it full, and the main screen opens in the next: a call deferred from this
+        // frame's updates would run before it is drawn, and the screen made ahead would cover the bar at once.
+        TimeDriver::instance.callLater([] { TimeDriver::instance.callLater(&openMainScreen); });
+    }
 }
 
 void UILoadingLogic::openAgeNotice() {
