@@ -83,7 +83,10 @@ struct Triggers : testing::Test {
         executor.construct();
     }
 
-    void TearDown() override { Ctrl::setPrintFunc(nullptr); }
+    void TearDown() override {
+        Ctrl::setPrintFunc(nullptr);
+        VornaSetting::needError = true;
+    }
 
     TriggerConfigData& define(int id, std::string_view events, std::string_view actions,
                               std::string_view conditions = "") {
@@ -145,6 +148,20 @@ TEST_F(Triggers, AnIntArgumentIsStoredInTwoBytes) {
     Source("wait(7)").term()->writeBytesSimple(out);
     const std::vector<uint8_t> bytes = out.getByteArray();
     EXPECT_THAT(std::vector(bytes.end() - 3, bytes.end()), ElementsAre(0x81, 0x4A, 0x47));
+}
+
+TEST_F(Triggers, ACopyReportsAMissingStatementByItsListAndLeavesItMissing) {
+    VornaSetting::needError = false;
+    TriggerConfigData source;
+    source.actions = Source(R"(print("a"))").calls();
+    source.actions.emplace_back();
+    TriggerConfigData copy;
+    copy.copy(source);
+    EXPECT_THAT(log, HasSubstr("fieldName:actionsU"));
+    ASSERT_EQ(copy.actions.size(), 2U);
+    EXPECT_TRUE(copy.actions.at(0)->dataEquals(source.actions.at(0)));
+    EXPECT_NE(copy.actions.at(0), source.actions.at(0));
+    EXPECT_FALSE(copy.actions.at(1));
 }
 
 TEST_F(Triggers, TheTableHasItsNamesTypesAndBodies) {

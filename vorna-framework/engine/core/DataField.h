@@ -55,9 +55,11 @@ struct Place {
     const BaseData& owner;
     std::string_view field;
     bool isElement = false;
+    /// What follows the field's name when one of its elements is empty: "V" while writing, "U" while copying.
+    std::string_view elementMark = "V";
 
-    Place element() const { return {owner, field, true}; }
-    void reportEmpty() const { owner.nullObjError(std::string(field) + (isElement ? "V" : "")); }
+    Place element() const { return {owner, field, true, elementMark}; }
+    void reportEmpty() const { owner.nullObjError(std::string(field) + std::string(isElement ? elementMark : "")); }
 };
 
 struct Writer {

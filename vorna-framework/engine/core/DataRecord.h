@@ -61,7 +61,7 @@ protected:
         if (const auto* source = dynamic_cast<const Self*>(&other)) {
             forEachField([&](auto field) {
                 self().*field.pointer = source->*field.pointer;
-                DataField::unshare(self().*field.pointer, {*this, field.name});
+                DataField::unshare(self().*field.pointer, {*this, field.name, false, "U"});
             });
         }
     }
