@@ -26,9 +26,10 @@ Ref<BaseLogic> viewOf(const ui::Widget* widget) {
     return model ? model->boundLogic().as<BaseLogic>() : nullptr;
 }
 
-/// A label's text or a component's title, without markup.
+/// A label's text, a loader's address, or a component's title, without markup.
 std::string textOf(const ui::Widget* widget) {
     if (const auto* label = as<ui::TextField>(widget)) return label->plainText();
+    if (const auto* loader = as<ui::Loader>(widget)) return loader->url();
     const auto* component = as<ui::Component>(widget);
     return component ? textOf(component->getChild("title").get()) : std::string();
 }

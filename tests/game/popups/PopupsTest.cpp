@@ -71,6 +71,14 @@ TEST_F(Popups, RewardsThatAreOnlyShownFlyAsIconsAndPayNothing) {
     BoardGetpropsLogic::show(rewards, "扫荡所得", nullptr, false);
     run(Second);
     gallery("BoardGetprops-many");
+    // A cell shows its picture, its frame and its count, and no other words.
+    const Ref<ItemGoods> cell = open<BoardGetpropsLogic>()->model().list1->getChildAt<ItemGoods>(1);
+    for (const Ref<ui::Widget>& child : cell->getChildren()) {
+        const auto label = child.as<ui::TextField>();
+        if (label && label != cell->text2) {
+            EXPECT_FALSE(label->isShown() && !label->text().empty()) << label->text();
+        }
+    }
     BoardGetpropsLogic::dispose(-1);
     run(5);
     EXPECT_EQ(flying(), 12);

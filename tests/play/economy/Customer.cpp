@@ -46,13 +46,17 @@ int Wealth::units() const {
 void collect(Game& game, const Wealth& before, int price, Where at) {
     const testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()), "collecting");
     game.until({"BoardGetprops", at}).wait(500);
-    std::map<std::string, std::string> currencies{{"金币", "0"}, {"钻石", "0"}, {"活跃度", ""}, {"转盘券", ""}};
+    // The cells are told apart by their pictures.
+    std::map<std::string, std::string> currencies{{"ui://Common/gold", "0"},
+                                                  {"ui://Common/diamond", "0"},
+                                                  {"ui://Common/icon_activity", ""},
+                                                  {"ui://Common/icon_ticket", ""}};
     int units = 0;
     for (int i = 0; game.sees("BoardGetprops/list1/" + std::to_string(i)); ++i) {
         const std::string cell = "BoardGetprops/list1/" + std::to_string(i);
-        const std::string name = game.text(cell + "/namelb"), count = game.text(cell + "/text2");
-        if (currencies.contains(name)) {
-            currencies[name] = count;
+        const std::string icon = game.text(cell + "/loader1"), count = game.text(cell + "/text2");
+        if (currencies.contains(icon)) {
+            currencies[icon] = count;
         } else {
             units += std::stoi(count);
         }
@@ -60,8 +64,9 @@ void collect(Game& game, const Wealth& before, int price, Where at) {
     game.back().untilGone({"BoardGetprops", at}).wait(2000);
 
     const Wealth after(game);
-    EXPECT_EQ(NumberExtension::ToLargeNum(after.gold - before.gold), currencies["金币"]);
-    EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger(after.diamonds - before.diamonds + price)), currencies["钻石"]);
+    EXPECT_EQ(NumberExtension::ToLargeNum(after.gold - before.gold), currencies["ui://Common/gold"]);
+    EXPECT_EQ(NumberExtension::ToLargeNum(BigInteger(after.diamonds - before.diamonds + price)),
+              currencies["ui://Common/diamond"]);
     EXPECT_EQ(after.units() - before.units(), units);
 }
 

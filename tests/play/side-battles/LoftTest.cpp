@@ -33,13 +33,13 @@ Callback<void(PlayerData&)> onFloor(int difficulty, int number) {
 
 Game& beginFloor(Game& game, int number) { return game.tap(floorButton(number)).tap(FirstCard).tap(Fight); }
 
-/// Each cell of the rewards popup, by name.
+/// Each cell of the rewards popup, by its picture.
 std::map<std::string, std::string> rewardsShown(Game& game) {
     std::map<std::string, std::string> shown;
     game.until(RewardPopup).wait(600);
     for (int i = 0; game.sees(fmt::format("{}/list1/{}", RewardPopup, i)); ++i) {
         const std::string cell = fmt::format("{}/list1/{}", RewardPopup, i);
-        shown[game.text(cell + "/namelb")] += game.text(cell + "/text2");
+        shown[game.text(cell + "/loader1")] += game.text(cell + "/text2");
     }
     return shown;
 }
@@ -82,7 +82,8 @@ TEST(Loft, SweepsSpendTheDaysAttemptsAndLeaveNoRunBehind) {
     game.tap(Building).gallery("UILouEnter");
     closeRewards(game.tap(attempt(1))).tap("UILouEnter/pan0/closebtn").tap(Building).expect("UILouEnter");
     // One cell for each kind of stone, with what all ten floors gave.
-    EXPECT_THAT(rewardsShown(game.tap(attempt(2))), ElementsAre(Pair("强化石", "20"), Pair("突破石", "2")));
+    EXPECT_THAT(rewardsShown(game.tap(attempt(2))),
+                ElementsAre(Pair("ui://Common/item_advance_stone", "2"), Pair("ui://Common/item_enhance_stone", "20")));
     closeRewards(game);
     EXPECT_EQ(held(game, EnhanceStone), 30);
     game.ad("skip").watch(attempt(1)).absent(RewardPopup);

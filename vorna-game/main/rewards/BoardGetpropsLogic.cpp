@@ -70,8 +70,6 @@ RewardList BoardGetpropsLogic::displayList() {
 void BoardGetpropsLogic::addCell(const RewardInfo& reward) {
     const Ref<ItemGoods> cell = model().list1->addItemFromPool<ItemGoods>();
     cell->logic()->initItem(reward, &onItem);
-    cell->namelb->setText(reward.name());
-    cell->namelb->setVisible(true);
 }
 
 void BoardGetpropsLogic::fitBoardToRows() {
