@@ -29,7 +29,9 @@ TEST(Practice, AKungfuWaitsForItsTowerFloor) {
     Game game;
     game.startWith(Household{.kungfu = 16, .level = 0, .floors = 23, .gold = Fortune});
     game.tap(Learn).gallery("BoardUnlockFailure").expect("通关声望塔24层").expect("当前声望塔层数:24层");
-    game.tap("前往").untilGone("BoardUnlockFailure");
+    // A tap on its dim leaves it, and the back key closes it.
+    game.tap({375, 1250}).expect("BoardUnlockFailure").back().absent("BoardUnlockFailure");
+    game.tap(Learn).tap("前往").untilGone("BoardUnlockFailure");
     EXPECT_EQ(levelOf(game, 16), 0);
     EXPECT_LE(spentOf(game, Fortune), 0);
 }

@@ -30,7 +30,8 @@ Game& giveUp(Game& game) { return game.tap("UIDati/closebtn").tap("UIPanel5/okbt
 TEST(Boat, EveryAnswerPaysAndAPerfectQuizAddsHairpins) {
     Game game;
     visit(game.startWith(&outfit), "tingbtn").expect("上船喝杯茶").gallery("UIChuan");
-    game.tap("UIChuan/button2").expect("画舫主人").tap("UIPanel4/pan0/pan0/closebtn");
+    // The back key and a tap on the dim leave the note open.
+    game.tap("UIChuan/button2").expect("画舫主人").back().tap({375, 1250}).tap("UIPanel4/pan0/pan0/closebtn");
     game.tap(Start).wait(300);
     for (const bool isRight : {true, false, true}) reply(game, isRight);
     game.expect("答题进度：4/5").expect("已答对：2题").gallery("UIDati");

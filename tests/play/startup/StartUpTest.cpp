@@ -94,18 +94,21 @@ TEST_F(StartUp, EndsWithoutTouchingTheSaveWhenTheTablesAreBad) {
 
 TEST_F(StartUp, AsksForTheAgreementUntilItIsGiven) {
     setSetting("privacy", true);
-    const auto answer = [&](std::string_view button) {
+    const auto answer = [&](const std::string& command) {
         launch();
         EXPECT_TRUE(succeeds(R"(until "用户协议和隐私政策")"));
         EXPECT_TRUE(succeeds("wait 1000"));
         send("shot gallery/SystemMessage.png");
-        send(fmt::format("tap SystemMessage/{}", button));
+        send(command);
     };
-    answer("cancelBtn");
-    EXPECT_TRUE(runUntilLogged("vorna exit"));
-    EXPECT_FALSE(fs::exists(saveFile));
+    // The back key and a tap on the dim around it decline, as the left button does.
+    for (const char* decline : {"tap SystemMessage/cancelBtn", "key escape", "tap 20,40"}) {
+        answer(decline);
+        EXPECT_TRUE(runUntilLogged("vorna exit")) << decline;
+        EXPECT_FALSE(fs::exists(saveFile));
+    }
 
-    answer("confirmBtn");
+    answer("tap SystemMessage/confirmBtn");
     EXPECT_TRUE(runUntilLogged("游戏开始"));
     start();
 }
