@@ -31,7 +31,7 @@ TableInfo::Rows configRows(Table& table) {
 
 void installTables(TableSource& source, bool merge) {
     for (auto& [name, table] : source.tables) {
-        if (!table.blocks.empty()) table.info.install(configRows(table), merge);
+        if (!table.blocks.empty()) table.info.install(configRows(table), 0, merge);
     }
     Vorna::registerDataModule();
     VornaEngine::AssemblyControl::init();

@@ -13,7 +13,7 @@
 namespace Vorna {
 namespace {
 
-/// An array table takes memory for every id up to its highest, so a file may not ask for more than this.
+/// An array table takes memory for every slot of its length, so no file gets more than this, nor an id beyond it.
 constexpr int longestArray = 1 << 20;
 
 const TableInfo& tableOf(int type) {
@@ -24,16 +24,15 @@ const TableInfo& tableOf(int type) {
 
 int arrayIndexOf(BaseConfig& row) { return *std::get<int*>(row.columns().front().value); }
 
-void writeTable(BytesWriteStream& stream, const TableInfo& table, const TableInfo::Rows& rows) {
+void writeTable(BytesWriteStream& stream, const TableInfo& table, const TableInfo::Rows& rows, int arrayLength) {
     if (table.kind == TableInfo::Kind::Record) {
         (rows.empty() ? table.newRow() : rows.front())->writeBytesSimple(stream);
         return;
     }
     stream.writeLen(static_cast<int>(rows.size()));
     if (table.kind == TableInfo::Kind::Array) {
-        int length = 0;
-        for (const auto& row : rows) length = std::max(length, arrayIndexOf(*row) + 1);
-        stream.writeLen(length);
+        for (const auto& row : rows) arrayLength = std::max(arrayLength, arrayIndexOf(*row) + 1);
+        stream.writeLen(arrayLength);
     }
     for (const auto& row : rows) row->writeBytesSimple(stream);
 }
@@ -65,11 +64,17 @@ void GConfigReadData::readBytesOne(int type, BytesReadStream& stream) {
         }
     }
     _rows[type] = std::move(rows);
+    if (isArray) _arrayLengths[type] = arrayLength;
 }
 
-void GConfigReadData::setToConfigOne(int type) { tableOf(type).install(_rows.at(type), false); }
+int GConfigReadData::arrayLengthOf(int type) const {
+    const auto length = _arrayLengths.find(type);
+    return length == _arrayLengths.end() ? 0 : length->second;
+}
 
-void GConfigReadData::addToConfigOne(int type) { tableOf(type).install(_rows.at(type), true); }
+void GConfigReadData::setToConfigOne(int type) { tableOf(type).install(_rows.at(type), arrayLengthOf(type), false); }
+
+void GConfigReadData::addToConfigOne(int type) { tableOf(type).install(_rows.at(type), arrayLengthOf(type), true); }
 
 void GConfigReadData::refreshDataOne(int type) {
     for (const auto& row : _rows.at(type)) row->refresh();
@@ -80,6 +85,7 @@ void GConfigReadData::afterReadConfigAllOne(int type) { tableOf(type).afterReadC
 void GConfigReadData::setRows(int type, TableInfo::Rows rows) {
     if (!_rows.contains(type)) _list.push_back(tableOf(type).id);
     _rows[type] = std::move(rows);
+    _arrayLengths.erase(type);
 }
 
 std::vector<uint8_t> GConfigReadData::toFile() const {
@@ -90,7 +96,7 @@ std::vector<uint8_t> GConfigReadData::toFile() const {
     for (int type : _list) {
         stream.clearBooleanPos();
         stream.writeShort(type);
-        writeTable(stream, tableOf(type), _rows.at(type));
+        writeTable(stream, tableOf(type), _rows.at(type), arrayLengthOf(type));
     }
     if (CommonSetting::configNeedCompress) stream.compress();
     return stream.getByteArray();

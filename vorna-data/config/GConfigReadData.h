@@ -17,7 +17,8 @@ struct TableInfo {
     std::string_view name;
     Kind kind;
     Ref<BaseConfig> (*newRow)();
-    void (*install)(const Rows& rows, bool merge);
+    /// An array table is made `arrayLength` long, or longer where its rows need it; other tables ignore the length.
+    void (*install)(const Rows& rows, int arrayLength, bool merge);
     void (*afterReadConfigAll)();
 };
 
@@ -40,8 +41,12 @@ private:
     void addToConfigOne(int type) override;
     void refreshDataOne(int type) override;
     void afterReadConfigAllOne(int type) override;
+    /// 0 for a table that the file did not give a length.
+    int arrayLengthOf(int type) const;
 
     std::map<int, TableInfo::Rows> _rows;
+    /// The length of each array table as its file gave it.
+    std::map<int, int> _arrayLengths;
 };
 
 }  // namespace Vorna

@@ -19,8 +19,8 @@ const auto& keyOf(const Row& row) {
 }
 
 template <class Row>
-void installTable(const TableInfo::Rows& rows, bool merge) {
-    typename Row::Dic dic(isArrayTable<Row> ? 0 : static_cast<int>(rows.size()));
+void installTable(const TableInfo::Rows& rows, int arrayLength, bool merge) {
+    typename Row::Dic dic(isArrayTable<Row> ? arrayLength : static_cast<int>(rows.size()));
     for (const auto& any : rows) {
         const auto row = any.as<const Row>();
         if constexpr (isArrayTable<Row>) {
@@ -33,7 +33,7 @@ void installTable(const TableInfo::Rows& rows, bool merge) {
     merge ? Row::addGDic(dic) : Row::setGDic(std::move(dic));
 }
 
-void installGlobal(const TableInfo::Rows& rows, bool merge) {
+void installGlobal(const TableInfo::Rows& rows, int /*arrayLength*/, bool merge) {
     if (merge) return;
     GGlobal::readFromData(rows.empty() ? GGlobalReadData() : *rows.front().as<GGlobalReadData>());
     GGlobal::afterReadConfig();
