@@ -132,7 +132,7 @@ TEST_F(Config, AReloadReplacesItsTablesAndIndexesAndLeavesTheOthers) {
     EXPECT_EQ(GSignConfig::getG(-3)->reward, 2);
 }
 
-TEST_F(Config, TheTowerIndexSkipsAMissingEventAndForgetsOldFloors) {
+TEST_F(Config, TheIndexesSkipAMissingEventAndForgetOldFloorsAndEvents) {
     Tables::fromText("[Event]\n|id|type|num\n|1|7|11\n[TowerReputation]\n|id|unlocknum\n|4|99, 1").install();
     EXPECT_EQ(GTowerConfigEx::floorOf(7, 11), 4);
     EXPECT_EQ(GTowerConfigEx::floorOf(7, 0), 0);
@@ -141,6 +141,9 @@ TEST_F(Config, TheTowerIndexSkipsAMissingEventAndForgetsOldFloors) {
 
     Tables::fromText("[TowerReputation]\nid = 4").install();
     EXPECT_EQ(GTowerConfigEx::floorOf(7, 11), 0);
+    Tables::fromText("[Event]\n|id|type|num\n|2|7|12").install();
+    EXPECT_FALSE(GEventConfigEx::configs.get(7).contains(11));
+    EXPECT_EQ(GEventConfigEx::configs.get(7).get(12)->id, 2);
 }
 
 TEST_F(Config, AHotFixMergesRowsAndABadOneChangesNothing) {
@@ -167,9 +170,21 @@ TEST_F(Config, AHotFixOfNoBytesDoesNothingButOneOfEmptyBytesIsRefused) {
     EXPECT_FALSE(VornaSetup::exited());
 }
 
-TEST_F(Config, AnArrayMayBeLongerThanTheFile) {
+TEST_F(Config, AnArrayIsAsLongAsItsFileSaysWhateverItsRows) {
     EXPECT_TRUE(load(adPointFile(5000, 4000)));
     EXPECT_TRUE(GAdvertTypeConfig::getG(4000));
+    EXPECT_EQ(GAdvertTypeConfig::getGDic().size(), 5000U);
+
+    const Bytes file = adPointFile(30, 4);
+    EXPECT_TRUE(load(file));
+    EXPECT_EQ(GAdvertTypeConfig::getGDic().size(), 30U);
+    EXPECT_FALSE(GAdvertTypeConfig::getG(29) || GAdvertTypeConfig::getG(30));
+
+    BytesReadStream stream(BytesUtils::uncompressByteArr(file));
+    stream.setPosition(8);
+    GConfigReadData data;
+    data.readBytes(stream);
+    EXPECT_EQ(data.toFile(), file);
 }
 
 TEST_F(Config, AFileCutShortAnywhereIsRefusedEvenWhenErrorsDoNotThrow) {
