@@ -51,7 +51,12 @@ void CurrencySystemUtils::reduceCurrency(ECurrencyType type, const BigInteger& n
 }
 
 void CurrencySystemUtils::setCurrencyNum(ECurrencyType type, const BigInteger& num, Tag tag) {
-    if (const BigInteger change = num - getCurrencyNum(type); !change.isZero()) addCurrency(type, change, tag);
+    const BigInteger current = getCurrencyNum(type);
+    if (num > current) {
+        addCurrency(type, num - current, tag);
+    } else if (num < current) {
+        reduceCurrency(type, current - num, tag);
+    }
 }
 
 int64_t CurrencySystemUtils::addCurrencyPackage(ECurrencyType type, bool isAdd, const BigInteger& num, Tag tag) {
