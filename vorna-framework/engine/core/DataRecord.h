@@ -7,6 +7,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <tuple>
+
 namespace VornaEngine {
 
 /// Gives a record both binary forms, copies, comparison and its dump, all from its list of public members. The order of
@@ -17,6 +19,10 @@ namespace VornaEngine {
 ///         int x = 0;
 ///         BOOST_DESCRIBE_CLASS(PointData, (), (x), (), ())
 ///     };
+///
+/// A record whose fields travel in another order than it lists them names every field once in that order:
+///
+///     static constexpr auto wireOrder() { return std::tuple(&PointData::y, &PointData::x); }
 template <class Self, class Base = BaseData>
 class DataRecord : public Base {
 public:
@@ -103,12 +109,34 @@ private:
         boost::mp11::mp_for_each<boost::describe::describe_members<Self, boost::describe::mod_public>>(visit);
     }
 
+    /// The fields in the order of the binary forms.
+    template <class F>
+    static void forEachWireField(F&& visit) {
+        if constexpr (requires { Self::wireOrder(); }) {
+            using Fields = boost::describe::describe_members<Self, boost::describe::mod_public>;
+            static_assert(std::tuple_size_v<decltype(Self::wireOrder())> == boost::mp11::mp_size<Fields>::value,
+                          "the wire order names every field");
+            std::apply([&](auto... pointers) { (visitField(pointers, visit), ...); }, Self::wireOrder());
+        } else {
+            forEachField(visit);
+        }
+    }
+
+    template <class Pointer, class F>
+    static void visitField(Pointer pointer, F& visit) {
+        forEachField([&](auto field) {
+            if constexpr (std::is_same_v<std::remove_cv_t<decltype(field.pointer)>, Pointer>) {
+                if (field.pointer == pointer) visit(field);
+            }
+        });
+    }
+
     void writeFields(DataField::Writer writer) {
-        forEachField([&](auto field) { writer.write(self().*field.pointer, {*this, field.name}); });
+        forEachWireField([&](auto field) { writer.write(self().*field.pointer, {*this, field.name}); });
     }
 
     void readFields(DataField::Reader reader) {
-        forEachField([&](auto field) { reader.read(self().*field.pointer); });
+        forEachWireField([&](auto field) { reader.read(self().*field.pointer); });
     }
 };
 
