@@ -20,7 +20,8 @@ struct DyBattleData final : PooledRecord<DyBattleData, BaseDynamicData> {
 /// A pooled record that can also be looked up in `GameC::data`, once a creator is registered there for its type.
 template <int type>
 struct SharedDynamicData final : PooledRecord<SharedDynamicData<type>, BaseDynamicData> {
-    SharedDynamicData() : PooledRecord<SharedDynamicData, BaseDynamicData>(type) {}
+    /// The number is not used: the record always takes its own type. Its pool makes records with 0.
+    explicit SharedDynamicData(int /*type*/ = 0) : PooledRecord<SharedDynamicData, BaseDynamicData>(type) {}
 
     static Ref<SharedDynamicData> shareData() { return GameC::data->getShareData<SharedDynamicData>(type); }
     static void clearShareData() { GameC::data->clearShareData(type); }
