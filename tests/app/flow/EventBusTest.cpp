@@ -10,7 +10,7 @@ namespace Vorna {
 
 namespace {
 
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
 
 std::vector<std::string> calls;
 
@@ -138,6 +138,21 @@ TEST_F(EventBus, SystemsGetTheirRecordAndRunInWalkOrderUntilDisposed) {
     run(100);
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_EQ(save().counter->count, 15);
+}
+
+// A handler takes an event record by its type, so a wrong parameter cannot be bound; of two for one event the last
+// holds.
+TEST_F(EventBus, AnOwnerKeepsTheLastHandlerItBindsForAnEvent) {
+    const auto stage = make<BaseSystemEventControl>();
+    stage->init();
+    EventBinder events;
+    events.put(Ping::evtKey, [] { calls.emplace_back("first"); });
+    events.put(Ping::evtKey, [] { calls.emplace_back("second"); });
+    events.subscribe(stage);
+    stage->dispatchEvt(Ping::evtKey, *Ping::create(), nullptr);
+    EXPECT_THAT(takeCalls(), ElementsAre("second"));
+    EXPECT_THAT(log(), Not(HasSubstr("重复注册")));
+    events.unsubscribe();
 }
 
 TEST_F(EventBus, ASceneHearsEventsWhilePausedAndLeavesNoHandlerBehind) {

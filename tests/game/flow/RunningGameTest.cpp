@@ -150,6 +150,22 @@ TEST_F(Audio, ASoundIsNotDoubledWithinFifteenMilliseconds) {
     EXPECT_EQ(playingSounds(), before);
 }
 
+// The player's sound volume holds from the first UI sound after a start, not only once the slider moves.
+TEST_F(Audio, TheStoredSoundVolumeHoldsFromTheFirstUISound) {
+    MainC::save->setInt(LocalSaveType::SoundVolume, 200);
+    const auto restarted = make<AudioControl>();
+    restarted->init();
+    restarted->playUISound(piece);
+    run(30);
+    std::vector<float> volumes;
+    for (const auto& object : platform::Scene::roots()) {
+        const auto source = object->getComponent<platform::AudioSource>();
+        if (object->name == "uiSoundObj" && source->clip()) volumes.push_back(source->volume());
+    }
+    EXPECT_THAT(volumes, testing::ElementsAre(testing::FloatEq(0.2f)));
+    restarted->dispose();
+}
+
 TEST_F(Audio, ABattleSoundRemovesItsObjectWhenItsClipHasPlayed) {
     LoadControl::loadOne(piece, [] {});
     run(30);

@@ -76,6 +76,7 @@ AudioControl::~AudioControl() = default;
 void AudioControl::init() {
     _sources->musicLoadTool.completeCall = bind(this, &AudioControl::onMusicLoaded);
     _sources->uiSoundLoadTool.completeCall = bind(this, &AudioControl::onUISoundLoaded);
+    // Read first, so that the sources start at the player's volumes: the UI sound has no other moment to take its own.
     readSettings();
     _sources->music = makeSource("musicObj", _musicVolume, true);
     _sources->uiSound = makeSource("uiSoundObj", _soundVolume, false);
