@@ -52,7 +52,8 @@ struct RealWindow : testing::Test {
         display.xdotool({"windowfocus", "--sync", window});
     }
 
-    /// The frames run and those that showed anything anew, as the window logs them.
+    /// The frames run and those that showed anything anew, as the window logs them. It answers between two frames, once
+    /// it has taken the signals and events that came before this.
     std::pair<int64_t, int64_t> framesAndShown() {
         const auto logged = [&] {
             const Bytes bytes = readFile(log / "window.log").value_or(Bytes());
@@ -60,7 +61,8 @@ struct RealWindow : testing::Test {
         };
         const size_t before = logged().size();
         game.signal(SIGUSR1);
-        for (int waited = 0; waited < 2000; waited += 5) {
+        // Only so long, however busy the machine.
+        for (int waited = 0; waited < 20'000; waited += 5) {
             const std::string added = logged().substr(before);
             const size_t at = added.rfind("frames: ");
             if (at != std::string::npos && added.find('\n', at) != std::string::npos) {
@@ -71,6 +73,14 @@ struct RealWindow : testing::Test {
         }
         ADD_FAILURE() << "the window does not say how many frames it has run";
         return {};
+    }
+
+    /// Until the window has run that many frames more: then what it took before this has been drawn, shown and
+    /// counted (a frame's picture is counted in the next frame).
+    void awaitFrames(int64_t frames) {
+        const int64_t until = framesAndShown().first + frames;
+        while (!HasFailure() && framesAndShown().first < until) {
+        }
     }
 
     Way way;
@@ -89,11 +99,11 @@ Image drawnWithNoDisplay(std::vector<std::string> sizeAndMark = {}) {
     return Image::decode(readFile(folder / "scene.png").value());
 }
 
-/// What the display shows from its top left corner, as large as `expected`.
-void expectShows(const VirtualDisplay& display, const Image& expected) {
-    // Until the frames after the last event have been shown.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const Image shown = display.capture();
+/// What the display shows from its top left corner, as large as `expected`, once the frames after what the window
+/// has taken have been shown.
+void expectShows(RealWindow& window, const Image& expected) {
+    window.awaitFrames(2);
+    const Image shown = window.display.capture();
     ASSERT_GE(shown.width, expected.width);
     ASSERT_GE(shown.height, expected.height);
     // A window's rows run the other way, so a pixel whose centre lies exactly on an edge may fall to the other side.
@@ -118,22 +128,22 @@ Image withBars(const Image& screen, int width, int height) {
 }
 
 /// The square of one tap goes and that of the next comes: only those parts of the window are drawn and shown.
-void expectShowsTheLastOfTwoTaps(const VirtualDisplay& display, Process& game) {
-    display.xdotool({"mousemove", "100", "300", "click", "1"});
-    EXPECT_EQ(game.readLine(), "tap 100 300");
-    display.xdotool({"mousemove", "300", "620", "click", "1"});
-    EXPECT_EQ(game.readLine(), "tap 300 620");
-    expectShows(display, drawnWithNoDisplay({"450", "800", "300", "620"}));
+void expectShowsTheLastOfTwoTaps(RealWindow& window) {
+    window.display.xdotool({"mousemove", "100", "300", "click", "1"});
+    EXPECT_EQ(window.game.readLine(), "tap 100 300");
+    window.display.xdotool({"mousemove", "300", "620", "click", "1"});
+    EXPECT_EQ(window.game.readLine(), "tap 300 620");
+    expectShows(window, drawnWithNoDisplay({"450", "800", "300", "620"}));
 }
 
 /// Narrower than the game, the window shows it between bars, drawn whole once and then where it changed.
-void expectsBarsOnceResized(const VirtualDisplay& display, Process& game, const std::string& window) {
-    display.xdotool({"windowsize", window, "450", "500"});
-    EXPECT_EQ(game.readLine(), "size 281 500");
-    expectShows(display, withBars(drawnWithNoDisplay({"281", "500"}), 450, 500));
-    display.xdotool({"mousemove", "144", "250", "click", "1"});
-    EXPECT_EQ(game.readLine(), "tap 60 250");
-    expectShows(display, withBars(drawnWithNoDisplay({"281", "500", "60", "250"}), 450, 500));
+void expectsBarsOnceResized(RealWindow& window) {
+    window.display.xdotool({"windowsize", window.window, "450", "500"});
+    EXPECT_EQ(window.game.readLine(), "size 281 500");
+    expectShows(window, withBars(drawnWithNoDisplay({"281", "500"}), 450, 500));
+    window.display.xdotool({"mousemove", "144", "250", "click", "1"});
+    EXPECT_EQ(window.game.readLine(), "tap 60 250");
+    expectShows(window, withBars(drawnWithNoDisplay({"281", "500", "60", "250"}), 450, 500));
 }
 
 /// Each way that this machine's window system offers, on the renderer that it has, and as on a graphics card.
@@ -148,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Window, EachWay,
                                          Way{"EglDamaged", {"--hardware"}, true, "swapped with what changed"}),
                          [](const testing::TestParamInfo<Way>& info) { return info.param.name; });
 
-TEST_P(EachWay, ShowsWhatIsDrawnWithNoDisplay) { expectShows(display, drawnWithNoDisplay()); }
+TEST_P(EachWay, ShowsWhatIsDrawnWithNoDisplay) { expectShows(*this, drawnWithNoDisplay()); }
 
 /// Shown again after the window system had it hidden, from the picture that the window keeps.
 TEST_P(EachWay, ShowsItsPictureAgainOnceMappedAgain) {
@@ -156,19 +166,20 @@ TEST_P(EachWay, ShowsItsPictureAgainOnceMappedAgain) {
     EXPECT_EQ(game.readLine(), "pause");
     display.xdotool({"windowmap", window});
     EXPECT_EQ(game.readLine(), "resume");
-    expectShows(display, drawnWithNoDisplay());
+    expectShows(*this, drawnWithNoDisplay());
 }
 
 /// Also where a back buffer was swapped away between the two taps: it is brought up to date with both.
-TEST_P(EachWay, ShowsWhatChangedWhereItChanged) { expectShowsTheLastOfTwoTaps(display, game); }
+TEST_P(EachWay, ShowsWhatChangedWhereItChanged) { expectShowsTheLastOfTwoTaps(*this); }
 
-TEST_P(EachWay, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(display, game, window); }
+TEST_P(EachWay, ShowsTheGameBetweenBarsOnceResized) { expectsBarsOnceResized(*this); }
 
 /// The scene is still, so after the first frames nothing is shown again, however many frames run.
 TEST_P(EachWay, ShowsNoFrameInWhichNothingChanged) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The first frames, and any that the focus brings.
+    awaitFrames(10);
     const auto [frames, shown] = framesAndShown();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    awaitFrames(10);
     const auto [framesLater, shownLater] = framesAndShown();
     EXPECT_GT(framesLater, frames + 5);
     EXPECT_EQ(shownLater, shown);
@@ -213,16 +224,18 @@ TEST_F(RealWindow, QuitsOnSigtermEvenWhileMinimised) {
 /// from them: here the tap's square of 60 x 60 pixels, drawn at one place and then at another, changes three squares
 /// of pixels, and each of the two frames that drew them redrew at least the squares that they changed.
 TEST_P(EachWay, CountsWhatItsFramesChangedFromTheShownPictures) {
+    // Counting from the frame after the one that answers, which comes before the first tap, to a frame after the one
+    // that counts the second tap's picture.
     game.signal(SIGUSR2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    framesAndShown();
     display.xdotool({"mousemove", "100", "300", "click", "1"});
     EXPECT_EQ(game.readLine(), "tap 100 300");
     display.xdotool({"mousemove", "300", "620", "click", "1"});
     EXPECT_EQ(game.readLine(), "tap 300 620");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    awaitFrames(2);
     game.signal(SIGUSR2);
     std::string line;
-    for (int waited = 0; waited < 5000 && line.find(" pixels ") == std::string::npos; waited += 10) {
+    for (int waited = 0; waited < 20'000 && line.find(" pixels ") == std::string::npos; waited += 10) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const std::string logged(asText(readFile(log / "window.log").value_or(Bytes())));
         if (const size_t at = logged.find("frame changes:"); at != std::string::npos) {
@@ -235,7 +248,8 @@ TEST_P(EachWay, CountsWhatItsFramesChangedFromTheShownPictures) {
               4)
         << line;
     constexpr long Square = 60 * 60;
-    EXPECT_GT(frames, 10);
+    // At least the first tap's frame, the second's, and the one that counted it; more on an idle machine.
+    EXPECT_GE(frames, 3);
     EXPECT_EQ(pixels, 450 * 800);
     EXPECT_NEAR(changed, 3 * Square, Square / 10);
     EXPECT_GE(redrawn, changed);
