@@ -55,6 +55,9 @@ int64_t Clock::elapsedUs() {
 
 int Clock::tickCount() { return static_cast<int>(elapsedUs() / 1000 + tickOffset); }
 double Clock::secondsSinceStart() { return static_cast<double>(elapsedUs()) / 1e6; }
+double Clock::frameStartSeconds() {
+    return lastFrameUs < 0 ? secondsSinceStart() : static_cast<double>(lastFrameUs) / 1e6;
+}
 float Clock::deltaTime() { return frameSeconds; }
 
 void Clock::setManual(int64_t unixMs) {

@@ -16,6 +16,8 @@ struct Clock {
     /// A millisecond counter that wraps; take differences on the low 32 bits.
     static int tickCount();
     static double secondsSinceStart();
+    /// `secondsSinceStart` as it was when this frame began; the same for everything that happens in the frame.
+    static double frameStartSeconds();
 
     /// Seconds between the last frame and this one; at most 1/3, so animations do not leap after a stall.
     static float deltaTime();

@@ -12,9 +12,11 @@
 #include "vorna-game/app/GWidgetControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/UIMainLogic.h"
+#include "vorna-game/main/city/LayerLifeLogic.h"
 #include "vorna-game/main/common/MessageBoxes.h"
 #include "vorna-game/main/loading/UILoadingLogic.h"
 #include "vorna-game/main/settings/UISettingLogic.h"
+#include "vorna-platform/engine/Clock.h"
 #include "vorna-platform/engine/Input.h"
 #include "vorna-platform/engine/Screen.h"
 #include "vorna-platform/render/Texture.h"
@@ -350,6 +352,34 @@ struct StartEvents : RunningGame {
 TEST_F(StartEvents, TheStartsEventsComeInOrderAndTheMainScreenAfterThem) {
     runToMainScreen();
     EXPECT_THAT(sent, testing::ElementsAre("init 0", "init 1", "login", "init 2"));
+}
+
+TEST_F(Views, TheStreetCoastsAtTheSpeedOfItsFramesHoweverLongTheirMovesTakeToHandle) {
+    using platform::InputEvent;
+    UIMainLogic::selectPage(MainPage::life);
+    run(30);
+    const Ref<ui::Widget> street = LayerLifeLogic::instance.lock()->model().qian;
+    // Each move takes a moment to handle, as it does on a device.
+    const Callback<void(ui::Event&)> slowly = [](ui::Event&) { platform::Clock::advanceUs(200); };
+    ui::Stage::onTouchMove.add(slowly);
+    const auto pointer = [](InputEvent::Type type, float x) {
+        platform::Input::post({.type = type, .position = {x, 600}});
+    };
+    pointer(InputEvent::Type::PointerDown, 400);
+    run(1);
+    for (const float x : {396.0f, 392.0f}) {
+        pointer(InputEvent::Type::PointerMove, x);
+        run(1);
+    }
+    // A move, and a lift a pixel further on, in one frame: the lift moves the finger too.
+    pointer(InputEvent::Type::PointerMove, 391);
+    pointer(InputEvent::Type::PointerUp, 390);
+    run(1);
+    const float released = street->x();
+    run(120);
+    ui::Stage::onTouchMove.remove(slowly);
+    EXPECT_LT(released - street->x(), 100) << "a fling of the last pixel over a fifth of a millisecond";
+    EXPECT_LT(street->x(), released);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void LayerLifeLogic::onTouchBegin(ui::Event& touch) {
 void LayerLifeLogic::onTouchMoveFun(ui::Event& touch) {
     if (!moving) return;
     const platform::Vec2 finger = model().rootToLocal(touch.position);
-    const double now = Clock::secondsSinceStart();
+    // Moves that arrive in one frame share its time, and only the first of them measures the speed.
+    const double now = Clock::frameStartSeconds();
     moveStrip(startPos.x + finger.x - startTouchPos.x);
     if (lastTime && now > *lastTime) speed = (finger - lastTouchPos) / static_cast<float>(now - *lastTime);
     lastTouchPos = finger;
