@@ -125,6 +125,9 @@ TEST(Moving, IsPaidOnceWhenTheCartArrives) {
     EXPECT_EQ(game.text("LayerHouse/progressbar2"), "0/12");
     game.gallery("LayerHouse").restart();
     EXPECT_EQ(game.player()->house->level, 2);
+    // The new house's record is there from the moment it is shown, though nothing in it is bought.
+    ASSERT_TRUE(game.player()->house->levels.contains(2));
+    EXPECT_TRUE(game.player()->house->levels.get(2)->locks.isEmpty());
     EXPECT_EQ(diamonds(game), 1000 - price);
 }
 
