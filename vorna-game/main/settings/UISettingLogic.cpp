@@ -38,7 +38,7 @@ void wireVolume(const Ref<ui::Slider>& slider, const Ref<ui::Button>& toggle, fl
     show(volume);
     slider->onChanged.add([choose](ui::Event& event) {
         const double value = event.receiver.as<ui::Slider>()->value();
-        Ctrl::log(std::to_string(value));
+        Ctrl::log(fmt::format("{}", value));
         choose(static_cast<float>(value));
     });
     toggle->onChanged.add([choose](ui::Event& event) { choose(event.receiver.as<ui::Button>()->selected() ? 1 : 0); });
