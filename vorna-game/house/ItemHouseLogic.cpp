@@ -33,8 +33,12 @@ void ItemHouseLogic::bindEvents(EventBinder& events) {
     events.on(this, &ItemHouseLogic::handleSetRedPos);
 }
 
-/// The map of the current house is there with the scene's other pictures, so that the scene shows whole at once.
+/// The map of the current house is there with the scene's other pictures, and the hero's look with them, so that the
+/// scene shows whole at once.
 void ItemHouseLogic::onPrepare() {
+    // What the hero plays is chosen as the scene shows.
+    skeletonloader = make<SkeletonLoader>(model().loader1);
+    skeletonloader->loadAnim(std::to_string(UserSystemUtils::model()));
     preparedLevel = HouseSystemUtils::level();
     preparedMap = ui::Package::createObject("house", GHouseConfig::getG(preparedLevel)->uiname).as<ui::Component>();
     if (!preparedMap) return;
