@@ -90,6 +90,33 @@ TEST(Loading, TheFullBarShowsAndTheHouseTimesItsPriceFromItsFirstFrame) {
     EXPECT_NEAR(static_cast<double>(priceMs - houseMs), 1500, 34);
 }
 
+/// A tap that lands in the frame that fills the bar still opens the age notice: the main screen opens all the same, in
+/// the next frame, and the notice stays above it. A start is the same each time, so a first one finds that frame.
+TEST(Loading, ATapAsTheBarFillsStillOpensTheNoticeAboveTheMainScreen) {
+    const auto isFull = [](Game& game) {
+        for (const Seen& seen : game.objects()) {
+            if (seen.path == "UILoading/loadbar/title" && seen.text == "100%") return true;
+        }
+        return std::ranges::count(game.views(), "UIMain") > 0;
+    };
+    int framesToFull = 1;
+    {
+        Game first;
+        while (!isFull(first.wait(16)) && framesToFull < 600) ++framesToFull;
+    }
+    Game game;
+    // A tap is a frame with the press and one with the release, which is the click.
+    for (int frame = 0; frame < framesToFull - 2; ++frame) game.wait(16);
+    game.tapNow("UILoading/button1");
+    ASSERT_TRUE(isFull(game));
+    game.wait(16);
+    const std::vector<std::string> views = game.views();
+    const auto main = std::ranges::find(views, "UIMain");
+    ASSERT_NE(main, views.end()) << testing::PrintToString(views);
+    EXPECT_NE(std::find(main, views.end(), "BoardCadpa"), views.end()) << testing::PrintToString(views);
+    EXPECT_EQ(std::ranges::count(views, "UILoading"), 0);
+}
+
 TEST(MainMenu, ALockedPageSaysWhatOpensIt) {
     Game game;
     game.startWith([](PlayerData& save) { save.teach->teachIndex = 4; });
