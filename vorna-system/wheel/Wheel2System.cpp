@@ -78,7 +78,11 @@ void Wheel2System::draw(bool useMoney, DrawDone onDone) {
     const auto onAnswer = [this, useMoney, onDone](const Ref<ResponseActLotteryData>& answer) {
         requestDrawResponseing = false;
         Ctrl::log("测试结构:" + JsonMapper::ToJson(*answer));
-        const Wheel2DrawData result = settleDraw(answer->actLotteryData->id, useMoney);
+        // The dots are brought up to date on every answer, even one that finds the ticket gone.
+        onUpdateValue();
+        const int prize = answer->actLotteryData->id;
+        SystemUtils::sendBIData(BIKind::turntable, prize);
+        const Wheel2DrawData result = settleDraw(prize, useMoney);
         // Contained, or a failure of the screen would come back as a failure of the draw.
         contain("turntable draw", [&] { onDone(result); });
     };
@@ -93,7 +97,6 @@ void Wheel2System::draw(bool useMoney, DrawDone onDone) {
 }
 
 Wheel2DrawData Wheel2System::settleDraw(int prize, bool useMoney) {
-    SystemUtils::sendBIData(BIKind::turntable, prize);
     ++saveData->currentCount;
     if (!useMoney) {
         addCount();

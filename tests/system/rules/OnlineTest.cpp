@@ -153,6 +153,21 @@ TEST_F(OnlineTest, ATurntableDrawCostsAnAttemptOrATicketOnlyWhenItWins) {
     EXPECT_EQ(save().wheel2->rewardIDs, (SList<int>{3, 3}));
 }
 
+TEST_F(OnlineTest, ATicketSpentWhileADrawWaitsPutsOutTheTurntablesDot) {
+    startWithSeason();
+    Wheel2System& turntable = *Wheel2System::instance.lock();
+    CurrencySystemUtils::addCurrency(ECurrencyType::wheelAddMan, 1);
+    draw(false);
+    draw(false);
+    ASSERT_TRUE(redDot(RedDot::turntable).isRed_tag("type1")) << "a ticket is held";
+
+    turntable.draw(true, [](const Wheel2DrawData&) {});
+    CurrencySystemUtils::reduceCurrency(ECurrencyType::wheelAddMan, 1);
+    run(200);
+    EXPECT_FALSE(redDot(RedDot::turntable).isRed_tag("type1")) << "no ticket and no free draw is left";
+    EXPECT_EQ(save().wheel2->currentCount, 3);
+}
+
 TEST_F(OnlineTest, ATeamIsJoinedOnceAndARefusalIsAnError) {
     startWithSeason();
     std::vector<std::string> outcomes;
