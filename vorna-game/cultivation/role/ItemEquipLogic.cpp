@@ -2,7 +2,6 @@
 
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/cultivation/Growth.h"
-#include "vorna-game/cultivation/kungfu/KungfuItems.h"
 #include "vorna-game/cultivation/role/RoleInfo.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-game/main/common/CommonWidgets.h"
@@ -41,7 +40,6 @@ Ref<ui::Widget> ItemEquipLogic::slotLock(int slot) const { return model().getChi
 void ItemEquipLogic::initEquipSolt() {
     for (int slot = 1; slot <= Slots; ++slot) {
         initEquipSolt(slot);
-        slotLock(slot)->setText(GEquipTypeConfig::getG(slot)->name);
         slotLock(slot)->onClick.add([slot] {
             Utils::Tip(
                 fmt::format("通关声望塔{}层解锁", UnlockSystemUtils::getTowerLayer(UnlockKind::equipSlot, slot)));
@@ -127,7 +125,6 @@ void ItemEquipLogic::handleSetRedPos(EventSetRedPositionData& event) { setRedpos
 
 void ItemEquipSoltLogic::initItem(int slot) {
     const EquipInfo piece = EquipSystemUtils::getEquip(slot);
-    model().frame->setSource(kungfuFrame(piece.stage()));
     model().icon1->setUrl(piece.icon());
     model().text1->setText(fmt::format("lv{}", piece.level()));
     showStars(*model().list1, piece.stage(), StarsPerRow);
