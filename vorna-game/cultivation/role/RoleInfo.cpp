@@ -19,9 +19,6 @@ void showAttributes(const ui::Component& panel) {
     }
 }
 
-/// An effect has the id of the kind of kungfu that brings it.
-std::string emblemOf(int effectId) { return UserSystemUtils::getResUrl(GKungfuTypeConfig::getG(effectId)->icon2); }
-
 }  // namespace
 
 Ref<SkeletonLoader> showIdleHero(const Ref<ui::Loader3D>& loader) {
@@ -32,8 +29,6 @@ Ref<SkeletonLoader> showIdleHero(const Ref<ui::Loader3D>& loader) {
 }
 
 void ItemRoleInfoLogic::onShow() {
-    skeletonloader = showIdleHero(model().hero);
-    model().rank->setText(UserSystemUtils::rank()->name);
     showAttributes(model());
     for (const int id : GEffectConfig::getGDic().getSortedMapKeys()) addEffectRow(id);
     model().button1->onClick.add(bind(this, &ItemRoleInfoLogic::onButton1));
@@ -44,8 +39,6 @@ void ItemRoleInfoLogic::addEffectRow(int effectId) {
     const auto row = model().list1->addItemFromPool<ItemRoleinfo_1>();
     row->logic()->initItem(GEffectConfig::getG(effectId)->name, kungfu ? static_cast<int>(kungfu->jilv(true) * 100) : 0,
                            kungfu ? kungfu->huihe(true) : 0);
-    row->setIcon(emblemOf(effectId));
-    row->setGrayed(!kungfu);
 }
 
 void ItemRoleInfoLogic::onButton1() { BoardRoleEffectInfoLogic::show(); }
@@ -66,7 +59,6 @@ void BoardRoleEffectInfoLogic::onShow() {
 
 void ItemRoleEffectInfoLogic::initItem(int effectId) {
     const auto effect = GEffectConfig::getG(effectId);
-    model().setIcon(emblemOf(effectId));
     model().text1->setText(effect->name);
     model().text2->setText(effect->des);
 }

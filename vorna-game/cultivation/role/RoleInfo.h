@@ -20,8 +20,6 @@ class ItemRoleInfoLogic final : public ItemLogicOf<ItemRoleInfo> {
     void onShow() override;
     void addEffectRow(int effectId);
     void onButton1();
-
-    Ref<SkeletonLoader> skeletonloader;
 };
 
 /// How often an effect fires, and for how long.
