@@ -47,7 +47,6 @@ void ItemTreasure_1Logic::onShow() { model().button1->onClick.add(bind(this, &It
 void ItemTreasure_1Logic::initItem(int treasureId) {
     id = treasureId;
     model().loader1->setUrl(info().icon());
-    model().setTitle(info().name());
     setXing();
     setRedpos(RedDot::treasures);
 }
