@@ -27,7 +27,6 @@ void BoardManualLogic::onShow() {
     BoardManual& board = model();
     lowerForNotch(*board.top);
     shortenForNotch(*board.list1);
-    shortenForNotch(*board.page);
     board.button1->onClick.add(bind(this, &BoardManualLogic::onButton1));
     board.c1->onChanged.add(bind(this, &BoardManualLogic::onControllerEvent));
     board.list1->setVirtual();
@@ -75,7 +74,6 @@ void ItemManual1Logic::initItem(int id) {
     model().c1->setSelectedIndex(Filled);
     model().text1->setText(kungfu->name());
     model().itemkf->logic()->initItem(kungfu->icon(), kungfu->type(), -1);
-    model().itemkf->logic()->setStage(kungfu->stage());
     model().itemkf->setGrayed(!kungfu->isUnLock());
     setRedpos(RedDot::kungfuAward);
 }

@@ -20,8 +20,6 @@ class ItemKungfu_1Logic final : public ItemLogicOf<ItemKungfu_1> {
 public:
     /// A negative `lv` shows no level.
     void initItem(std::string_view icon, int type, int lv);
-    /// Colours the frame by the kungfu's tier.
-    void setStage(int stage) { model().frame->setSource(kungfuFrame(stage)); }
 };
 
 /// A room's state, of the kind that its custom data names. No layout uses it, and no kind shows anything.
