@@ -1,10 +1,6 @@
 """The pet's garden, and the pictures of its screens."""
 
 from lib import *
-from pets import STAGES
-
-for number, stage in enumerate(STAGES, 1):
-    icon(f"pet_{number}", stage.still().magnified(0.5), size=128, margin=2)
 
 BEYOND = group(sky(DAY, 760), sun(450, 470, 36), mountains(620, 200, seed=3), hills(660, 30, "#a9c98a").flat())
 BOWL = group(circle(-14, -30, 13, SCARLET), circle(12, -32, 14, ORANGE), sym("M0-26h38q-4 26-22 26H0", STEEL).marked(line("M-40-16h80", INDIGO, 5)))

@@ -75,7 +75,6 @@ void UIPetYuLanLogic::onShow() {
         const auto stage = GPet1Config::getG(i + 1);
         cell->setVisible(static_cast<bool>(stage));
         if (!stage) continue;
-        cell->setIcon(UserSystemUtils::getResUrl("role", stage->icon));
         cell->namelb->setText(stage->name);
         cell->infolb->setText(UserSystemUtils::getAddEffectText(stage->initialSkill));
         cell->setGrayed(PetSystem::instance->stage() < stage->id);
