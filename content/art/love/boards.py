@@ -37,7 +37,6 @@ picture("tile", 100, tile("#d9c8a4", "#b39a6c", padlock("#b9a67e").inked(2.5).at
 picture("tile_lit", 100, tile(gloss(ROSE), GOLD, glow(0, 0, 44) + heart(CREAM).at(0, 0, 0.55)), centred=True)
 icon("double_joy", JOY, size=64, margin=2)
 picture("stage_table", 76, circle(0, 0, 35, CREAM), scroll(ROSE).fit(-24, -24, 48, 48), centred=True)
-picture("name_slip", (76, 230), rect(3, 10, 70, 210, PAPER, 4).marked(rect(10, 24, 56, 182, None, edge=RED, ink=2)), box(38, 10, 72, 13, WOOD, 5), box(38, 220, 72, 13, WOOD, 5))
 picture("veranda", (750, 60), rect(-6, 3, 762, 54, BARK).marked(line("M0 14h750", GOLD, 3)))
 # The veranda's boards, which a tall screen shows below the paper.
 picture("floorboards", (150, 160), rect(0, 0, 150, 160, "#5a3427", flat=True), line("M1 0v160M76 0v160", "#452519", 3),

@@ -65,7 +65,6 @@ void ItemLove2Logic::initItem(int id) {
     m.text2->setText(UserSystemUtils::getAddEffectText(info->skill()));
     m.text6->setText(fmt::format("声望塔达到{}层解锁", info->needReputation()));
     m.button1->onClick.add(bind(this, &ItemLove2Logic::onButton1));
-    m.vignette->setUrl(vignetteOf(*info));
     m.loader2->setUrl(info->icon());
     m.loader2->setFilter(info->isMarry() ? make<ColorMatrixFilter>() : make<ColorMatrixFilter>(Silhouette));
     showProgress();
@@ -94,7 +93,6 @@ void BoardLoveMarryLogic::onShow() {
     config.isNotFullScreen = false;
     const BoardLoveMarry& m = model();
     m.button1->onClick.add(guarded(this, [this] { dispose(serialID()); }));
-    m.namelb->setText(info.name());
     m.text1->setText(UserSystemUtils::getAddEffectText(info.skill()));
     m.text2->setText(bonusText(info, info.attr()));
     sploader = SkeletonLoader::create(m.loader1, info.model());

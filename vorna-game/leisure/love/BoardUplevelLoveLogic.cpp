@@ -40,10 +40,6 @@ void BoardUplevelLoveLogic::onShow() {
     m.button4->onClick.add(bind(this, &BoardUplevelLoveLogic::goBoating));
 
     const girlInfo girl = info();
-    m.namelb->setText(girl.name());
-    m.place->setUrl(placeOf(girl));
-    m.vignette->setUrl(vignetteOf(girl));
-    m.portrait->setUrl(girl.icon());
     sploader = SkeletonLoader::create(m.loader2, girl.model());
     sploader->playAnim("0/idle_01", true);
     m.loader2->setVisible(false);
