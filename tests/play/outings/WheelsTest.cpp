@@ -44,7 +44,8 @@ TEST(FerrisWheel, StopsOnThePrizeThatItPays) {
         EXPECT_EQ(game.player()->wheel->count, spin);
         EXPECT_EQ(slotAtTop(game, "UIWheel", 10), lastWheelSlot(game));
         expectSlotsFaceOutwards(game);
-        closeRewards(game).expect(fmt::format("第{}次探宝", spin)).wait(2500);
+        // The history starts at the first draw, and shows three; the rest lie below the fold.
+        closeRewards(game).expect("第1次探宝").expect(fmt::format("第{}次探宝", std::min(spin, 3))).wait(2500);
     }
     game.gallery("UIWheel").startWith([](PlayerData& save) { save.currency->currencys.put(2, "49"); });
     visit(game, "motianlunbtn").tap(Spin).expect("钻石不足");

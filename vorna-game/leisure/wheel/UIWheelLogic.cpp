@@ -41,9 +41,7 @@ void UIWheelLogic::updateUI() {
     if (const auto& history = wheel().saveData->rewards) {
         page.alist->removeChildrenToPool();
         for (const int id : *history) addReward(page.alist->numChildren(), id);
-        if (!history->isEmpty()) page.alist->scrollToView(page.alist->numChildren() - 1);
     }
-    page.history->setSelectedPage(page.alist->numChildren() > 0 ? "some" : "none");
     page.info2lb->setText(Utils::shengyucishu(wheel().getCount(), wheel().gFrequencyConfig, false, 20));
     Utils::tiaozhanSaodangBtn(wheel().getCount(), wheel().gFrequencyConfig, page.okbtn, true);
 }
