@@ -13,6 +13,4 @@ picture("cabinet", 120, rect(2, 2, 116, 116, WOOD, 18, ink=4, shade=False), rect
 # The back of the cabinet, a faint lattice that shows between the rows and where the bag is still empty.
 picture("cabinet_back", 96, rect(0, 0, 96, 96, "#43291a", flat=True), line("M0 48L48 0L96 48L48 96Z", "#553521", 3),
         (circle(x, y, 5, "#553521", flat=True) for x, y in ((48, 0), (0, 48), (96, 48), (48, 96))), circle(48, 48, 9, None, edge="#553521", ink=3), tile=True)
-icon("empty_sack", group(sack(STRAW, None), box(10, -30, 24, 20, JADE, 2).turn(12, 10, -30), line("M-6-36l8 2M20-24l8 2", INK, 2), ellipse(0, -88, 22, 6, BARK)).turn(205),
-     line("M-62 62l-10 6M10 98l8 8M-64 82l-10 2", SAND, 3), leaf(-46, 118, 28, 12, LEAF, 60), size=(240, 190))
 icon("full_sack", shadow(0, 42, 52), scroll().at(-22, -36, 0.5, -24), sword().at(22, -32, 0.62, 204), pouch(), size=220)

@@ -60,7 +60,7 @@ TEST(Bag, SellsAChosenNumberPlainlyOrDoubled) {
 
     game.tap(FirstStack).tap("BoardBagDetails/button2").tap("BoardBagSellItem/button6");
     EXPECT_FALSE(game.find("BoardBagSellItem/button5").tappable);
-    game.watch("BoardBagSellItem/button3").absent("BoardBagSellItem").expect("囊中空空");
+    game.watch("BoardBagSellItem/button3").absent("BoardBagSellItem").absent("UIMain/bag/list1/0");
     EXPECT_EQ(Wealth(game).diamonds, (2 + 3 * 2) * unit);
 }
 

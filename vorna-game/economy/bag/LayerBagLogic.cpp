@@ -31,7 +31,6 @@ void LayerBagLogic::initList() {
     _iteminfo = BagSystemUtils::getItems(m.c1->selectedIndex());
     initCapacity();
     m.list1->setNumItems(static_cast<int>(_iteminfo.size()));
-    m.empty->setVisible(_iteminfo.empty());
 }
 
 void LayerBagLogic::initCapacity() {
