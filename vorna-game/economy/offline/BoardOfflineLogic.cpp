@@ -15,8 +15,6 @@ void BoardOfflineLogic::onShow() {
 
     award = Offline::getAward();
     config.isHaveMask = false;
-    // Its own backdrop stands in for the mask.
-    config.isNotFullScreen = false;
 
     const BoardOffline& m = model();
     m.button1->onClick.add(claim(1));
