@@ -39,7 +39,6 @@ void BoardVideoRewardLogic::onShow() {
     const videoRewardInfo visitor = VideoRewardSystemUtils::getInfo(showData().id);
     m.text1->setText(visitor.name());
     m.text2->setText(visitor.talkid());
-    m.face->setUrl(visitor.icon());
     m.exitBtn->onClick.add([] { dispose(-1); });
     m.button1->onClick.add(bind(this, &BoardVideoRewardLogic::onButton1));
     if (visitor.id() == Fugitive) m.button1->setTitle("收留");
