@@ -54,7 +54,7 @@ TEST(Mail, LongWordsScrollAndMarkupIsPlainText) {
     const Seen words = game.find("UIMail/page/conlb");
     EXPECT_EQ(words.text, content);
     EXPECT_LT(words.rect.width, 600);
-    game.drag({375, 900}, {375, 450}).wait(1000).gallery("UIMail-scrolled");
+    game.drag({375, 740}, {375, 430}).wait(1000).gallery("UIMail-scrolled");
     EXPECT_LT(game.find("UIMail/page/conlb").rect.y, words.rect.y);
     game.tap("好的").gallery("UIMailList");
     EXPECT_TRUE(game.player()->email->emailMap->get(50)->is_draw);

@@ -54,7 +54,6 @@ void UIMailListLogic::updateUI() {
     };
     m.alist->setVirtual();
     m.alist->setNumItems(static_cast<int>(mails.size()));
-    m.empty->setVisible(mails.empty());
 }
 
 void MailLineLogic::setData(const Ref<const EmailItem>& item) {
@@ -100,7 +99,6 @@ void UIMailLogic::onShow() {
 
     _rewards = rewardsOf(mail);
     const bool hasGifts = !_rewards.empty();
-    m.c1->setSelectedIndex(hasGifts ? 0 : 1);
     showAttachments(hasGifts && mail.is_draw);
     m.okbtn->setTitle(hasGifts && !mail.is_draw ? "领取" : "好的");
     m.okbtn->onClick.set(bind(this, &UIMailLogic::onConfirm));
