@@ -146,6 +146,8 @@ TEST(Treasures, AStarOpensTheNextOfTheChain) {
     openGourd();
     const int relics = needOn(game, upgrade + "/title1");
     game.tap(upgrade).expect("古玉残片不足").tap("BoardTreasureInfo/button1");
+    // A treasure not yet owned reads 0 stars.
+    EXPECT_EQ(game.text("LayerRole/treasures/list1/1/text1"), "0星");
     game.tap("LayerRole/treasures/list1/1").expect("酒仙葫芦藏品升到5星解锁");
 
     game.startWith(Adept{.bag = {{Relic, relics}}});
