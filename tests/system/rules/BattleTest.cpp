@@ -113,6 +113,16 @@ TEST_F(BattleTest, EachKungfuKindHasItsEffect) {
     for (const auto& [kind, values, expected] : cases) EXPECT_EQ(Duel(kind).first(4), expected) << "kind " << kind;
 }
 
+TEST_F(BattleTest, AnExecutionTakesEveryHitPointEvenWhereAFloatCannotCountThem) {
+    setRow<GKungfuConfig>(KungfuKind::execute, "jilv=1 value0=1");
+    start();
+    // 33554369 lies between two floats; the nearer one is a point short.
+    Duel duel(KungfuKind::execute, 11, {33554429, 50, 40, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(duel.first(3), "E-60 P-30 E-33554369:execute");
+    duel.first(4);
+    EXPECT_EQ(duel.result, true);
+}
+
 TEST_F(BattleTest, ChancesFallBackToTheirBoundsAndScaleTheDamage) {
     start();
     EXPECT_EQ(Duel(2, 3).first(2), "E-90 P-30") << "kind 2 counters kind 3";
@@ -298,6 +308,20 @@ TEST_F(BattleTest, ThePavilionOpensOnItsDaysAndCountsEachKind) {
     EXPECT_EQ(pavilion.getCount(1), 1);
     skip(day);
     EXPECT_FALSE(WudaogeSystemUtils::tiaozhanAble(1)) << "closed on Fridays";
+}
+
+TEST_F(BattleTest, AFightPreparedBeforeTheLastEndWasAnnouncedHearsOnlyOfItsOwnEnd) {
+    start();
+    WudaogeSystem& pavilion = *WudaogeSystem::instance.lock();
+    pavilion.startBattle(GLoftConfig::getG(1));
+    const int& ended = count<EventBattlecompData>();
+    pavilion.tiaozhan();
+    ASSERT_TRUE(runUntil([&] { return save().wudaoge->wins.has_value(); }));
+    pavilion.startBattle(GLoftConfig::getG(1));
+    run(3000);
+    EXPECT_EQ(ended, 0) << "the news of the fight before would pass for the end of this one";
+    EXPECT_TRUE(fight(pavilion));
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(BattleTest, ALoftRunCarriesHitPointsAndBuffsToTheTop) {
