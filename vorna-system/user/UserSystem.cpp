@@ -144,6 +144,11 @@ int UserSystemUtils::makeCapacity(const std::vector<int>& values, int kezhiCount
     return toInt(power * restraintFactor(kezhiCount));
 }
 
+int UserSystemUtils::makeCapacity(int hp, int ap, int def, int dodge, int hit, int frenzy, int defrenzy, int blocking,
+                                  int deblocking, int kezhiCount) {
+    return makeCapacity({hp, ap, def, dodge, hit, frenzy, defrenzy, blocking, deblocking}, kezhiCount);
+}
+
 RewardList UserSystemUtils::getRewards(int id) {
     const auto pack = GRewardConfig::getG(id);
     if (pack && pack->type == wholePack) return toRewards(pack->pack);

@@ -47,6 +47,9 @@ struct UserSystemUtils {
     static int getCapacity(int kezhiCount = 0);
     /// The combat power of nine attribute values.
     static int makeCapacity(const std::vector<int>& values, int kezhiCount = 0);
+    /// The same, attribute by attribute in their order.
+    static int makeCapacity(int hp, int ap, int def, int dodge, int hit, int frenzy, int defrenzy, int blocking,
+                            int deblocking, int kezhiCount);
 
     /// The rewards of a `GRewardConfig` id, drawn anew where it draws; empty for an unknown id.
     static RewardList getRewards(int id);

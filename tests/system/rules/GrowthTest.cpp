@@ -96,6 +96,7 @@ TEST_F(GrowthTest, CombatPowerWeighsEachAttribute) {
     start();
     EXPECT_EQ(UserSystemUtils::makeCapacity({100, 10, 5, 4, 4, 2, 2, 1, 1}), 39);
     EXPECT_EQ(UserSystemUtils::makeCapacity({0, 0, 0, 100, 0, 0, 0, 0, 0}), 125);
+    EXPECT_EQ(UserSystemUtils::makeCapacity(0, 0, 0, 100, 0, 0, 0, 0, 0, 2), 250);
     EXPECT_EQ(UserSystemUtils::getCapacity(2), 430);
 }
 
