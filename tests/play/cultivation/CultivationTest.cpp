@@ -86,7 +86,7 @@ TEST(Role, LockedTabsAndSlotsSayWhatOpensThem) {
     game.tap("LayerRole/button1").untilGone("LayerRole");
 
     game.startWith(Adept{.floors = 7}).tap(RoleButton).tap(EquipmentTab).gallery("LayerRole-equipment-early");
-    game.tap("LayerRole/equip/lock3").expect("通关声望塔11层解锁");
+    game.tap("LayerRole/equip/lock3").expect("通关声望塔11层解锁").absent("头冠");
     EXPECT_EQ(game.text("LayerRole/equip/text1"), "桃木剑");
     EXPECT_EQ(game.tap("LayerRole/equip/item2").text("LayerRole/equip/text1"), "粗布短打");
 }
