@@ -164,6 +164,21 @@ TEST_F(CalendarTest, MidnightActionsRunOnceEachEvenFromTheLastMillisecond) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(CalendarTest, MidnightActionsRunWhenTheDeviceClockIsSetIntoANewDay) {
+    start();
+    SystemUtils::clear00TimeUpdateActions();
+    setDeviceClock("2026-06-10 12:00:00");
+    int runs = 0;
+    SystemUtils::add00TimeUpdateAction([&] { ++runs; });
+    run(3000);
+    EXPECT_EQ(runs, 0);
+    setDeviceClock("2026-06-11 00:00:30");
+    run(3000);
+    EXPECT_EQ(runs, 1);
+    run(day * 1000, 600'000);
+    EXPECT_EQ(runs, 2) << "and at the next midnight again";
+}
+
 TEST_F(CalendarTest, OnlyALongEnoughAbsenceAfterTheTutorialPays) {
     startEarning();
     restart(119);
