@@ -53,9 +53,9 @@ TEST(Loading, EveryFrameOfTheStartShowsAScreenWithItsPictures) {
     EXPECT_EQ(framesOfMain, 30);
 }
 
-/// Frame by frame from a new player's folder: the frame that fills the bar shows it full, the main screen follows
-/// within a few frames, and the house's price button comes 1,500 ms after the house first shows (a frame is 16 or 17
-/// ms).
+/// Frame by frame from a new player's folder: the first frame of the bar shows it empty, the frame that fills it,
+/// 1,500 ms later, shows it full, the main screen follows within a few frames, and the house's price button comes
+/// 1,500 ms after the house first shows (a frame is 16 or 17 ms).
 TEST(Loading, TheFullBarShowsAndTheHouseTimesItsPriceFromItsFirstFrame) {
     Game game;
     const auto shows = [](const JsonData& screen, std::string_view path, std::string_view text = "") {
@@ -68,13 +68,18 @@ TEST(Loading, TheFullBarShowsAndTheHouseTimesItsPriceFromItsFirstFrame) {
         return false;
     };
     std::optional<int> fullBar, house;
-    int64_t houseMs = 0, priceMs = 0;
+    int64_t barMs = 0, fullBarMs = 0, houseMs = 0, priceMs = 0;
     for (int frame = 0; frame < 600 && priceMs == 0; ++frame) {
         const JsonData screen = game.wait(16).run("screen");
         const int64_t clock = static_cast<int64_t>(screen["clock"]);
+        if (barMs == 0 && shows(screen, "UILoading/loadbar/title")) {
+            EXPECT_TRUE(shows(screen, "UILoading/loadbar/title", "0%")) << "frame " << frame;
+            barMs = clock;
+        }
         if (!fullBar && shows(screen, "UILoading/", "100%")) {
             EXPECT_FALSE(shows(screen, "UIMain/")) << "frame " << frame;
             fullBar = frame;
+            fullBarMs = clock;
         }
         if (!house && shows(screen, "UIMain/")) {
             house = frame;
@@ -83,6 +88,7 @@ TEST(Loading, TheFullBarShowsAndTheHouseTimesItsPriceFromItsFirstFrame) {
         if (shows(screen, "LayerHouse/itemhouse/unlockBtn/unlockBtn/title")) priceMs = clock;
     }
     ASSERT_TRUE(fullBar) << "no frame showed the full bar";
+    EXPECT_EQ(fullBarMs - barMs, 1500);
     ASSERT_TRUE(house);
     EXPECT_GT(*house, *fullBar);
     EXPECT_LE(*house - *fullBar, 3);

@@ -4,6 +4,7 @@
 #include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/UIMainLogic.h"
+#include "vorna-platform/engine/Application.h"
 
 namespace Vorna {
 
@@ -15,10 +16,13 @@ void UILoadingLogic::onShow() {
     model().loadbar->setMax(loadtime);
     model().loadbar->setValue(0);
     model().button1->onClick.add(&openAgeNotice);
+    whenSeen(guarded(this, [this] { seenFrame = platform::Application::frameCount(); }));
 }
 
 void UILoadingLogic::onUpdate(int dt) {
-    if (isPause || !hasModel()) return;
+    // The bar starts in the frame after the one that first shows the screen, as it would where the screen shows at
+    // once: while its pictures come, no one sees it run.
+    if (isPause || !hasModel() || seenFrame < 0 || platform::Application::frameCount() <= seenFrame) return;
     // The main screen is made while the bar runs, after the loading screen's own first frames, so that it shows as
     // soon as the bar ends: its packages, its model and the pictures that it shows first take some frames.
     if (index < loadtime - mainScreenAheadMs && index + dt >= loadtime - mainScreenAheadMs) UIMainLogic::makeAhead();

@@ -20,6 +20,8 @@ class UILoadingLogic final : public ViewLogic<UILoadingLogic, UILoading> {
 
     int index = 0;
     bool isloadover = false;
+    /// The frame that first showed the screen, -1 until then.
+    int64_t seenFrame = -1;
 };
 
 struct BoardCadpaData : IShowData {
