@@ -66,11 +66,12 @@ struct SDBattleLouData : BaseSaveData {
         };
         if (difficulty != 0 && !isDifficulty(difficulty)) check.fail("difficulty", fmt::format("{}", difficulty));
         check.range(level, 0, SavedRows::highest(&GTreasureLoftConfig::checkpoint) + 1, "level");
-        for (const auto* list : {&wins, &noFirstPlay}) {
+        for (const auto& [list, name] : {std::pair(&wins, "wins"), std::pair(&noFirstPlay, "noFirstPlay")}) {
             if (!*list) continue;
             for (const int won : **list) {
-                if (!isDifficulty(won)) check.fail("wins", fmt::format("{}", won));
+                if (!isDifficulty(won)) check.fail(name, fmt::format("{}", won));
             }
+            check.distinct(**list, name);
         }
         if (winLevel) {
             for (const auto& [won, floor] : winLevel->entrySet()) {
@@ -97,7 +98,9 @@ struct SDWudaogeData : BaseSaveData {
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::loadout(check, kongfu, "kongfu");
-        if (wins) check.template elements<GLoftConfig>(*wins, "wins");
+        if (!wins) return;
+        check.template elements<GLoftConfig>(*wins, "wins");
+        check.distinct(*wins, "wins");
     }
 };
 

@@ -30,9 +30,11 @@ struct SDVideoRewardData : BaseSaveData {
     SMap<int, Ref<videoRewardData>> datas;
     BOOST_DESCRIBE_CLASS(SDVideoRewardData, (BaseSaveData), (showids, datas), (), ())
 
+    /// A visitor is shown once at a time.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template elements<GHousevideoConfig>(showids, "showids");
+        check.distinct(showids, "showids");
     }
 };
 
@@ -50,15 +52,22 @@ struct SDWheelData : BaseSaveData {
                          (currentID, currentCount, rewards, rewardsInPan, qijishiReward, qijishiStep, count, timeid),
                          (), ())
 
-    /// The slots rolled are those of the current wheel, each with the rewards that it shows.
+    /// The history holds a prize for each spin of the current wheel. The slots rolled are those of the current wheel,
+    /// each with the rewards that its pack gave.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template row<GFerrisWheelConfig>(currentID, "currentID");
-        if (rewards) check.template elements<GRewardConfig>(*rewards, "rewards");
+        if (rewards) {
+            check.template elements<GRewardConfig>(*rewards, "rewards");
+            check.atMost(*rewards, std::max(currentCount, 0), "rewards");
+        }
         if (!rewardsInPan) return;
-        check.length(*rewardsInPan, GFerrisWheelConfig::getG(currentID)->reward.size(), "rewardsInPan");
-        for (const auto& slot : *rewardsInPan) {
+        const auto& slots = GFerrisWheelConfig::getG(currentID)->reward;
+        check.length(*rewardsInPan, slots.size(), "rewardsInPan");
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const auto& slot = rewardsInPan->get(static_cast<int>(i));
             check.notEmpty(slot, "rewardsInPan");
+            check.atMost(slot, SavedRows::mostRewardsOf(slots[i].at(0)), "rewardsInPan");
             for (const auto& reward : slot) SavedRows::reward(check, reward, "rewardsInPan");
         }
     }
@@ -75,6 +84,12 @@ struct SDWheel2Data : BaseSaveData {
     std::optional<SList<int>> rewardIDs;
     BOOST_DESCRIBE_CLASS(SDWheel2Data, (BaseSaveData),
                          (currentID, currentCount, count, timeid, activity2CompNum, myteam, rewardIDs), (), ())
+
+    /// A prize is kept for each draw at most.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        if (rewardIDs) check.atMost(*rewardIDs, std::max(currentCount, 0), "rewardIDs");
+    }
 };
 
 /// The sign-in days taken.
@@ -155,6 +170,12 @@ struct SDQuestData : BaseSaveData {
     std::vector<int> timeid = {0, 0, 0};
     BOOST_DESCRIBE_CLASS(SDQuestData, (BaseSaveData), (id2num, id2CompNum, type2activity, activity2CompNum, timeid), (),
                          ())
+
+    /// A day for each kind of quest.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.atMost(timeid, 3, "timeid");
+    }
 };
 
 }  // namespace Vorna

@@ -18,6 +18,22 @@ void GPlayer::initNewPlayer() {
     data->user->isNewUser = true;
 }
 
+namespace {
+
+/// A value that does not fit its place is refused as a value that the game cannot play is, in the same words.
+Ref<PlayerData> readRecord(JsonReader& reader) {
+    try {
+        return JsonMapper::ToObject<PlayerData>(reader);
+    } catch (const JsonException& misfit) {
+        if (misfit.held.empty()) throw;
+        const std::vector<std::string> outwards(misfit.place.rbegin(), misfit.place.rend());
+        throw UnplayableSave(fmt::format("the save holds {} in {}, where {} belongs", misfit.held,
+                                         fmt::join(outwards, "."), misfit.wanted));
+    }
+}
+
+}  // namespace
+
 bool GPlayer::loadFromStream(BytesReadStream& stream) {
     bool read = false;
     if (!stream.isEmpty()) {
@@ -26,7 +42,7 @@ bool GPlayer::loadFromStream(BytesReadStream& stream) {
         Ctrl::log(fmt::format("read player data: {}->{}", packed.size(), json.size()));
         JsonReader reader(platform::asText(json));
         reader.NullMapsAsEmpty = false;
-        if (const auto loaded = JsonMapper::ToObject<PlayerData>(reader)) {
+        if (const auto loaded = readRecord(reader)) {
             SaveCheck::check(*loaded);
             loaded->user->isNewUser = false;
             data = loaded;

@@ -21,6 +21,12 @@ struct KungfuData {
     int64_t time = 0;
     bool isAward = false;  ///< the unlock reward has been claimed
     BOOST_DESCRIBE_CLASS(KungfuData, (), (lv, unLockTime, exp, time, isAward), (), ())
+
+    /// Unlocked at level 1, and only ever raised.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.range(lv, 1, INT_MAX, "lv");
+    }
 };
 
 /// The kungfu learnt.

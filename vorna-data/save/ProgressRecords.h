@@ -3,6 +3,7 @@
 #include "vorna-framework/app/save/BaseSaveData.h"
 #include "vorna-framework/engine/collections/SMap.h"
 
+#include <fmt/format.h>
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -32,6 +33,12 @@ struct SDUserData : BaseSaveData {
 struct SDCurrencyData : BaseSaveData {
     SMap<int, std::string> currencys;  ///< decimal text; zero is the empty text
     BOOST_DESCRIBE_CLASS(SDCurrencyData, (BaseSaveData), (currencys), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        for (const auto& [type, balance] : currencys.entrySet())
+            check.wholeNumber(balance, fmt::format("currencys.{}", type));
+    }
 };
 
 /// A stack of one item.

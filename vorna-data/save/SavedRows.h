@@ -39,20 +39,35 @@ void reward(Check& check, const Row& row, std::string_view member) {
     }
 }
 
-/// A loadout: each slot a kungfu, or empty (-1; the battle and its screen take any id below 0 for none).
+/// The slots of a fight's loadout, which its screen saves whole.
+inline constexpr int loadoutSlots = 5;
+
+/// A loadout: each slot a kungfu, or empty (-1; the battle and its screen take any id below 0 for none). A kungfu takes
+/// one slot at most.
 template <class Check>
 void loadout(Check& check, const std::optional<std::vector<int>>& slots, std::string_view member) {
     if (!slots) return;
+    check.atMost(*slots, loadoutSlots, member);
+    std::vector<int> kungfus;
     for (const int id : *slots) {
-        if (id >= 0) check.template row<GKungfuConfig>(id, member);
+        if (id < 0) continue;
+        check.template row<GKungfuConfig>(id, member);
+        kungfus.push_back(id);
     }
+    check.distinct(kungfus, member);
 }
 
 /// A count from 0 whose next value is the key of a row, as stages and floors won are.
 template <class Config, class Check>
 void rowAbove(Check& check, int value, std::string_view member) {
     check.range(value, 0, INT_MAX - 1, member);
-    check.template row<Config>(value + 1, member);
+    if (!Config::getG(value + 1)) check.fail(member, fmt::format("{}, beyond the last that the tables have", value));
+}
+
+/// The most rewards that a pack gives at once: every row, or the rows that it draws.
+inline size_t mostRewardsOf(int pack) {
+    const auto row = GRewardConfig::getG(pack);
+    return row ? std::max(row->pack.size(), static_cast<size_t>(std::max(row->num, 0))) : 0;
 }
 
 }  // namespace Vorna::SavedRows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorna-data/config/BattleTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/battle/BattleData.h"
 #include "vorna-system/common/GameSystem.h"
 
@@ -10,7 +11,7 @@ namespace Vorna {
 /// the stage before, until they challenge the lost one again.
 class BattleSystem final : public GameSystem<BattleSystem, SDBattleData> {
 public:
-    static constexpr int slotCount = 5;
+    static constexpr int slotCount = SavedRows::loadoutSlots;
     static constexpr int emptySlot = -1;
 
     BattleSystem();

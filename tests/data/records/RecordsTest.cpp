@@ -18,6 +18,7 @@ namespace Vorna {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(LargeNumbers, AreCutToTwoDecimalsAndAUnit) {
     const std::pair<const char*, const char*> cases[] = {
@@ -118,7 +119,7 @@ TEST(PlayerRecord, KeepsNullWhereARecordMayLackAValue) {
     }
 }
 
-TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrNamesWhatTheTablesLack) {
+TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGameNeverMakes) {
     GPlayer().initNewPlayer();
     const auto record = GPlayer::data;
     const std::pair<const char*, const char*> cases[] = {
@@ -136,20 +137,59 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrNamesWhatTheTabl
         {R"({"feiQiGongChang":{"difficulty":-7}})", "feiQiGongChang.difficulty"},
         {R"({"treasure":{"curtreasureid":-7}})", "treasure.curtreasureid"},
         {R"({"tabattle":{"index":2147483647}})", "tabattle.index"},
+        // Longer than the game makes a list, or a set with an element twice.
+        {R"({"wheel":{"currentCount":3,"rewards":[601,602,603,604]}})",
+         "a list of 4, where the game keeps at most 3 in wheel.rewards"},
+        {R"({"wheel":{"rewards":[601]}})", "wheel.rewards"},
+        {R"({"wheel":{"rewardsInPan":[[[2,2,7],[2,2,7]],[],[],[],[],[],[],[],[],[]]}})", "wheel.rewardsInPan"},
+        {R"({"wheel2":{"currentCount":1,"rewardIDs":[1,1]}})", "wheel2.rewardIDs"},
+        {R"({"videoReward":{"showids":[1,2,1]}})", "1 twice in a list of 3 in videoReward.showids"},
+        {R"({"battle":{"kongfu":[1,2,3,4,5,6]}})", "a list of 6, where the game keeps at most 5 in battle.kongfu"},
+        {R"({"tabattle":{"kongfu":[1,-1,1,-1,-1]}})", "1 twice in a list of 2 in tabattle.kongfu"},
+        {R"({"wudaoge":{"wins":[1,1]}})", "wudaoge.wins"},
+        {R"({"battleLou":{"noFirstPlay":[1,1]}})", "battleLou.noFirstPlay"},
+        {R"({"quest":{"timeid":[0,0,0,0]}})", "quest.timeid"},
+        // Levels below where they start, and numbers that do not read as a balance.
+        {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to 2147483647 in martial.kungfudatas.1.lv"},
+        {R"({"currency":{"currencys":{"1":"abc"}}})", R"("abc", which is no whole number in currency.currencys.1)"},
+        {R"({"currency":{"currencys":{"1":"1e5"}}})", "currency.currencys.1"},
+        {R"({"currency":{"currencys":{"1":"--5"}}})", "currency.currencys.1"},
+        {R"({"currency":{"currencys":{"1":" "}}})", "currency.currencys.1"},
+        {R"({"currency":{"currencys":{"1":null}}})", "null in currency.currencys.1, where a text belongs"},
+        // A map held as null has lost its entries, where elsewhere null reads as an empty one.
+        {R"({"currency":{"currencys":null}})", "null in currency.currencys, where a map belongs"},
+        // What the save holds, in its own words.
+        {R"({"love":{"girls":{"1":{"stage":999}}}})",
+         "999, beyond the last that the tables have in love.girls.1.stage"},
+        {R"({"bag":{"items":[1]}})", "a list in bag.items, where a map belongs"},
+        {R"({"bag":{"items":{"1401":{"num":[]}}}})", "a list in bag.items.1401.num, where a whole number belongs"},
+        {R"({"user":{"stage":"three"}})", R"(the text "three" in user.stage, where a whole number belongs)"},
+        {R"({"user":{"userExp":1e5}})", "1e5 in user.userExp, where a whole number belongs"},
+        {R"({"battle":{"kongfu":[1,true]}})", "true in battle.kongfu.1, where a whole number belongs"},
+        {R"({"sign":{"signs":{"day":true}}})", R"(the key "day" in sign.signs.day, where a whole number belongs)"},
     };
-    for (const auto& [json, where] : cases) {
+    for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
             ADD_FAILURE() << json << " loaded";
         } catch (const UnplayableSave& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr(where)) << json;
+            EXPECT_THAT(refusal.what(), HasSubstr(words)) << json;
+            EXPECT_THAT(refusal.what(), Not(HasSubstr("::"))) << json;
         }
         EXPECT_EQ(GPlayer::data, record) << json;
     }
-    // A map held as null has lost its entries, where elsewhere null reads as an empty one.
-    EXPECT_THROW(loadJson(R"({"currency":{"currencys":null}})"), JsonException);
-    EXPECT_EQ(GPlayer::data, record);
     EXPECT_EQ(JsonMapper::ToObject<SDCurrencyData>(R"({"currencys":null})")->currencys.size(), 0);
+}
+
+TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
+    std::string history;
+    for (int spin = 0; spin < 20'000; ++spin) history += (spin > 0 ? "," : "") + std::to_string(601 + spin % 10);
+    loadJson(R"({"wheel":{"currentCount":20000,"rewards":[)" + history +
+             R"(]},"wheel2":{"currentCount":2,"rewardIDs":[1,1]},"videoReward":{"showids":[1,2]},)"
+             R"("battle":{"kongfu":[1,2,-1,-1,-1]},"tabattle":{"kongfu":[]},"currency":{"currencys":{"1":"",)"
+             R"("2":"123456789012345678901234567890","3":"-5"}}})");
+    EXPECT_EQ(GPlayer::data->wheel->rewards->size(), 20'000);
+    EXPECT_EQ(GPlayer::data->currency->currencys.get(1), "");
 }
 
 TEST(PlayerRecord, IsKeptWhenAPayloadIsDamagedAndMadeWhenThereIsNone) {

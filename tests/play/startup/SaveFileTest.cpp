@@ -31,6 +31,13 @@ std::string pack(std::string_view json, char version = Version1) {
     return version + bytes.substr(0, size);
 }
 
+/// The element `count` times, between commas.
+std::string repeated(std::string_view element, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) (list += i > 0 ? "," : "") += element;
+    return list;
+}
+
 rapidjson::Document unpack(const std::string& file) {
     std::string json(1 << 20, '\0');
     uLongf size = json.size();
@@ -118,6 +125,11 @@ TEST_F(SaveFile, OneThatIsDamagedUnreadableOutOfTheTablesOrNewerIsKeptAndThePlay
         {pack(R"({"bus":null})"), "本地存档解析错误", "退出"},
         {pack(R"({"bag":{"items":{"1401":null}}})"), "本地存档解析错误", "退出"},
         {pack(R"({"tabattle":{"index":2147483647}})"), "本地存档解析错误", "退出"},
+        // Lists longer than the game makes them, a set with repeats, and a balance that is no number.
+        {pack(R"({"wheel":{"rewards":[)" + repeated("601", 20'000) + "]}}"), "本地存档解析错误", "退出"},
+        {pack(R"({"videoReward":{"showids":[)" + repeated("1", 3'000) + "]}}"), "本地存档解析错误", "退出"},
+        {pack(R"({"battle":{"kongfu":[)" + repeated("1", 50) + "]}}"), "本地存档解析错误", "退出"},
+        {pack(R"({"currency":{"currencys":{"1":"abc"}}})"), "本地存档解析错误", "退出"},
     };
     int index = 0;
     for (const auto& [bytes, message, button] : cases) {

@@ -75,9 +75,11 @@ protected:
             [this] { TeachSystemUtils::setCurTeach(pick(2, 3)); },
             [] { BattleSystem::instance->tiaozhan(), BattleSystem::instance->VideodoubleComp(); },
             [this] {
+                // As the loadout's screen saves it: a kungfu takes one slot at most.
                 const int first = pick(0, 11);
-                *BattleSystemUtils::bd->savedKongfu =
-                    std::vector{first == 0 ? BattleSystem::emptySlot : first, pick(1, 11)};
+                int second = pick(1, 10);
+                if (first > 0 && second >= first) ++second;
+                *BattleSystemUtils::bd->savedKongfu = std::vector{first == 0 ? BattleSystem::emptySlot : first, second};
             },
             [] {
                 if (save().tabattle->isNextIndexWin) climb(1);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -89,6 +90,36 @@ public:
     template <class List>
     void notEmpty(const List& list, std::string_view member) {
         if (list.size() == 0) fail(member, "an empty list");
+    }
+
+    /// The game never makes the list longer.
+    template <class List>
+    void atMost(const List& list, size_t most, std::string_view member) {
+        if (static_cast<size_t>(list.size()) > most)
+            fail(member, fmt::format("a list of {}, where the game keeps at most {}", list.size(), most));
+    }
+
+    /// The list is a set: no element comes twice.
+    template <class List>
+    void distinct(const List& list, std::string_view member) {
+        std::vector<typename List::value_type> sorted(list.begin(), list.end());
+        std::ranges::sort(sorted);
+        if (const auto twice = std::ranges::adjacent_find(sorted); twice != sorted.end())
+            fail(member, fmt::format("{} twice in a list of {}", *twice, sorted.size()));
+    }
+
+    /// A whole number as decimal text, with a sign and white space around it perhaps, or the empty text for 0.
+    void wholeNumber(std::string_view text, std::string_view member) {
+        const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        std::string_view digits = text;
+        while (!digits.empty() && isSpace(digits.front())) digits.remove_prefix(1);
+        while (!digits.empty() && isSpace(digits.back())) digits.remove_suffix(1);
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        if (text.empty() || (!digits.empty() && std::ranges::all_of(digits, isDigit))) return;
+        constexpr size_t Shown = 24;
+        fail(member, fmt::format("\"{}{}\", which is no whole number", text.substr(0, Shown),
+                                 text.size() > Shown ? "..." : ""));
     }
 
     [[noreturn]] void fail(std::string_view member, std::string_view what) const {

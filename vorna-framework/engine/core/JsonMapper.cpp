@@ -39,6 +39,24 @@ const JsonMapping::Member* findMember(std::span<const JsonMapping::Member> membe
     return found == members.end() ? nullptr : &*found;
 }
 
+/// Enough of a value to know it by: a save may hold a text of any length.
+std::string shortened(std::string_view text) {
+    size_t end = 24;
+    if (text.size() <= end) return std::string(text);
+    // Not within a character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
+std::string quoted(std::string_view text) { return '"' + shortened(text) + '"'; }
+
+[[noreturn]] void misfit(const std::string& message, std::string held, std::string_view wanted) {
+    JsonException failure(message);
+    failure.held = std::move(held);
+    failure.wanted = wanted;
+    throw failure;
+}
+
 }  // namespace
 
 namespace JsonMapping {
@@ -83,7 +101,7 @@ void readMembers(void* record, std::span<const Member> members, const std::type_
         }
         reader.Read();
         if (member) {
-            member->read(record, reader);
+            within(member->name, [&] { member->read(record, reader); });
             expected = member - members.data() + 1;
         } else {
             reader.skipValue();
@@ -95,16 +113,19 @@ void failTooDeep(const std::type_info& type) {
     throw JsonException("Max allowed object depth reached while trying to export from type " + nameOf(type));
 }
 
-void failToAssign(const JsonReader& reader, const std::type_info& type) {
-    throw JsonException(fmt::format("Can't assign value '{}' (type {}) to type {}", reader.text(),
-                                    scalarTypeName(reader), nameOf(type)));
+void failToAssign(const JsonReader& reader, const std::type_info& type, std::string_view wanted) {
+    misfit(fmt::format("Can't assign value '{}' (type {}) to type {}", reader.text(), scalarTypeName(reader),
+                       nameOf(type)),
+           reader.Token() == JsonToken::String ? "the text " + quoted(reader.text()) : shortened(reader.text()),
+           wanted);
 }
 
 int64_t parseKey(std::string_view name, int64_t min, int64_t max) {
     int64_t key = 0;
     const auto [end, error] = std::from_chars(name.begin(), name.end(), key);
     if (error != std::errc() || end != name.end() || key < min || key > max) {
-        throw JsonException(fmt::format("Can't use '{}' as the key of a map of whole numbers", name));
+        misfit(fmt::format("Can't use '{}' as the key of a map of whole numbers", name), "the key " + quoted(name),
+               "a whole number");
     }
     return key;
 }
@@ -123,16 +144,18 @@ bool exportCustom(const void* value, const std::type_info& type, JsonWriter& wri
     return true;
 }
 
-void importOrFail(void* target, const std::type_info& type, JsonReader& reader) {
+void importOrFail(void* target, const std::type_info& type, std::string_view wanted, JsonReader& reader) {
     switch (reader.Token()) {
-        case JsonToken::Null: throw JsonException("Can't assign null to an instance of type " + nameOf(type));
-        case JsonToken::ArrayStart: throw JsonException(fmt::format("Type {} can't act as an array", nameOf(type)));
-        case JsonToken::ObjectStart: throw JsonException(fmt::format("Type {} can't act as an object", nameOf(type)));
+        case JsonToken::Null: misfit("Can't assign null to an instance of type " + nameOf(type), "null", wanted);
+        case JsonToken::ArrayStart:
+            misfit(fmt::format("Type {} can't act as an array", nameOf(type)), "a list", wanted);
+        case JsonToken::ObjectStart:
+            misfit(fmt::format("Type {} can't act as an object", nameOf(type)), "a record", wanted);
         default: break;
     }
     const auto found = customImporters.find(type);
     if (found == customImporters.end()) {
-        failToAssign(reader, type);
+        failToAssign(reader, type, wanted);
     }
     found->second(target, JsonData::read(reader));
 }

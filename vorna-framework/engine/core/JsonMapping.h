@@ -50,7 +50,8 @@ std::span<const Member> membersOf(const std::type_info& type);
 void readMembers(void* record, std::span<const Member> members, const std::type_info& type, JsonReader& reader);
 
 [[noreturn]] void failTooDeep(const std::type_info& type);
-[[noreturn]] void failToAssign(const JsonReader& reader, const std::type_info& type);
+/// `wanted` says in plain words what the type takes, for a reader who knows no type names.
+[[noreturn]] void failToAssign(const JsonReader& reader, const std::type_info& type, std::string_view wanted);
 int64_t parseKey(std::string_view name, int64_t min, int64_t max);
 float nearestFloat(double value);
 
@@ -60,7 +61,17 @@ using ImporterFunc = Callback<void(void* target, const JsonData& scalar)>;
 /// False when no exporter is registered for the type.
 bool exportCustom(const void* value, const std::type_info& type, JsonWriter& writer);
 /// For a token that the type does not take by itself: a registered importer converts it, or else this throws.
-void importOrFail(void* target, const std::type_info& type, JsonReader& reader);
+void importOrFail(void* target, const std::type_info& type, std::string_view wanted, JsonReader& reader);
+/// Runs `read`; a failure in it leaves with `name` added to its place.
+template <class Read>
+void within(std::string_view name, const Read& read) {
+    try {
+        read();
+    } catch (JsonException& failure) {
+        failure.place.emplace_back(name);
+        throw;
+    }
+}
 
 // The member list of a record: properties, then fields, and in each group a class before its bases.
 
@@ -206,6 +217,26 @@ void write(const T& value, JsonWriter& writer) {
 
 // Reading. Each step gives false for a token that its type does not take.
 
+/// What a value of the type is, in plain words.
+template <class T>
+constexpr std::string_view wantedOf() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return "true or false";
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        return "a whole number";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return "a number";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "a text";
+    } else if constexpr (ISList<T> || Vector<T>) {
+        return "a list";
+    } else if constexpr (ISMap<T>) {
+        return "a map";
+    } else {
+        return "a record";
+    }
+}
+
 template <std::integral T>
 bool readInteger(T& target, const JsonReader& reader) {
     constexpr bool takesLong = sizeof(T) == sizeof(int64_t) || std::is_same_v<T, uint32_t>;
@@ -213,7 +244,7 @@ bool readInteger(T& target, const JsonReader& reader) {
         return false;
     }
     if (reader.isUnsigned() ? !std::is_same_v<T, uint64_t> : !std::in_range<T>(reader.integer())) [[unlikely]] {
-        failToAssign(reader, typeid(T));
+        failToAssign(reader, typeid(T), wantedOf<T>());
     }
     target = static_cast<T>(reader.integer());
     return true;
@@ -249,11 +280,16 @@ bool readArray(T& target, JsonReader& reader) {
     if (reader.Token() != JsonToken::ArrayStart) {
         return reader.Token() == JsonToken::Null;
     }
-    while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) {
-        if constexpr (ISList<T>) {
-            target.add(JsonMapping::next<typename T::value_type>(reader));
-        } else {
-            target.push_back(JsonMapping::next<typename T::value_type>(reader));
+    for (size_t index = 0; reader.Read() && reader.Token() != JsonToken::ArrayEnd; ++index) {
+        try {
+            if constexpr (ISList<T>) {
+                target.add(JsonMapping::next<typename T::value_type>(reader));
+            } else {
+                target.push_back(JsonMapping::next<typename T::value_type>(reader));
+            }
+        } catch (JsonException& failure) {
+            failure.place.push_back(std::to_string(index));
+            throw;
         }
     }
     return true;
@@ -276,9 +312,19 @@ bool readMap(Map& target, JsonReader& reader) {
         return reader.Token() == JsonToken::Null && reader.NullMapsAsEmpty;
     }
     while (reader.Read() && reader.Token() == JsonToken::PropertyName) {
-        const auto key = keyOf<typename Map::Key>(reader.text());
-        reader.Read();
-        target.put(key, JsonMapping::next<typename Map::Value>(reader));
+        const std::string name(reader.text());
+        within(name, [&] {
+            const auto key = keyOf<typename Map::Key>(name);
+            reader.Read();
+            using Value = typename Map::Value;
+            // Where the map itself may not be null, neither may a text of it: both would be what was lost.
+            if constexpr (std::is_same_v<Value, std::string>) {
+                if (reader.Token() == JsonToken::Null && !reader.NullMapsAsEmpty) {
+                    importOrFail(nullptr, typeid(Value), wantedOf<Value>(), reader);
+                }
+            }
+            target.put(key, JsonMapping::next<Value>(reader));
+        });
     }
     return true;
 }
@@ -329,7 +375,7 @@ void read(T& target, JsonReader& reader) {
         taken = readRecord(target, reader);
     }
     if (!taken) [[unlikely]] {
-        importOrFail(&target, typeid(T), reader);
+        importOrFail(&target, typeid(T), wantedOf<T>(), reader);
     }
 }
 
