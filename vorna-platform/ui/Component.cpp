@@ -43,9 +43,11 @@ Ref<Widget> Component::getChild(std::string_view childName) const {
     return findNamed(parts(), childName, &Widget::name);
 }
 
+// From the last, where a list's children come and go.
 int Component::getChildIndex(const Ref<Widget>& child) const {
-    const auto found = std::ranges::find(_children, child);
-    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
+    if (!child || child->_holder != this) return -1;
+    const auto found = std::ranges::find(_children.rbegin(), _children.rend(), child);
+    return found == _children.rend() ? -1 : static_cast<int>(_children.rend() - found) - 1;
 }
 
 void Component::addChild(Ref<Widget> child) {
@@ -113,7 +115,10 @@ void Component::partDetached(Widget& part) {
         part._isMask = false;
         _mask = nullptr;
     }
-    if (std::erase_if(_children, [&](const Ref<Widget>& child) { return child.get() == &part; }) > 0) childrenChanged();
+    const auto found = std::ranges::find(_children.rbegin(), _children.rend(), &part, &Ref<Widget>::get);
+    if (found == _children.rend()) return;
+    _children.erase(std::next(found).base());
+    childrenChanged();
 }
 
 Ref<Controller> Component::getControllerAt(int index) const {

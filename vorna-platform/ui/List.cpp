@@ -53,13 +53,20 @@ struct List::Lattice {
 Ref<Widget> List::getFromPool(std::string_view url) {
     const Ref<PackageItem> item = Package::getItemByURL(url.empty() ? _defaultItem : url);
     const std::string address = item ? item->url() : std::string(url.empty() ? _defaultItem : url);
-    std::erase_if(_pool, [](const Ref<Widget>& pooled) { return pooled->isDisposed() || pooled->parent(); });
-    const auto found = std::ranges::find(_pool, address, &Widget::resourceURL);
-    if (found == _pool.end()) return Package::createObject(address);
-    Ref<Widget> pooled = *found;
-    _pool.erase(found);
-    pooled->setVisible(true);
-    return pooled;
+    // What has been disposed or taken elsewhere meanwhile goes as it is met.
+    for (auto pooled = _pool.begin(); pooled != _pool.end();) {
+        if ((*pooled)->isDisposed() || (*pooled)->parent()) {
+            pooled = _pool.erase(pooled);
+        } else if ((*pooled)->resourceURL() != address) {
+            ++pooled;
+        } else {
+            Ref<Widget> found = std::move(*pooled);
+            _pool.erase(pooled);
+            found->setVisible(true);
+            return found;
+        }
+    }
+    return Package::createObject(address);
 }
 
 Ref<Widget> List::addItemFromPool(std::string_view url) {
@@ -81,11 +88,15 @@ void List::removeChildToPool(Ref<Widget> child) {
 
 void List::removeChildrenToPool() {
     const ptrdiff_t waiting = std::ssize(_pool);
+    // From the last, which takes each away at once.
     inOneGo([&] {
-        for (const Ref<Widget>& child : getChildren()) removeChildToPool(child);
+        const std::vector<Ref<Widget>> leaving = getChildren();
+        for (auto child = leaving.rbegin(); child != leaving.rend(); ++child) removeChildToPool(*child);
     });
     // They come back first and in order, so a refilled list has each item where it was.
-    std::rotate(_pool.begin(), _pool.begin() + std::min(waiting, std::ssize(_pool)), _pool.end());
+    const auto left = _pool.begin() + std::min(waiting, std::ssize(_pool));
+    std::reverse(left, _pool.end());
+    std::rotate(_pool.begin(), left, _pool.end());
     _numItems = 0;
     if (!_selectionController) _selected = -1;
     arrange();
@@ -138,13 +149,21 @@ Vec2 List::room() const { return size() - Vec2{_margin.left + _margin.right, _ma
 
 Vec2 List::itemPitch() const { return children().empty() ? Vec2{} : children().front()->size() + _gap; }
 
-void List::arrange() {
-    if (_arranging || isDisposed()) return;
+void List::arrange(bool appended) {
+    if (_arranging || isDisposed()) {
+        _arranged = -1;
+        return;
+    }
     if (_virtual) return arrangeVirtual(false);
-    inOneGo([this] { arrangeChildren(); });
-    if (_selected >= 0) showSelection();
+    inOneGo([&] { appended ? arrangeAppended() : arrangeChildren(); });
+    if (_selected >= 0) appended ? showSelected(*children().back(), numChildren() - 1 == _selected) : showSelection();
     hug();
     fillBlanks();
+}
+
+bool List::isOneAppended() const {
+    const int count = numChildren();
+    return !_virtual && count >= 2 && _arranged == count - 1 && children()[count - 2].get() == _lastArranged;
 }
 
 void List::setHug(float least) {
@@ -174,38 +193,83 @@ void List::scrolled() {
     if (_virtual) arrange();
 }
 
-void List::arrangeChildren() {
-    struct Line {
-        std::vector<Ref<Widget>> items;
-        Vec2 size;
+bool List::takeIntoLines(int index) {
+    const Widget& item = *children()[index];
+    if (_folds && !item.isShown()) return false;
+    const auto isFull = [&](const Line& line) {
+        if (_flow != Flow::Grid) return _flow == Flow::Column;
+        if (_columns > 0) return line.count >= _columns;
+        return line.size.x + _gap.x + item.width() > room().x + Slack;
     };
-    std::vector<Line> lines;
-    for (const Ref<Widget>& item : children()) {
-        if (_folds && !item->isShown()) continue;
-        const auto isFull = [&](const Line& line) {
-            if (_flow != Flow::Grid) return _flow == Flow::Column;
-            if (_columns > 0) return std::ssize(line.items) >= _columns;
-            return line.size.x + _gap.x + item->width() > room().x + Slack;
-        };
-        if (lines.empty() || isFull(lines.back())) lines.push_back({{}, {-_gap.x, 0}});
-        Line& line = lines.back();
-        line.items.push_back(item);
-        line.size = {line.size.x + _gap.x + item->width(), std::max(line.size.y, item->height())};
-    }
-    const float lineGap = spreadGap(lines.empty() ? 0 : lines.front().size.y, std::ssize(lines));
-    Vec2 used{0, lines.empty() ? 0 : -lineGap};
-    for (const Line& line : lines) used = {std::max(used.x, line.size.x), used.y + lineGap + line.size.y};
-    _contentSize = used + size() - room();
+    if (_lines.empty() || isFull(_lines.back())) _lines.push_back({static_cast<int>(_placed.size()), 0, {-_gap.x, 0}});
+    Line& line = _lines.back();
+    _placed.push_back(index);
+    ++line.count;
+    line.size = {line.size.x + _gap.x + item.width(), std::max(line.size.y, item.height())};
+    return true;
+}
 
-    float top = _margin.top + leadFor(room().y, used.y, shareBefore(_valign));
-    for (const Line& line : lines) {
-        float left = _margin.left + leadFor(room().x, line.size.x, shareBefore(_align));
-        for (const Ref<Widget>& item : line.items) {
-            putCorner(*item, {left, top + leadFor(line.size.y, item->height(), shareBefore(_valign))});
-            left += item->width() + _gap.x;
-        }
-        top += line.size.y + lineGap;
+void List::placeLine(const Line& line, float top) {
+    float left = _margin.left + leadFor(room().x, line.size.x, shareBefore(_align));
+    for (int i = line.first; i < line.first + line.count; ++i) {
+        Widget& item = *children()[_placed[i]];
+        putCorner(item, {left, top + leadFor(line.size.y, item.height(), shareBefore(_valign))});
+        left += item.width() + _gap.x;
     }
+}
+
+void List::arrangeChildren() {
+    _placed.clear();
+    _lines.clear();
+    for (int i = 0; i < numChildren(); ++i) takeIntoLines(i);
+    _lineGap = spreadGap(_lines.empty() ? 0 : _lines.front().size.y, std::ssize(_lines));
+    _used = {0, _lines.empty() ? 0 : -_lineGap};
+    for (const Line& line : _lines) _used = {std::max(_used.x, line.size.x), _used.y + _lineGap + line.size.y};
+    _contentSize = _used + size() - room();
+
+    float top = _margin.top + leadFor(room().y, _used.y, shareBefore(_valign));
+    for (const Line& line : _lines) {
+        _lastTop = top;
+        placeLine(line, top);
+        top += line.size.y + _lineGap;
+    }
+    noteArranged();
+}
+
+void List::arrangeAppended() {
+    const size_t linesBefore = _lines.size();
+    const Vec2 lastBefore = linesBefore > 0 ? _lines.back().size : Vec2{};
+    if (!takeIntoLines(numChildren() - 1)) return noteArranged();
+    const Line& line = _lines.back();
+    const bool isNewLine = _lines.size() > linesBefore;
+    const float lineGap = spreadGap(_lines.front().size.y, std::ssize(_lines));
+    const Vec2 used{std::max(_used.x, line.size.x), isNewLine ? _used.y + (linesBefore > 0 ? lineGap : 0) + line.size.y
+                                                              : _used.y + line.size.y - lastBefore.y};
+    const float share = shareBefore(_valign);
+    // More lines may spread the gaps, and more height may move every line that the alignment has placed.
+    if (lineGap != _lineGap || leadFor(room().y, used.y, share) != leadFor(room().y, _used.y, share))
+        return arrangeChildren();
+    _used = used;
+    _contentSize = _used + size() - room();
+    if (isNewLine) {
+        _lastTop =
+            linesBefore > 0 ? _lastTop + lastBefore.y + _lineGap : _margin.top + leadFor(room().y, _used.y, share);
+    }
+    // Where the line grew, the others in it move only if the alignment places them by its size.
+    const bool othersStay = !isNewLine && _align == Align::Left && (share == 0 || line.size.y == lastBefore.y);
+    if (othersStay) {
+        Widget& item = *children().back();
+        putCorner(item,
+                  {_margin.left + line.size.x - item.width(), _lastTop + leadFor(line.size.y, item.height(), share)});
+    } else {
+        placeLine(line, _lastTop);
+    }
+    noteArranged();
+}
+
+void List::noteArranged() {
+    _arranged = numChildren();
+    _lastArranged = children().empty() ? nullptr : children().back().get();
 }
 
 float List::spreadGap(float lineHeight, std::ptrdiff_t lines) const {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <deque>
+
 #include "vorna-platform/ui/Component.h"
 #include "vorna-platform/ui/Frame.h"
 
 namespace platform::ui {
 
-/// A component that arranges its children in a column, a row or a grid, at once after every change.
+/// A component that arranges its children in a column, a row or a grid, at once after every change. A child added
+/// last moves no other unless it changes the gaps or what the alignment leaves free, so that a list filled a child
+/// at a time costs time in proportion to its children.
 ///
 /// A virtual list has children only for the items in view, all of the default item's size, and has `itemRenderer` fill
 /// them in.
@@ -68,7 +72,7 @@ public:
     EventSignal onClickItem;
 
 protected:
-    void childrenChanged() override { arrange(); }
+    void childrenChanged() override { arrange(isOneAppended()); }
     void partChanged() override { arrange(); }
     void resized() override { arrange(); }
     void scrolled() override;
@@ -81,6 +85,11 @@ protected:
 private:
     /// Where the items of a virtual list lie.
     struct Lattice;
+    /// A line of the last arrangement: `count` of the shown children from `first` in `_placed`, and its size.
+    struct Line {
+        int first = 0, count = 0;
+        Vec2 size;
+    };
 
     template <class T>
     void arrangeWith(T& field, const T& value) {
@@ -89,8 +98,16 @@ private:
 
     Vec2 room() const;
     Lattice lattice() const;
-    void arrange();
+    /// With `appended`, only the last child is new since the last arrangement.
+    void arrange(bool appended = false);
+    bool isOneAppended() const;
     void arrangeChildren();
+    /// Puts the child in its line, or in a new one; false when it is folded away.
+    bool takeIntoLines(int index);
+    void placeLine(const Line& line, float top);
+    /// Places the last child, or arranges all where it moves others.
+    void arrangeAppended();
+    void noteArranged();
     void hug();
     void fillBlanks();
     /// The gap between lines of this height, of which there are `lines`.
@@ -102,7 +119,7 @@ private:
     void mirrorPage();
 
     std::string _defaultItem;
-    std::vector<Ref<Widget>> _pool;
+    std::deque<Ref<Widget>> _pool;
     std::string _blank;
     std::vector<Ref<Widget>> _blanks;
     Weak<Controller> _selectionController;
@@ -110,6 +127,15 @@ private:
     Align _align = Align::Left;
     VAlign _valign = VAlign::Top;
     Vec2 _gap, _contentSize;
+    /// The last arrangement of a list that is not virtual: the indexes of the children placed, their lines, the gap
+    /// between lines, the room that they take and the top of the last line.
+    std::vector<int> _placed;
+    std::vector<Line> _lines;
+    float _lineGap = 0, _lastTop = 0;
+    Vec2 _used;
+    /// The children and the last of them when last arranged; -1 once an arrangement has been skipped.
+    int _arranged = -1;
+    const Widget* _lastArranged = nullptr;
     Insets _margin;
     int _columns = 0, _numItems = 0, _firstItem = 0, _selected = -1;
     /// How much shorter than its given height a hugging list is.

@@ -155,7 +155,12 @@ void Widget::detach() {
     if (!holder) return;
     _group = nullptr;
     _inFront = false;
-    std::erase_if(holder->_parts, [this](const Ref<Widget>& part) { return part.get() == this; });
+    // From the last, where a list's items come and go.
+    auto& parts = holder->_parts;
+    if (const auto found = std::ranges::find(parts.rbegin(), parts.rend(), this, &Ref<Widget>::get);
+        found != parts.rend()) {
+        parts.erase(std::next(found).base());
+    }
     holder->partDetached(*this);
 }
 
@@ -186,7 +191,9 @@ void Widget::Dispose() {
     removeFromParent();
     markDisposed();
     release();
-    for (const Ref<Widget>& part : std::vector(_parts)) contain("dispose", [&] { part->dispose(); });
+    // From the last, which leaves at once where the first would move all behind it.
+    const std::vector<Ref<Widget>> parts = _parts;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) contain("dispose", [&] { (*part)->dispose(); });
     if (const Ref<Filter> filter = std::exchange(_filter, nullptr)) filter->dispose();
     _followers.clear();
     for (EventSignal* signal : {&onClick, &onTouchBegin, &onDragStart, &onDrop}) signal->clear();

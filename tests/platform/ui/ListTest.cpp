@@ -140,6 +140,40 @@ TEST_F(Lists, PooledItemsComeBackInOrderAndTheListKeepsItsPlace) {
     EXPECT_TRUE(before.back()->isDisposed());
 }
 
+TEST_F(Lists, FilledAnItemAtATimeTheyStandAsWhenArrangedWhole) {
+    const char* const settings[] = {
+        "size='240,300' gap='20,10' padding='5'",
+        "size='240,300' padding='5' align='center' valign='bottom'",
+        "flow='grid' size='240,300' gap='20,10' padding='5' align='center' valign='middle'",
+        "flow='grid' columns='3' size='400,300' valign='bottom'",
+        "flow='grid' size='330,2000' gap='10,0' valign='middle'",
+        "flow='row' size='250,60' gap='10' align='right'",
+        "flow='row' size='250,60' valign='bottom'",
+        "size='100,210' gap='10' padding='0,5' spread='true'",
+        "size='100,1000' valign='middle' fold='false'",
+    };
+    std::string lists;
+    for (size_t i = 0; i < std::size(settings); ++i)
+        lists += fmt::format("<list name='l{}' item='Row' {}/>", i, settings[i]);
+    show(lists, "<component name='Row' size='100,50'/>");
+    for (size_t index = 0; index < std::size(settings); ++index) {
+        SCOPED_TRACE(settings[index]);
+        list = find<List>(fmt::format("l{}", index));
+        for (int i = 0; i < 14; ++i) {
+            const Ref<Widget> item = list->getFromPool();
+            item->setSize(100 + 10 * (i % 3), 50 + 20 * (i % 4));
+            item->setVisible(i % 5 != 3);
+            list->addChild(item);
+        }
+        const std::vector<Vec2> filled = places();
+        const float height = list->height();
+        list->setLineGap(list->lineGap() + 1);
+        list->setLineGap(list->lineGap() - 1);
+        EXPECT_EQ(places(), filled);
+        EXPECT_EQ(list->height(), height);
+    }
+}
+
 TEST_F(Lists, ATapSelectsAndADragScrollsInstead) {
     showList("size='100,200'");
     list->setNumItems(10);
