@@ -24,7 +24,10 @@ public:
     void run(void (*call)(const CallHandle&, void*), void* context) const;
 
 private:
-    Ref<std::vector<CallHandle>> _list;
+    struct State;
+
+    /// Shared with the runs under way, which the set may outlive or be emptied under.
+    Ref<State> _state;
 };
 
 }  // namespace detail

@@ -73,6 +73,29 @@ TEST(Signal, KeepsOneListenerPerMethodAndLetsTheSetChangeWhileItRuns) {
     EXPECT_EQ(second->count, 1);
 }
 
+TEST(Signal, ManyListenersComeAndGoInTheOrderOfAdding) {
+    std::vector<Ref<Counter>> counters;
+    for (int i = 0; i < 100; ++i) counters.push_back(make<Counter>());
+    std::vector<int> heard;
+    Signal<> signal;
+    for (int i = 0; i < 100; ++i) signal.add(guarded(counters[i].get(), [&heard, i] { heard.push_back(i); }));
+    for (int i = 0; i < 100; i += 2) counters[i]->dispose();
+    // Every other one has gone; of the rest, three leave, one of them comes back last, and one more is added.
+    for (const int i : {1, 51, 99}) signal.remove(bind(counters[i], &Counter::tick));
+    const auto tick = [&](int i) { return bind(counters[i], &Counter::tick); };
+    for (const int i : {1, 51, 99}) signal.add(tick(i));
+    signal.remove(tick(1));
+    signal.remove(tick(99));
+    signal.add(tick(1));
+    signal();
+    std::vector<int> expected;
+    for (int i = 1; i < 100; i += 2) expected.push_back(i);
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(counters[51]->count, 1);
+    EXPECT_EQ(counters[1]->count, 1);
+    EXPECT_EQ(counters[99]->count, 0);
+}
+
 TEST(Numbers, ConversionsAreDefinedEverywhere) {
     EXPECT_EQ(toInt(-2.9), -2);
     EXPECT_EQ(toInt(1e20), INT32_MAX);
