@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "vorna-platform/engine/Application.h"
 #include "vorna-platform/render/Canvas.h"
@@ -16,6 +17,14 @@ constexpr const char* Layouts = R"(<layouts>
   </component>
   <component name="Page" size="750,1334"><grid columns="10" gap="4"><use of="Cell" repeat="100"/></grid></component>
   <component name="Rows" size="750,1334"><list name="list" item="Cell" size="70,700"/></component>
+  <component name="Line" size="560,34"><text name="title" size="*" font="24" text="0"/></component>
+  <component name="Lines" size="750,1334">
+    <list name="l0" item="Line" size="560,102"/><list name="l1" item="Line" size="560,102"/>
+    <list name="l2" item="Line" size="560,102"/><list name="l3" item="Line" size="560,102"/>
+    <list name="l4" item="Line" size="560,102"/><list name="l5" item="Line" size="560,102"/>
+    <list name="l6" item="Line" size="560,102"/><list name="l7" item="Line" size="560,102"/>
+    <list name="l8" item="Line" size="560,102"/><list name="l9" item="Line" size="560,102"/>
+  </component>
 </layouts>)";
 
 /// One of the layouts above, on the stage for as long as this lives.
@@ -95,6 +104,29 @@ BENCHMARK_CAPTURE(UiScrollVirtualList, many, 10'000, 0)
 BENCHMARK_CAPTURE(UiScrollVirtualList, few, 20, 1.25)
     ->Name("UI: scrolling a virtual list of 10,000 rows vs 20 rows")
     ->Unit(benchmark::kMicrosecond);
+
+/// Refills lists that are not virtual from their pools, a line for each row, and shows the last of each: what a screen
+/// does with a history each time it shows. One list of 10,000 rows is to take no longer than ten of 1,000, one after
+/// another: as many widgets, and so as much for the processor's caches to hold.
+void UiFillLists(benchmark::State& state, int lists, int rows, double limit) {
+    const Shown shown("Lines");
+    std::vector<Ref<List>> filled;
+    for (int i = 0; i < lists; ++i) filled.push_back(shown.page->getChild<List>(fmt::format("l{}", i)));
+    for (auto _ : state) {
+        for (const Ref<List>& list : filled) {
+            list->removeChildrenToPool();
+            for (int row = 0; row < rows; ++row) list->addItemFromPool()->setText(std::to_string(row));
+            list->scrollToView(rows - 1);
+        }
+    }
+    if (limit > 0) state.counters["limit"] = limit;
+}
+BENCHMARK_CAPTURE(UiFillLists, one, 1, 10'000, 0)
+    ->Name("UI: filling a list with 10,000 rows")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UiFillLists, ten, 10, 1'000, 1.25)
+    ->Name("UI: filling a list with 10,000 rows vs ten of 1,000 rows")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform::ui

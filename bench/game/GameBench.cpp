@@ -140,6 +140,35 @@ void screenOpening(benchmark::State& state, const Screen& screen) {
     });
 }
 
+/// The ferris wheel of a player who has spun it 10,000 times, with a line of its history for each spin: from the tap to
+/// the first frame that shows it, the second time, and its closing. A long history is to cost its lines and no more.
+void longWheelHistory(benchmark::State& state) {
+    once(state, [&] {
+        constexpr int Spins = 10'000, FirstPrize = 601, Prizes = 10;
+        Game game;
+        game.startWith([](PlayerData& save) {
+            lateGame(save);
+            save.wheel->currentCount = Spins;
+            auto& history = save.wheel->rewards.emplace();
+            for (int spin = 0; spin < Spins; ++spin) history.add(FirstPrize + spin % Prizes);
+        });
+        const std::string wheel = "LayerLife/qian/motianlunbtn";
+        game.tap("UIMain/button2");
+        // It stands at the end of the town's street, which drags bring into sight.
+        for (int drags = 0; drags < 6 && !(game.sees(wheel) && game.find(wheel).rect.width > 200); ++drags) {
+            game.drag({500, 200}, {350, 200}).wait(1500);
+        }
+        game.tap(wheel).tap("UIWheel/closebtn").untilGone("UIWheel");
+        Stopwatch::time_point start = Stopwatch::now();
+        game.tapNow(wheel).until("UIWheel/closebtn");
+        report(state, "openMs", msSince(start), "most", 300);
+        game.wait(1000);
+        start = Stopwatch::now();
+        game.tapNow("UIWheel/closebtn").untilGone("UIWheel");
+        report(state, "closeMs", msSince(start), "most", 300);
+    });
+}
+
 /// Twenty seconds of play on the house page, run as fast as the driver can: the best of five, as other programs on the
 /// machine only ever slow it down. The median frame's processor time says what the main thread alone would allow.
 void driverSpeed(benchmark::State& state) {
@@ -643,6 +672,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(fmt::format("opening {}", screen.view).c_str(), screenOpening, screen)
             ->Iterations(1);
     }
+    benchmark::RegisterBenchmark("the ferris wheel after 10,000 spins", longWheelHistory)->Iterations(1);
     benchmark::RegisterBenchmark("the driver against real time", driverSpeed)->Iterations(1);
     benchmark::RegisterBenchmark("the game in a window", realWindow)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("drawing in a window", windowFrameCost)->Iterations(1)->Unit(benchmark::kSecond);
