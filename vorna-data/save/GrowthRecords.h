@@ -96,6 +96,14 @@ struct SDEquipData : BaseSaveData {
 struct SDShenqiData : BaseSaveData {
     std::optional<SMap<int, int>> group2level;
     BOOST_DESCRIBE_CLASS(SDShenqiData, (BaseSaveData), (group2level), (), ())
+
+    /// A group's level rises from 0 to the top of its last row.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        if (!group2level) return;
+        for (const auto& [group, level] : group2level->entrySet())
+            check.range(level, 0, SavedRows::highest(&GArtifactConfig::lvMax), "group2level");
+    }
 };
 
 /// An owned treasure.
@@ -110,11 +118,13 @@ struct SDTreasureData : BaseSaveData {
     SMap<int, Ref<TreasureData>> treasures;
     BOOST_DESCRIBE_CLASS(SDTreasureData, (BaseSaveData), (curtreasureid, treasures), (), ())
 
-    /// `curtreasureid` is 0 before the first treasure.
+    /// `curtreasureid` is 0 before the first treasure. A treasure's level rises from 0 to its most stars.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GTreasureConfig>(curtreasureid, 0, "curtreasureid");
         check.template keys<GTreasureConfig>(treasures, "treasures");
+        for (const auto& [id, treasure] : treasures.entrySet())
+            check.range(treasure->lv, 0, GTreasureConfig::getG(id)->starMax, fmt::format("treasures.{}.lv", id));
     }
 };
 

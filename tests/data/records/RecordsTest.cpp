@@ -151,6 +151,9 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"quest":{"timeid":[0,0,0,0]}})", "quest.timeid"},
         // Levels below where they start, and numbers that do not read as a balance.
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to 2147483647 in martial.kungfudatas.1.lv"},
+        {R"({"treasure":{"treasures":{"1001":{"lv":-7}}}})", "treasure.treasures.1001.lv"},
+        {R"({"treasure":{"treasures":{"1001":{"lv":999}}}})", "treasure.treasures.1001.lv"},
+        {R"({"shenqi":{"group2level":{"1":-7}}})", "shenqi.group2level"},
         {R"({"currency":{"currencys":{"1":"abc"}}})", R"("abc", which is no whole number in currency.currencys.1)"},
         {R"({"currency":{"currencys":{"1":"1e5"}}})", "currency.currencys.1"},
         {R"({"currency":{"currencys":{"1":"--5"}}})", "currency.currencys.1"},
