@@ -81,11 +81,6 @@ void UIMoveHouseLogic::initWin() {
     model().text1->setText(GHouseConfig::getG(nextid)->name);
     model().nextLevelIcon->setUrl(fmt::format("ui://house/house_{}_0", nextid));
     model().nextLevelBtn->setTitle(NumberExtension::ToLargeNum(movingPrice()));
-    // The button still answers a tap, with the toast, but it shows beforehand that the move waits and for what.
-    const int floor = GHouseConfig::getG(nextid)->unlock;
-    model().nextLevelBtn->setGrayed(isFloorAhead(floor));
-    model().towerLock->setVisible(isFloorAhead(floor));
-    model().lockText->setText(clearFloorText(floor) + "解锁");
 }
 
 void UIMoveHouseLogic::onNextLevel() {

@@ -127,7 +127,6 @@ void LayerHouseLogic::initKungfu() {
     initBubble(lead->talkid, model().itemhouse->loader1,
                static_cast<int>(kungfu->scale() * static_cast<float>(lead->high)));
     model().loader1->setUrl(kungfu->icon());
-    model().frame->setSource(kungfuFrame(kungfu->stage()));
     model().text2->setText(requirementForNext(*kungfu));
     initState();
     initLevel();
@@ -161,7 +160,6 @@ void LayerHouseLogic::initLevel() {
     const auto kungfu = trained();
     if (!kungfu) {
         for (const auto& text : {model().text1, model().text6, model().text5, model().text7}) text->setText("");
-        model().mastered->setVisible(false);
         model().button6->setEnabled(false);
         initHouseIcon();
         initExpSpeed();
@@ -172,7 +170,6 @@ void LayerHouseLogic::initLevel() {
     model().text6->setText(level);
     model().text5->setText(GKungfuTypeConfig::getG(kungfu->type())->icon);
     model().text7->setText(kungfu->name());
-    model().mastered->setVisible(kungfu->isMastered());
     if (kungfu->isMastered()) model().button6->setEnabled(false);
     initHouseIcon();
     initExpSpeed();
@@ -304,7 +301,6 @@ void LayerHouseLogic::initHouseIcon() {
     const bool hasNext = !HouseSystemUtils::isLevelMax();
     model().icon1->setUrl(houseIcon(HouseSystemUtils::level()));
     model().icon2->setVisible(hasNext);
-    model().lastHouse->setVisible(!hasNext);
     if (hasNext) model().icon2->setUrl(houseIcon(HouseSystemUtils::nextLevel()));
 }
 

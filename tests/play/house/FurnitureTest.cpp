@@ -101,12 +101,13 @@ TEST(Moving, NeedsTheFloorAndTheDiamonds) {
     game.startWith(Household{.pieces = 7, .diamonds = 1000});
     EXPECT_FALSE(game.find("LayerHouse/button8").tappable);
     game.tap(PriceButton).tap(BuyButton).until("UIMoveHouse").wait(6000).gallery("UIMoveHouse");
-    // The board itself says that the move waits, and for what, before the button is tried.
-    EXPECT_EQ(game.text("UIMoveHouse/lockText"), "通关声望塔6层解锁");
-    game.tap(MoveButton).wait(3000).absent("BoardMoveHome").expect("UIMoveHouse/lockText");
+    // The preview shows only the house and its price; the floor it waits for is told when the move is tried.
+    EXPECT_TRUE(game.find(MoveButton).tappable);
+    game.absent("通关声望塔6层解锁").tap(MoveButton).expect("通关声望塔6层解锁").wait(3000).absent("BoardMoveHome");
+    game.expect("UIMoveHouse");
     EXPECT_EQ(game.player()->house->level, 1);
 
-    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8").absent("UIMoveHouse/lockText");
+    game.startWith(Household{.pieces = 8, .floors = 20}).tap("LayerHouse/button8");
     game.tap(MoveButton).expect("钻石不足").absent("BoardMoveHome");
 }
 

@@ -65,7 +65,12 @@ TEST(Practice, TheLastLevelLeadsToTheNextKungfu) {
 TEST(Practice, TheLastKungfuStaysAtItsHighestLevel) {
     Game game;
     game.startWith(Household{.house = 7, .kungfu = 50, .level = 29, .floors = 90, .gold = Fortune});
-    game.tap(PaidLevel).tap("BoardUplevelKungfu/button1").expect("天下武学");
+    // With no kungfu after it, the line of the next kungfu stays empty.
+    game.tap(PaidLevel)
+        .tap("BoardUplevelKungfu/button1")
+        .until(PaidLevel)
+        .gallery("LayerHouse-last")
+        .absent("天下武学");
     EXPECT_FALSE(game.find(PaidLevel).tappable);
     game.quit().editSave([](PlayerData& save) { save.martial->kungfudatas.get(50)->time -= 300 * Day * 1000; }).start();
     EXPECT_FALSE(game.find(FreeLevel).tappable);
