@@ -39,6 +39,8 @@ TEST(Factory, AttemptsAreFreeThenBoughtThenWatchedAndReturnAtMidnight) {
     enterFactory(startInCity(game, 40, 100));
     const std::string firstPower = game.text("推荐战力");
     closeRewards(game.tap(Start)).wait(2000).gallery("UIFeiQiGongChang");
+    // The levels are told apart by their pictures; only the chosen one's power is written under them.
+    game.absent("木作坊").absent("锻铁坊");
     EXPECT_EQ(held(game, Essence), 5);
     EXPECT_NE(game.text("推荐战力"), firstPower);
 

@@ -13,8 +13,9 @@ namespace {
 
 constexpr const char* Building = "LayerLife/qian/baozenggebtn";
 constexpr const char* FirstCard = "UILouBuffSelect/alist/0";
-constexpr const char* Fight = "UILou/6/tiaozhanbtn";
-constexpr const char* LeaveFight = "UILou/6/backbtn";
+// The battle view is the child that the map adds after its own.
+constexpr const char* Fight = "UILou/5/tiaozhanbtn";
+constexpr const char* LeaveFight = "UILou/5/backbtn";
 constexpr int EnhanceStone = 1401, AdvanceStone = 1402;
 constexpr int64_t UntilMidnight = 14 * Hour;
 
@@ -50,7 +51,9 @@ TEST(Loft, ARunClimbsThroughBuffCardsToTheTop) {
     Game game;
     startInCity(game, 20, 150).tap(Building);
     EXPECT_FALSE(game.find(attempt(2)).tappable);
-    game.tap(attempt(1)).absent("UILouEnter").tap("UILou/allbufbtn").expect("还没有加持").tap({375, 800});
+    // Before the first floor the list of the run's cards is empty, and says nothing.
+    game.tap(attempt(1)).absent("UILouEnter").tap("UILou/allbufbtn").until("UILouBuffs").absent("还没有加持");
+    game.gallery("UILouBuffs-empty").tap({375, 800});
 
     game.tap(floorButton(1)).gallery("UILouBuffSelect");
     EXPECT_EQ(diamondsSpentBy(game, [&] { game.tap("换一批"); }), 100);
@@ -92,6 +95,15 @@ TEST(Loft, SweepsSpendTheDaysAttemptsAndLeaveNoRunBehind) {
     EXPECT_EQ(held(game, EnhanceStone), 40);
 
     returnLater(game, UntilMidnight).tap(Building).expect("免费2次 钻石0次 广告1次");
+}
+
+TEST(Loft, TheEntryOpensAtItsFirstDifficultyWhateverHasBeenCleared) {
+    Game game;
+    startInCity(game, 20, 0, [](PlayerData& save) {
+        save.battleLou->wins = save.battleLou->noFirstPlay = SList<int>{1, 2, 3, 4, 5, 6};
+    });
+    game.tap(Building).until(attempt(1)).absent("青竹楼");
+    EXPECT_TRUE(game.find(attempt(1)).tappable);
 }
 
 TEST(Loft, ALossEndsTheRunWhetherOrNotItIsWatched) {

@@ -67,8 +67,6 @@ void UIFeiQiGongChangLogic::updateUI() {
     for (int i = 0; i < levels.numChildren(); ++i) {
         fqgcbtn& button = *levels.getChildAt<fqgcbtn>(i);
         button.setEnabled(factory().isUnlock(i + 1));
-        button.lockimg->setVisible(!button.enabled());
-        button.setTitle(GFactoryConfig::getG(i + 1)->name);
         button.titlb->setText(fmt::format("推荐战力：{}", level->power));
     }
     showBD();

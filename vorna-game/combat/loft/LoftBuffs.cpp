@@ -99,7 +99,6 @@ void UILouBuffsLogic::onShow() {
             for (const int id : ids) m.alist->addItemFromPool<LouBuffItem>()->logic()->setData(GBuffConfig::getG(id));
         }
     }
-    m.emptylb->setVisible(m.alist->numChildren() == 0);
 }
 
 }  // namespace Vorna

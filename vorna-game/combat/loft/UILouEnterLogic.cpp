@@ -35,12 +35,7 @@ void UILouEnterLogic::bindEvents(EventBinder& events) {
 void UILouEnterLogic::onShow() {
     model().pan0->logic()->initUI(refOf(this), model().main);
     ui::List& rows = *model().main->list;
-    int highestOpen = 0;
-    for (int i = 0; i < rows.numChildren(); ++i) {
-        fillRow(*rows.getChildAt<LouEnter>(i), i + 1);
-        if (loft().tiaozhanAbleDifficulty(firstFloor(i + 1))) highestOpen = i;
-    }
-    rows.scrollToView(highestOpen);
+    for (int i = 0; i < rows.numChildren(); ++i) fillRow(*rows.getChildAt<LouEnter>(i), i + 1);
     updateUI();
 }
 
@@ -52,7 +47,6 @@ void UILouEnterLogic::fillRow(LouEnter& row, int difficulty) {
     row.jiangli1icon->setUrl(RewardInfo(ItemId::enhanceStone, others, RewardKind::item).icon());
     row.jiangli2icon->setUrl(RewardInfo(ItemId::advanceStone, advanceStones, RewardKind::item).icon());
     row.jianglilb->setText(fmt::format("需要战力：{}", firstFloor(difficulty)->power));
-    row.namelb->setText(firstFloor(difficulty)->name);
     row.nandulb->setText(wudaogeTiaozhanUILogic::names.at(difficulty - 1));
     row.nanduicon->setUrl(wudaogeTiaozhanUILogic::iconOf(difficulty));
     row.tiaozhanbtn->onClick.set(guarded(this, [this, difficulty] { onAttempt(difficulty); }));

@@ -67,7 +67,6 @@ void UILouLogic::onShow() {
     m.allbufbtn->onClick.set([] { UILouBuffsLogic::show(); });
 
     const LoftFloor& first = showData().data.at(1);
-    m.namelb->setText(first->name);
     m.bgloader->setUrl(fmt::format("ui://battle/slgy{}", GMapConfig::getG(first->mapid)->mapid));
     updateUI();
 }
