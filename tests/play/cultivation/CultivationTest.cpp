@@ -168,7 +168,9 @@ TEST(Artifacts, AreLevelledAndThenStagedUp) {
     game.startWith(Adept{.artifacts = {{1, 9}}}).tap(ArtifactButton).absent(stageUp);
     const int essence = needOn(game, levelUp + "/title1");
     game.gallery("UIShenqi-short").tap(levelUp).expect("道具不足");
+    // A locked artifact shows its lock, and not the floor that opens it.
     EXPECT_FALSE(game.find("UIShenqi/main/alist/1").tappable);
+    game.absent("塔34层");
 
     game.startWith(Adept{.bag = {{ItemId::artifactStone, essence}}, .artifacts = {{1, 9}}}).tap(ArtifactButton);
     int spirits = 0;
@@ -254,7 +256,9 @@ TEST_P(LateGame, NothingGoesPastItsTop) {
     gallery("BoardTreasureInfo");
     game.tap("BoardTreasureInfo/button1").tap("LayerRole/button1");
 
+    // At the top both cost buttons are gone and the column of the next level is empty, unheaded.
     game.tap(ArtifactButton).absent("UIShenqi/main/lvupbtn").absent("UIShenqi/main/stageupbtn");
+    game.absent("已臻化境").absent("下一级");
     gallery("UIShenqi-top");
     game.tap("UIShenqi/main/alist/1");
     gallery("UIShenqi");
@@ -264,7 +268,12 @@ TEST_P(LateGame, NothingGoesPastItsTop) {
 
     game.tap(CatalogueButton);
     gallery("BoardManual");
-    game.tap("BoardManual/button1").tap(AdvancementButton).absent("UIJinjie/list/0/ylbtn");
+    // A type at its top tier only loses its preview; each cell names its type by its badge alone.
+    game.tap("BoardManual/button1")
+        .tap(AdvancementButton)
+        .absent("UIJinjie/list/0/ylbtn")
+        .absent("圆满")
+        .absent("爪法");
     gallery("UIJinjie");
     game.tap("UIJinjie/list/3/ylbtn");
     gallery("UIJinjieYuLan");

@@ -7,7 +7,6 @@
 #include "vorna-game/main/common/CommonWidgets.h"
 #include "vorna-system/artifact/ShenqiSystem.h"
 #include "vorna-system/bag/BagSystem.h"
-#include "vorna-system/unlock/UnlockSystem.h"
 #include "vorna-system/user/UserSystem.h"
 
 namespace Vorna {
@@ -112,7 +111,6 @@ void UIShenqiLogic::showNextCost(int group) {
     const bool isLevelUp = artifacts().isLevelUp(group);
     main.lvupbtn->setVisible(hasNext && isLevelUp);
     main.stageupbtn->setVisible(hasNext && !isLevelUp);
-    main.perfect->setVisible(!hasNext);
     if (!hasNext) return;
 
     int need = 0;
@@ -130,7 +128,6 @@ void UIShenqiLogic::showAttributes(int group, bool playEffect) {
     const auto next = level < row->lvMax ? row : artifacts().indexConfig(group, 1);
     Utils::setAttrUI(model().main->list1, row->attribute2, next ? next->attribute2 : Utils::AttributeRows(),
                      lockTexts(group), level, level + 1, false, Plain, playEffect);
-    model().main->nextHeading->setVisible(static_cast<bool>(next));
 }
 
 bool UIShenqiLogic::canPayStep() const {
@@ -168,8 +165,6 @@ void itemshenqiallLogic::setData(const GArtifactConfig& row) {
     const bool isUnlocked = artifacts().isUnlock(row.group);
     model().itemcomp->setVisible(isUnlocked);
     model().lockcomp->setVisible(!isUnlocked);
-    model().lockcomp->setTitle(
-        fmt::format("塔{}层", UnlockSystemUtils::getTowerLayer(UnlockKind::artifact, row.group)));
     model().setTouchable(isUnlocked);
     model().icon1->setUrl(pictureOf(row.group));
 }

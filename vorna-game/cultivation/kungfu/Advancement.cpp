@@ -91,7 +91,6 @@ void UIJinjieLogic::fillCell(int type) {
     const Standing kind(type);
     JinjieCell& cell = *cellOf(type);
     cell.setGrayed(!kind.isHave);
-    cell.setTitle(GKungfuTypeConfig::getG(type)->name);
     cell.bookicon->setUrl(fmt::format("ui://Common/icon_book_{}", type));
     cell.jielb->setText(fmt::format("{}阶", kind.jie));
     cell.bag->logic()->setType(type);
@@ -139,7 +138,6 @@ void UIJinjieYuLanLogic::onShow() {
     const UIJinjieYuLanData& data = showData();
     model().closebtn->onClick.add([] { dispose(-1); });
     model().namelb->setText(GKungfuTypeConfig::getG(data.type)->name);
-    model().setIcon(UserSystemUtils::getResUrl(GKungfuTypeConfig::getG(data.type)->icon2));
     model().alist->removeChildrenToPool();
     const int jie = MartialSystem::instance->getJie(data.type);
     addRow("阶段", jie, jie + 1);

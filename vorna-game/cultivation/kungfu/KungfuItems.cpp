@@ -5,11 +5,6 @@
 
 namespace Vorna {
 
-std::string kungfuFrame(int stage) {
-    constexpr int Qualities = 5;
-    return fmt::format("ui://Common/bg_pinzhi_{}", std::clamp(stage, 1, Qualities) - 1);
-}
-
 void ItemKungfuNameLogic::initName(std::string_view kungfuName, const Action& action) {
     model().item->text1->setText(kungfuName);
     model().t0->play(guarded(this, [this, action] {

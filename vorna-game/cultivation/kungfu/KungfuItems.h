@@ -5,9 +5,6 @@
 
 namespace Vorna {
 
-/// The address of the frame round the icon of a kungfu of that tier.
-std::string kungfuFrame(int stage);
-
 /// The banner that calls out a kungfu's name.
 class ItemKungfuNameLogic final : public ItemLogicOf<ItemKungfuName> {
 public:
