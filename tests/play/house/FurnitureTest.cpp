@@ -101,9 +101,14 @@ TEST(Moving, NeedsTheFloorAndTheDiamonds) {
     game.startWith(Household{.pieces = 7, .diamonds = 1000});
     EXPECT_FALSE(game.find("LayerHouse/button8").tappable);
     game.tap(PriceButton).tap(BuyButton).until("UIMoveHouse").wait(6000).gallery("UIMoveHouse");
-    // The preview shows only the house and its price; the floor it waits for is told when the move is tried.
+    // The preview shows only the house, its name and its price; the floor it waits for is told when the move is tried.
     EXPECT_TRUE(game.find(MoveButton).tappable);
-    game.absent("通关声望塔6层解锁").tap(MoveButton).expect("通关声望塔6层解锁").wait(3000).absent("BoardMoveHome");
+    game.absent("通关声望塔6层解锁")
+        .absent("布置齐全")
+        .tap(MoveButton)
+        .expect("通关声望塔6层解锁")
+        .wait(3000)
+        .absent("BoardMoveHome");
     game.expect("UIMoveHouse");
     EXPECT_EQ(game.player()->house->level, 1);
 

@@ -16,6 +16,9 @@ TEST(Practice, AKungfuIsPaidAndLearntWhenItsBoardCloses) {
     game.startWith(Household{.kungfu = 2, .level = 0, .gold = 900});
     const int price = std::stoi(game.text(Learn));
     game.until("LayerHouse/itemhouse/5", 60'000).gallery("LayerHouse-locked");
+    // A kungfu still to learn shows its level like any other, and no words of its own.
+    EXPECT_EQ(game.text("LayerHouse/text1"), "1级");
+    game.absent("未习得").absent("秘籍已在手");
     game.tap(Learn).wait(400).gallery("BoardUnlockKungfu").expect("20%几率");
     EXPECT_EQ(levelOf(game, 2), 0);
 
@@ -49,7 +52,8 @@ TEST(Practice, ALevelIsBoughtOrWaitedFor) {
 
     game.quit().editSave([](PlayerData& save) { save.martial->kungfudatas.get(12)->time -= Day * 1000; }).start();
     const int64_t before = balance(game, Household::Gold);
-    game.gallery("LayerHouse-ready").tap(FreeLevel).tap("BoardUplevelKungfu/button1").until(PaidLevel);
+    game.until(FreeLevel).absent("功行圆满").gallery("LayerHouse-ready");
+    game.tap(FreeLevel).tap("BoardUplevelKungfu/button1").until(PaidLevel);
     EXPECT_EQ(levelOf(game, 12), 3);
     EXPECT_LE(spentOf(game, before), 0);
 }
