@@ -183,7 +183,11 @@ TEST(Artifacts, AreLevelledAndThenStagedUp) {
 
     game.startWith(Adept{.bag = {{Spirit, spirits}}, .artifacts = {{1, 10}}}).tap(ArtifactButton);
     upgradeAndCheckPower(game, stageUp, [&] {
-        game.gallery("UIShenqiStageUPComp").tap({375, 1100}).untilGone("UIShenqiStageUPComp").expect(levelUp);
+        game.absent("点击任意处")
+            .gallery("UIShenqiStageUPComp")
+            .tap({375, 1100})
+            .untilGone("UIShenqiStageUPComp")
+            .expect(levelUp);
     });
     EXPECT_EQ(game.player()->shenqi->group2level->get(1), 11);
     EXPECT_EQ(held(game, Spirit), 0);
@@ -275,7 +279,7 @@ TEST_P(LateGame, NothingGoesPastItsTop) {
         .absent("圆满")
         .absent("爪法");
     gallery("UIJinjie");
-    game.tap("UIJinjie/list/3/ylbtn");
+    game.tap("UIJinjie/list/3/ylbtn").absent("进阶后");
     gallery("UIJinjieYuLan");
     game.tap("UIJinjieYuLan/closebtn").tap("UIJinjie/list/0/jinjiebtn").expect("满级");
     game.tap("UIJinjie/closebtn").untilGone("UIJinjie");

@@ -53,9 +53,9 @@ TEST(Loft, ARunClimbsThroughBuffCardsToTheTop) {
     EXPECT_FALSE(game.find(attempt(2)).tappable);
     // Before the first floor the list of the run's cards is empty, and says nothing.
     game.tap(attempt(1)).absent("UILouEnter").tap("UILou/allbufbtn").until("UILouBuffs").absent("还没有加持");
-    game.gallery("UILouBuffs-empty").tap({375, 800});
+    game.absent("点击任意处").gallery("UILouBuffs-empty").tap({375, 800});
 
-    game.tap(floorButton(1)).gallery("UILouBuffSelect");
+    game.tap(floorButton(1)).gallery("UILouBuffSelect").absent("效果可以叠加");
     EXPECT_EQ(diamondsSpentBy(game, [&] { game.tap("换一批"); }), 100);
     game.tap("换一批").expect("钻石不足");
     game.ad("skip").watch("全都要").expect("UILouBuffSelect");
