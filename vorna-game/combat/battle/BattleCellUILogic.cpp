@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/view/GameObjectLoader.h"
+#include "vorna-framework/app/view/WidgetControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/cultivation/kungfu/KungfuItems.h"
 #include "vorna-platform/engine/Random.h"
@@ -147,6 +149,7 @@ void BattleCellUILogic::onDispose() {
 
 void BattleCellUILogic::loadAnim(int url) {
     if (url == std::exchange(lasturl, url)) return;
+    lastskin.clear();
     loader->loadAnim(url, bind(this, &BattleCellUILogic::State_Event));
 }
 
@@ -201,10 +204,14 @@ void BattleCellUILogic::State_Event() {
 void BattleCellUILogic::playHitSound() {
     if (!cell->curkongfu) return;
     const kungfuData& kungfu = *cell->curkongfu->kf;
-    if (cell->isPlayer) return playSound("battle", std::to_string(kungfu.playerSound()));
+    if (cell->isPlayer) return MyplaySound(std::to_string(kungfu.playerSound()), 1);
     if (const auto sound = cell->kftype2sound.find(kungfu.type()); sound != cell->kftype2sound.end()) {
-        playSound("battle", std::to_string(sound->second));
+        MyplaySound(std::to_string(sound->second), 1);
     }
+}
+
+void BattleCellUILogic::MyplaySound(std::string_view name, float volume) {
+    GameC::widget->playSound("battle", name, volume);
 }
 
 void BattleCellUILogic::takeDamageOnHit(const DamageInfo& info, int hitIndex, int hitLen, bool isSkill) {
@@ -362,15 +369,21 @@ std::optional<float> BattleCellUILogic::opponentTimeLeft() const {
     return playing->animationEnd() - playing->animationTime();
 }
 
+platform::Vec2 BattleCellUILogic::getBoneLocalPos(std::string_view bone) const {
+    const Ref<BattleCellUILogic> other = opponent();
+    const auto figure = other ? other->loader->animation() : nullptr;
+    const auto found = figure ? figure->skeleton()->findBone(bone) : std::nullopt;
+    if (!found) return {};
+    const platform::Vec3 scale = figure->sceneObject()->localScale;
+    return {found->worldX * scale.x, found->worldY * scale.y};
+}
+
 platform::Vec2 BattleCellUILogic::getBoneWorldPos(std::string_view bone) const {
     const Ref<BattleCellUILogic> other = opponent();
     if (!other) return model().position();
     const Vec2 feet = other->model().position();
-    const auto figure = other->loader->animation();
-    const auto found = figure ? figure->skeleton()->findBone(bone) : std::nullopt;
-    if (!found) return feet;
-    const platform::Vec3 scale = figure->sceneObject()->localScale;
-    return {feet.x + found->worldX * scale.x, feet.y - found->worldY * scale.y};
+    const Vec2 local = getBoneLocalPos(bone);
+    return {feet.x + local.x, feet.y - local.y};
 }
 
 }  // namespace Vorna

@@ -52,6 +52,8 @@ private:
     /// Every event of this fighter's skeleton is one blow on the opponent.
     void State_Event();
     void playHitSound();
+    /// Plays a sound item of the battle package.
+    void MyplaySound(std::string_view name, float volume);
     void showKungfuName(const std::string& kungfuName);
 
     /// Shows part `hitIndex` of `hitLen` of a change of health.
@@ -77,6 +79,8 @@ private:
     Ref<BattleCellUILogic> opponent() const;
     /// Seconds; none while the opponent has no skeleton.
     std::optional<float> opponentTimeLeft() const;
+    /// Of a bone of the opponent, from its feet and scaled with its figure; none while it lacks that bone.
+    Vec2 getBoneLocalPos(std::string_view bone) const;
     /// Of a bone of the opponent, in the map strip.
     Vec2 getBoneWorldPos(std::string_view bone) const;
 
@@ -89,6 +93,8 @@ private:
     Ref<BattleCell> cell;
     Ref<SkeletonLoader> loader;
     int lasturl = 0;
+    /// Cleared with every new figure; figures are drawn with their own skin.
+    std::string lastskin;
     /// Engine time; negative unless it is dying.
     float dieTime = -1;
     /// By kungfu id.

@@ -40,6 +40,8 @@ class hurtLogic final : public ItemLogicOf<hurt> {
 public:
     /// Disposes the label so many seconds from now.
     void MyShow(float time);
+    /// Nothing to prepare: the label is filled by its maker.
+    void HurtLogic() {}
 };
 
 /// One buff in a health panel.

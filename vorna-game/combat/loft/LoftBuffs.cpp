@@ -82,12 +82,14 @@ void UILouBuffSelectLogic::flyAway(const Cards& cards) {
     // The list closes up behind each card that leaves it, so all places are noted first.
     std::vector<platform::Vec2> places;
     for (const auto& card : cards) places.push_back(card->localToRoot());
-    if (const auto floors = UILouLogic::instance.lock(); floors && !floors->IsDisposed()) {
-        for (size_t i = 0; i < cards.size(); ++i) {
-            floors->flyBuff(cards.at(i), places.at(i), showData().config, i + 1 == cards.size());
-        }
-    }
+    for (size_t i = 0; i < cards.size(); ++i) flyitem(cards.at(i), places.at(i), i + 1 == cards.size());
     dispose(-1);
+}
+
+void UILouBuffSelectLogic::flyitem(const Ref<LouBuffItem>& c, platform::Vec2 from, bool isShowDB) {
+    if (const auto floors = UILouLogic::instance.lock(); floors && !floors->IsDisposed()) {
+        floors->flyBuff(c, from, showData().config, isShowDB);
+    }
 }
 
 void UILouBuffsLogic::onShow() {

@@ -40,6 +40,9 @@ private:
     /// Taking these cards. The buffs are the player's even if the screen has gone by the time that it runs.
     Action taking(const Cards& cards);
     void flyAway(const Cards& cards);
+    /// Sends a card from `from`, a place in root space, to the floor map; with `isShowDB` its landing starts the
+    /// floor's fight.
+    void flyitem(const Ref<LouBuffItem>& c, platform::Vec2 from, bool isShowDB);
 
     /// The cards that show.
     Cards hand;

@@ -153,7 +153,7 @@ void TaListCellLogic::setData(int i, TaUILogic& ta) {
     showProgress();
     handleSetCapacity();
     showKungfus(*config);
-    if (ta.model().onStage()) showGuardian(*GMonsterConfig::getG(config->model));
+    if (ta.getModel().onStage()) showGuardian(*GMonsterConfig::getG(config->model));
 }
 
 void TaListCellLogic::showProgress() {
@@ -195,7 +195,7 @@ void TaListCellLogic::setRedpos(int type) {
 }
 
 void TaListYunCellLogic::setData(int i, const TaUILogic& ta) {
-    const bool isLowest = i + 1 == ta.model().yunlist->numItems();
+    const bool isLowest = i + 1 == ta.getModel().yunlist->numItems();
     model().bg0->setVisible(isLowest);
     model().bg1->setVisible(!isLowest);
 }

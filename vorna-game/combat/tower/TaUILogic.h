@@ -31,6 +31,8 @@ public:
     void showTaComp(bool playEffect);
     /// Draws the floors anew and scrolls to the next one.
     void updateList();
+    /// The page, as its floors read it.
+    TaUI& getModel() const { return model(); }
 
 private:
     void bindEvents(EventBinder& events) override;
