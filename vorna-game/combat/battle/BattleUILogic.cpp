@@ -21,8 +21,6 @@ namespace {
 
 constexpr float TileWidth = 750;
 
-std::array<Ref<WidgetLoader>, 4> tilesOf(const BattleBase& map) { return {map.bg0, map.bg1, map.bg2, map.bg3}; }
-
 int towerFloorsCleared() { return TabattleSystem::instance->saveData->index; }
 
 /// The room that stands on the map in the modes that are fought indoors.
@@ -49,10 +47,15 @@ void BattleUILogic::bindEvents(EventBinder& events) {
     events.on(this, &BattleUILogic::handleSetRedlock);
 }
 
+void BattleUILogic::onPrepare() {
+    const BattleBase& map = *model().map0;
+    bgs = {map.bg0, map.bg1, map.bg2, map.bg3};
+}
+
 void BattleUILogic::onShow() {
     model().topG->setY(model().topG->y() + static_cast<float>(Utils::getLexTopHeight()));
     // Each tile overlaps the next by a pixel, which hides the seam at any scale.
-    for (const auto& tile : tilesOf(*model().map0)) tile->setScaleX((TileWidth + 1) / TileWidth);
+    for (const auto& tile : bgs) tile->setScaleX((TileWidth + 1) / TileWidth);
 }
 
 void BattleUILogic::MyShow(const Ref<BattleData>& battle, AutoDispose rule) {
@@ -320,7 +323,7 @@ void BattleUILogic::scrollBg() {
     const BattleBase& map = *model().map0;
     const int images = std::max(1, bd->numImageOfMap);
     int panel = -toInt(map.x() / TileWidth) - 1;
-    for (const auto& tile : tilesOf(map)) {
+    for (const auto& tile : bgs) {
         tile->setX(TileWidth * static_cast<float>(panel));
         const float edge = map.x() + tile->x();
         tile->setVisible(edge + TileWidth > 0 && edge < ui::Root::instance()->width());
@@ -330,8 +333,7 @@ void BattleUILogic::scrollBg() {
 }
 
 bool BattleUILogic::isMapDrawn() const {
-    const auto tiles = tilesOf(*model().map0);
-    return std::ranges::all_of(tiles,
+    return std::ranges::all_of(bgs,
                                [](const Ref<WidgetLoader>& tile) { return !tile->visible() || tile->isImageLoaded(); });
 }
 

@@ -30,6 +30,7 @@ public:
 
 private:
     void bindEvents(EventBinder& events) override;
+    void onPrepare() override;
     void onShow() override;
     void onUpdate(int dt) override;
     void onDispose() override;
@@ -72,6 +73,8 @@ private:
 
     Ref<BattleData> bd;
     AutoDispose autoDispose = AutoDispose::never;
+    /// The background tiles of the map strip, from its left.
+    std::array<Ref<WidgetLoader>, 4> bgs;
     /// The player's fighter and the enemy.
     Ref<BattleCellUI> c0, c1;
     float targetMapX = 0;
