@@ -159,18 +159,14 @@ bool PetSystem::stageUP() {
     return true;
 }
 
-int PetSystem::getAttValue(int index, int lv) const {
-    const auto level = GPet2Config::getG(lv);
-    return index < std::ssize(level->initialAttribute) ? level->initialAttribute.at(index).at(1) : 0;
-}
-
-int PetSystem::getUserAttValue(int type) const {
-    const auto level = config();
-    for (const auto& attribute : level->initialAttribute) {
+int PetSystem::getAttValue(int type, int lv) const {
+    for (const auto& attribute : GPet2Config::getG(lv)->initialAttribute) {
         if (attribute.at(0) == type) return attribute.at(1);
     }
     return 0;
 }
+
+int PetSystem::getUserAttValue(int type) const { return getAttValue(type, saveData->level); }
 
 std::vector<int> PetSystem::getSkills() const {
     std::vector<int> skills;

@@ -49,8 +49,8 @@ public:
     /// Uses up the slotted items and rolls.
     bool stageUP();
 
-    /// The value of attribute row `index` at a level; 0 past the end.
-    int getAttValue(int index, int lv) const;
+    /// What the pet gives of an `Attribute` at a level; 0 where the level does not list it.
+    int getAttValue(int type, int lv) const;
     /// What the pet adds to an `Attribute` of the role.
     int getUserAttValue(int type) const;
     /// The skills of the stages reached.

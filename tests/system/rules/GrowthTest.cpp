@@ -260,6 +260,15 @@ TEST_F(GrowthTest, APetIsFedToItsStagesEndAndThenRollsForTheNext) {
     EXPECT_EQ(UserSystemUtils::getRoleAttr(Attribute::dodge), 9);
 }
 
+TEST_F(GrowthTest, APetLevelGivesItsAttributesByKindInWhateverOrderTheyAreListed) {
+    setRow<GPet2Config>(2, "exp1=16 initialAttribute=[[2,12],[5,4]]");
+    start();
+    const PetSystem& pet = *PetSystem::instance.lock();
+    EXPECT_EQ(std::tuple(pet.getAttValue(Attribute::dodge, 2), pet.getAttValue(Attribute::attack, 2),
+                         pet.getAttValue(Attribute::attack, 1), pet.getAttValue(Attribute::critical, 2)),
+              std::tuple(4, 12, 0, 0));
+}
+
 TEST_F(GrowthTest, AParkBoxIsReadyAtOnceTheFirstTimeAndThenTakesItsTime) {
     start();
     const PetInof pet(1);

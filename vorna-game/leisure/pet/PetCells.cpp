@@ -47,9 +47,9 @@ void PetAttribUPLogic::updateUI(int lv) {
         const auto line = model().alist->getChildAt<petline>(i);
         line->setVisible(i < std::ssize(level->initialAttribute));
         if (!line->visible()) continue;
-        const auto attribute = GAttrTypeConfig::getG(level->initialAttribute.at(i).at(0));
-        line->logic()->initItem(fmt::format("{}: {}", attribute->describe, pet.getAttValue(i, level->lv)),
-                                next ? std::to_string(pet.getAttValue(i, next->lv)) : "");
+        const int type = level->initialAttribute.at(i).at(0);
+        line->logic()->initItem(fmt::format("{}: {}", GAttrTypeConfig::getG(type)->describe, pet.getAttValue(type, lv)),
+                                next ? std::to_string(pet.getAttValue(type, next->lv)) : "");
     }
 }
 
