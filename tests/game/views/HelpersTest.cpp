@@ -5,6 +5,7 @@
 #include "vorna-framework/app/save/LocalSaveControl.h"
 #include "vorna-framework/app/view/GameObjectLoader.h"
 #include "vorna-framework/app/view/WidgetControl.h"
+#include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-framework/engine/ui/CameraControl.h"
 #include "vorna-framework/engine/ui/SKeyboardControl.h"
 #include "vorna-game/app/FlyUtils.h"
@@ -12,6 +13,7 @@
 #include "vorna-game/app/SkeletonAnimManager.h"
 #include "vorna-game/main/common/AttemptButtons.h"
 #include "vorna-game/main/common/MessageBoxes.h"
+#include "vorna-platform/render/Texture.h"
 #include "vorna-platform/skeleton/SkeletonAnimation.h"
 
 namespace Vorna {
@@ -134,14 +136,19 @@ TEST_F(Helpers, ATextFieldFillsItsParametersAndHidesWhileEmpty) {
 
 TEST_F(Helpers, ALoaderShowsOnlyThePictureOfItsPresentAddress) {
     const std::string atlas = "automatic_widget_texture/load/load_atlas0.png";
+    const std::string second = "automatic_widget_texture/load/load_atlas1.png";
     const auto kept = hosted(make<WidgetLoader>());
     const auto emptied = hosted(make<WidgetLoader>());
+    const auto moved = hosted(make<WidgetLoader>());
     kept->setUrl(atlas);
     emptied->setUrl(atlas);
     emptied->setUrl("");
+    moved->setUrl(atlas);
+    moved->setUrl(second);
     run(10);
     EXPECT_TRUE(kept->hasImage());
     EXPECT_FALSE(emptied->hasImage());
+    EXPECT_EQ(moved->texture(), LoadControl::getResource(second).as<platform::Texture>().get());
 }
 
 TEST_F(Helpers, AnEffectCallsBackWhenItIsOverUnlessItsScreenClosedWhileItLoaded) {

@@ -27,14 +27,18 @@ void WidgetLoader::LoadExternal() {
 }
 
 bool WidgetLoader::stillWants(const std::string& address) const {
-    return !isDisposed() && address == url() && address != _lastLoadSucessUrl;
+    return !isDisposed() && !url().empty() && address.find(url()) != std::string::npos;
 }
 
 void WidgetLoader::download(const std::string& address) {
     const auto file = make<VornaLoader>();
     file->setCompleteCall(guarded(this, [this, address, file = Weak<VornaLoader>(file)] {
         try {
-            if (stillWants(address)) showLoaded(address, Texture::decode(file->getBytes()));
+            if (stillWants(address) && !file->getBytes().empty()) {
+                showLoaded(address, Texture::decode(file->getBytes()));
+            } else {
+                onExternalLoadFailed();
+            }
         } catch (const platform::AssetError& error) {
             Ctrl::errorLog(error.what(), address);
             onExternalLoadFailed();

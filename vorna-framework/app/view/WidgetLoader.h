@@ -29,7 +29,7 @@ private:
     void FreeExternal(const Ref<platform::Texture>& texture) override;
     void download(const std::string& address);
     void loadResource(const std::string& address);
-    /// False when the loader has gone or moved on to another address.
+    /// False when the loader has gone, or its address now is none or is not part of the one asked for.
     bool stillWants(const std::string& address) const;
     void showLoaded(const std::string& address, const Ref<platform::Texture>& texture);
 
