@@ -191,7 +191,8 @@ void LoadControl::unloadOne(std::string_view name) {
 
 void LoadControl::unloadOne(int id) {
     if (!checkReady() || id < 1) return;
-    if (const Ref<ResourceNodeData> node = table().getNode(id)) table().subNodeRef(*node);
+    if (const Ref<ResourceNodeData> node = table().getNode(id)) return table().subNodeRef(*node);
+    Ctrl::warnLog("出现unload时,找不到资源node", id);
 }
 
 void LoadControl::unloadList(const IntList& list) { unloadList(list.getValues()); }

@@ -12,7 +12,10 @@ LoadQueue::LoadQueue(ResourceTable& table) : _table(table) {
     for (int slot = 0; slot < LoaderNum; ++slot) {
         _loaders.at(slot) = make<VornaLoader>(slot);
         _loaders.at(slot)->setCompleteCall(guarded(this, [this, slot] { onFileLoaded(slot); }));
-        _loaders.at(slot)->setIoErrorCall(guarded(this, [this, slot] { dropPack(Ref(_thisOnes.at(slot))); }));
+        _loaders.at(slot)->setIoErrorCall(guarded(this, [this, slot] {
+            if (const Ref<LoadPackObj> pack = _thisOnes.at(slot)) return dropPack(pack);
+            Ctrl::errorLog("不该为空");
+        }));
     }
 }
 
@@ -112,6 +115,10 @@ void LoadQueue::toLoadOne(int slot, const Ref<LoadPackObj>& pack) {
 
 void LoadQueue::onFileLoaded(int slot) {
     const Ref<LoadPackObj> pack = _thisOnes.at(slot);
+    if (!pack) {
+        _loaders.at(slot)->unload();
+        return Ctrl::errorLog("不该为空");
+    }
     _loadedMarkDic.add(pack->id);
     contain("oneComplete出错:" + _table.nameOf(pack->id),
             [&] { storeFile(*pack, readFile(*_loaders.at(slot), pack->id)); });
