@@ -53,7 +53,7 @@ void GTowerConfigEx::onInit() {
             if (const auto event = GEventConfig::getG(eventId)) {
                 update(eventconfigs, event->type, [&](auto& floors) { floors.put(event->num, floor); });
             } else {
-                Ctrl::errorLog("声望塔eventid找不到", eventId);
+                Ctrl::errorLog("声望塔eventid找不到" + std::to_string(eventId));
             }
         }
     }

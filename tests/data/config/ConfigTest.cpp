@@ -137,7 +137,7 @@ TEST_F(Config, TheIndexesSkipAMissingEventAndForgetOldFloorsAndEvents) {
     EXPECT_EQ(GTowerConfigEx::floorOf(7, 11), 4);
     EXPECT_EQ(GTowerConfigEx::floorOf(7, 0), 0);
     EXPECT_EQ(GEventConfigEx::configs.get(7).get(11)->id, 1);
-    EXPECT_THAT(log(), HasSubstr("声望塔eventid找不到,99"));
+    EXPECT_THAT(log(), HasSubstr("声望塔eventid找不到99"));
 
     Tables::fromText("[TowerReputation]\nid = 4").install();
     EXPECT_EQ(GTowerConfigEx::floorOf(7, 11), 0);
