@@ -1,3 +1,4 @@
+#include "tests/support/framework/FolderServer.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/AudioControl.h"
 #include "vorna-framework/app/flow/GameC.h"
@@ -13,6 +14,7 @@
 #include "vorna-game/app/SkeletonAnimManager.h"
 #include "vorna-game/main/common/AttemptButtons.h"
 #include "vorna-game/main/common/MessageBoxes.h"
+#include "vorna-platform/render/Image.h"
 #include "vorna-platform/render/Texture.h"
 #include "vorna-platform/skeleton/SkeletonAnimation.h"
 
@@ -149,6 +151,19 @@ TEST_F(Helpers, ALoaderShowsOnlyThePictureOfItsPresentAddress) {
     EXPECT_TRUE(kept->hasImage());
     EXPECT_FALSE(emptied->hasImage());
     EXPECT_EQ(moved->texture(), LoadControl::getResource(second).as<platform::Texture>().get());
+}
+
+TEST_F(Helpers, ADownloadedPictureShowsWhileItsAddressContainsTheLoadersPresentOne) {
+    testing_support::FolderServer server{folder.path()};
+    platform::writeFile(folder / "seal.png", platform::Image(4, 4, platform::Color::white()).encodePng());
+    const auto loader = hosted(make<WidgetLoader>());
+    loader->setUrl(server.url + "/seal.png");
+    // Nothing is served here: only the first download can bring a picture.
+    loader->setUrl(server.url + "/seal");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!loader->hasImage() && std::chrono::steady_clock::now() < deadline) run(1);
+    ASSERT_TRUE(loader->hasImage());
+    EXPECT_EQ(loader->texture()->width(), 4);
 }
 
 TEST_F(Helpers, AnEffectCallsBackWhenItIsOverUnlessItsScreenClosedWhileItLoaded) {
