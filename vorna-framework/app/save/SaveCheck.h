@@ -15,6 +15,7 @@
 
 #include "vorna-framework/engine/collections/SList.h"
 #include "vorna-framework/engine/collections/SMap.h"
+#include "vorna-framework/engine/core/BigInteger.h"
 #include "vorna-framework/engine/core/CopyOnWrite.h"
 #include "vorna-framework/engine/core/Prelude.h"
 
@@ -108,18 +109,15 @@ public:
             fail(member, fmt::format("{} twice in a list of {}", *twice, sorted.size()));
     }
 
-    /// A whole number as decimal text, with a sign and white space around it perhaps, or the empty text for 0.
+    /// A whole number as the balances read it (decimal text, with a sign and white space around it perhaps), or the
+    /// empty text for 0.
     void wholeNumber(std::string_view text, std::string_view member) {
-        const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-        std::string_view digits = text;
-        while (!digits.empty() && isSpace(digits.front())) digits.remove_prefix(1);
-        while (!digits.empty() && isSpace(digits.back())) digits.remove_suffix(1);
-        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-        if (text.empty() || (!digits.empty() && std::ranges::all_of(digits, isDigit))) return;
-        constexpr size_t Shown = 24;
-        fail(member, fmt::format("\"{}{}\", which is no whole number", text.substr(0, Shown),
-                                 text.size() > Shown ? "..." : ""));
+        if (text.empty() || BigInteger::tryParse(text)) return;
+        // Enough to know it by, and not within a character.
+        size_t shown = std::min<size_t>(text.size(), 24);
+        while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0U) == 0x80U) --shown;
+        fail(member, fmt::format("\"{}{}\", which is no whole number", text.substr(0, shown),
+                                 shown < text.size() ? "..." : ""));
     }
 
     [[noreturn]] void fail(std::string_view member, std::string_view what) const {
