@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -36,7 +37,11 @@ void lateGame(PlayerData& save) {
     everythingOpen(save);
     save.tabattle->index = 75;
     save.martial->curKungfu = 38;
-    for (int id = 1; id <= 38; ++id) save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 10}));
+    // Level 10, or the highest of the first three, which have 5, 6 and 8.
+    for (int id = 1; id <= 38; ++id) {
+        const int level = id <= 3 ? std::array{5, 6, 8}[id - 1] : 10;
+        save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = level}));
+    }
 }
 
 /// The game that the figures through the driver share, started once.

@@ -171,10 +171,10 @@ struct SDQuestData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDQuestData, (BaseSaveData), (id2num, id2CompNum, type2activity, activity2CompNum, timeid), (),
                          ())
 
-    /// A day for each kind of quest.
+    /// The period last seen of each kind of quest, at the kind's place: the game reads places 1 and 2.
     template <class Check>
     void checkSaved(Check& check) const {
-        check.atMost(timeid, 3, "timeid");
+        check.length(timeid, 3, "timeid");
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,12 +22,6 @@ struct KungfuData {
     int64_t time = 0;
     bool isAward = false;  ///< the unlock reward has been claimed
     BOOST_DESCRIBE_CLASS(KungfuData, (), (lv, unLockTime, exp, time, isAward), (), ())
-
-    /// Unlocked at level 1, and only ever raised.
-    template <class Check>
-    void checkSaved(Check& check) const {
-        check.range(lv, 1, INT_MAX, "lv");
-    }
 };
 
 /// The kungfu learnt.
@@ -39,11 +34,16 @@ struct SDMartialData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDMartialData, (BaseSaveData),
                          (curKungfu, kungfudatas, speedupIndex, speedupCdIndex, type2kftypedata), (), ())
 
-    /// Each kind's advancement is [kind, step].
+    /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on (to the second level at
+    /// least, from a first level that is the highest). Each kind's advancement is [kind, step].
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GKungfuConfig>(curKungfu, -1, "curKungfu");
         check.template keys<GKungfuConfig>(kungfudatas, "kungfudatas");
+        for (const auto& [id, kungfu] : kungfudatas.entrySet()) {
+            check.range(kungfu->lv, 1, std::max(GKungfuConfig::getG(id)->levelmax, 2),
+                        fmt::format("kungfudatas.{}.lv", id));
+        }
         if (!type2kftypedata) return;
         for (const auto& [kind, entry] : type2kftypedata->entrySet()) {
             check.length(entry, 2, "type2kftypedata");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tools/tables/Tables.h"
@@ -149,8 +150,12 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"wudaoge":{"wins":[1,1]}})", "wudaoge.wins"},
         {R"({"battleLou":{"noFirstPlay":[1,1]}})", "battleLou.noFirstPlay"},
         {R"({"quest":{"timeid":[0,0,0,0]}})", "quest.timeid"},
+        {R"({"quest":{"timeid":[0]}})", "a list of 1, not 3 in quest.timeid"},
+        {R"({"quest":{"timeid":null}})", "quest.timeid"},
         // Levels below where they start, and numbers that do not read as a balance.
-        {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to 2147483647 in martial.kungfudatas.1.lv"},
+        {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to "},
+        {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "martial.kungfudatas.1.lv"},
+        {R"({"martial":{"kungfudatas":{"1":{"lv":10000}}}})", "martial.kungfudatas.1.lv"},
         {R"({"treasure":{"treasures":{"1001":{"lv":-7}}}})", "treasure.treasures.1001.lv"},
         {R"({"treasure":{"treasures":{"1001":{"lv":999}}}})", "treasure.treasures.1001.lv"},
         {R"({"shenqi":{"group2level":{"1":-7}}})", "shenqi.group2level"},
@@ -158,6 +163,8 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"currency":{"currencys":{"1":"1e5"}}})", "currency.currencys.1"},
         {R"({"currency":{"currencys":{"1":"--5"}}})", "currency.currencys.1"},
         {R"({"currency":{"currencys":{"1":" "}}})", "currency.currencys.1"},
+        {R"({"currency":{"currencys":{"1":"a金金金金金金金金金金"}}})",
+         R"("a金金金金金金金...", which is no whole number)"},
         {R"({"currency":{"currencys":{"1":null}}})", "null in currency.currencys.1, where a text belongs"},
         // A map held as null has lost its entries, where elsewhere null reads as an empty one.
         {R"({"currency":{"currencys":null}})", "null in currency.currencys, where a map belongs"},
@@ -171,6 +178,11 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"battle":{"kongfu":[1,true]}})", "true in battle.kongfu.1, where a whole number belongs"},
         {R"({"sign":{"signs":{"day":true}}})", R"(the key "day" in sign.signs.day, where a whole number belongs)"},
     };
+    // A kungfu a level past its highest.
+    const int highest = GKungfuConfig::getG(1)->levelmax;
+    const std::string pastHighest = R"({"martial":{"kungfudatas":{"1":{"lv":)" + std::to_string(highest + 1) + "}}}}";
+    EXPECT_THROW(loadJson(pastHighest), UnplayableSave);
+    EXPECT_EQ(GPlayer::data, record);
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
@@ -193,6 +205,19 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
              R"("2":"123456789012345678901234567890","3":"-5"}}})");
     EXPECT_EQ(GPlayer::data->wheel->rewards->size(), 20'000);
     EXPECT_EQ(GPlayer::data->currency->currencys.get(1), "");
+
+    // Every visitor shown, every kungfu at its highest level, a heroine at her last stage, a full team.
+    std::string visitors, kungfus;
+    for (const auto& visitor : GHousevideoConfig::getGDic()) visitors += fmt::format("{},", visitor->id);
+    for (const auto& kungfu : GKungfuConfig::getGDic())
+        kungfus += fmt::format(R"("{}":{{"lv":{}}},)", kungfu->id, kungfu->levelmax);
+    visitors.pop_back();
+    kungfus.pop_back();
+    loadJson(fmt::format(R"({{"videoReward":{{"showids":[{}]}},"martial":{{"kungfudatas":{{{}}}}},)"
+                         R"("love":{{"girls":{{"1":{{"stage":{}}}}}}},"wudaoge":{{"kongfu":[5,4,3,2,1]}}}})",
+                         visitors, kungfus, GLoveStageConfig::getGDic().size() - 1));
+    EXPECT_EQ(GPlayer::data->videoReward->showids.size(), GHousevideoConfig::getGDic().size());
+    EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(1)->lv, GKungfuConfig::getG(1)->levelmax);
 }
 
 TEST(PlayerRecord, IsKeptWhenAPayloadIsDamagedAndMadeWhenThereIsNone) {

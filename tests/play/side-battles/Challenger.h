@@ -18,8 +18,11 @@ inline Game& startInCity(Game& game, int kungfus, int diamonds, const Callback<v
         .startWith([&](PlayerData& save) {
             save.teach->teachIndex = 4;
             save.martial->curKungfu = kungfus;
-            for (int id = 1; id <= kungfus; ++id)
-                save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = 8}));
+            for (int id = 1; id <= kungfus; ++id) {
+                // Level 8, or the highest of the first two, which have 5 and 6.
+                const int level = id == 1 ? 5 : id == 2 ? 6 : 8;
+                save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = level}));
+            }
             for (const char* feature : {"3", "21", "22", "31", "42"}) {
                 const auto state = make<RedPositionData>();
                 state->isUnlock = true;
