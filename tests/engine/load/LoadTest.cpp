@@ -18,7 +18,7 @@ using platform::SceneObject;
 
 // The ids of the assets; a bundle has the id before its asset's. `Top` needs `Middle`, which needs `Base`.
 constexpr int Base = 11, Middle = 21, Top = 31, Solo = 41, Template = 51, Picture = 61, Damaged = 71, Unlisted = 81;
-constexpr int LooseXml = 90, LooseBin = 91;
+constexpr int LooseXml = 90, LooseBin = 91, BrokenXml = 92;
 
 class Loading : public FrameworkTest {
 protected:
@@ -38,6 +38,7 @@ protected:
         package.record.resourceDic.remove("unlisted.bundle");
         package.addLooseFile(LooseXml, "list.xml", "<list size='2'/>");
         package.addLooseFile(LooseBin, "raw.bin", "raw");
+        package.addLooseFile(BrokenXml, "broken.xml", "<list size='2'");
         package.finish();
         platform::Assets::setDecoder(platform::AssetKind::Effect, [] { return make<SceneObject>("template"); });
         platform::Assets::setDecoder(platform::AssetKind::Texture, [] { return platform::Texture::blank(); });
@@ -66,6 +67,13 @@ protected:
 
     std::vector<int> done;
 };
+
+TEST_F(Loading, AFileThatCannotBeReadIsLoggedWithItsNameAndCompletesNothing) {
+    load(BrokenXml);
+    EXPECT_THAT(settle(), IsEmpty());
+    EXPECT_EQ(logged("oneComplete出错:broken.xml\n"), 1);
+    EXPECT_EQ(LoadControl::getXML(BrokenXml), nullptr);
+}
 
 TEST_F(Loading, GivesEachKindOfResource) {
     LoadControl::loadList(std::vector{Picture, Template, LooseXml, LooseBin, -1}, note(0));

@@ -120,8 +120,11 @@ void LoadQueue::onFileLoaded(int slot) {
         return Ctrl::errorLog("不该为空");
     }
     _loadedMarkDic.add(pack->id);
-    contain("oneComplete出错:" + _table.nameOf(pack->id),
-            [&] { storeFile(*pack, readFile(*_loaders.at(slot), pack->id)); });
+    try {
+        storeFile(*pack, readFile(*_loaders.at(slot), pack->id));
+    } catch (const std::exception& error) {
+        Ctrl::errorLog("oneComplete出错:" + _table.nameOf(pack->id) + "\n", error);
+    }
     forgetPack(*pack);
 }
 
