@@ -147,10 +147,15 @@ TEST_P(Sockets, ACutConnectionIsResumedWithNothingLostOrRepeated) {
 }
 
 TEST_P(Sockets, AHostileLengthOrAWrongNumberCloses) {
+    VornaSetting::needDebugLog = true;
     connect();
     peer.write(GetParam().async ? Bytes{0x84, 0x03, 0xE8, 0x00, 0x05} : Bytes{0x10, 0xFF, 0xFF, 0xFF, 0xFF});
     ASSERT_TRUE(closed());
     EXPECT_THAT(client->events, ElementsAre("connected", "closed"));
+    if (!GetParam().async) {
+        EXPECT_TRUE(runUntil([&] { return log.find("preBeClose2,2") != std::string::npos; }));
+    }
+    VornaSetting::needDebugLog = false;
 }
 
 TEST_P(Sockets, ASilentPeerIsGivenUp) {
@@ -202,6 +207,26 @@ TEST(Frames, AreCutOutHoweverTheBytesArrive) {
     VornaSetting::needCustomLengthBasedFrameDecoder = true;
     std::vector<Bytes> frames;
     EXPECT_EQ(LengthBasedFrameBytesBuffer().append(Bytes{5}, frames), "readLen,invalid number:5");
+}
+
+TEST(Frames, AFrameLargerThanTheBufferGrowsItOnceWithAWarning) {
+    VornaSetting::needLog = VornaSetting::logNeedConsole = true;
+    platform::Console::setQuiet(true);
+    ThreadControl::init();
+    std::string log;
+    Ctrl::setPrintFunc([&](const std::string& line) { log += line + "\n"; });
+    const Bytes sent(20'000, 9);
+    const Bytes whole = LengthBasedFrameBytesBuffer::framed(sent);
+    LengthBasedFrameBytesBuffer decoder;
+    std::vector<Bytes> frames;
+    ASSERT_FALSE(decoder.append(ByteSpan(whole).first(10'000), frames));
+    ASSERT_FALSE(decoder.append(ByteSpan(whole).subspan(10'000), frames));
+    ThreadControl::onFrame();
+    Ctrl::setPrintFunc(nullptr);
+    ThreadControl::dispose();
+    EXPECT_TRUE(frames == std::vector<Bytes>{sent});
+    EXPECT_THAT(log, testing::HasSubstr("超出预设buffer大小(单包超上限),8192"));
+    EXPECT_EQ(log.find("超出预设buffer大小"), log.rfind("超出预设buffer大小"));
 }
 
 }  // namespace

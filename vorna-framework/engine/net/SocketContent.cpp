@@ -44,6 +44,11 @@ std::optional<std::string> LengthBasedFrameBytesBuffer::append(ByteSpan bytes, s
         unread = unread.subspan(headSize + length);
     }
     _buf.erase(_buf.begin(), _buf.end() - std::ssize(unread));
+    // A frame that does not fit the buffer makes it grow, which is worth a warning.
+    while (std::ssize(_buf) >= _capacity) {
+        Ctrl::warnLogForIO("超出预设buffer大小(单包超上限)", _capacity);
+        _capacity = static_cast<int>(std::bit_ceil(static_cast<unsigned>(_capacity) * 2));
+    }
     return std::nullopt;
 }
 
@@ -77,10 +82,10 @@ void BaseSocketContent::close() {
 void BaseSocketContent::closeTest() {
     const std::scoped_lock guard(_lock);
     Ctrl::print("测试断开");
-    preBeClose("test");
+    preBeClose(LostConnected);
 }
 
-void BaseSocketContent::preBeClose(std::string_view way) {
+void BaseSocketContent::preBeClose(int way) {
     if (std::exchange(_clozed, true)) return;
     _socket.shutDown();
     _news.isLost = true;
@@ -89,7 +94,7 @@ void BaseSocketContent::preBeClose(std::string_view way) {
 
 void BaseSocketContent::sendOnce() {
     const std::scoped_lock guard(_lock);
-    if (!_clozed && !toSend()) preBeClose("send");
+    if (!_clozed && !toSend()) preBeClose(SendFailed);
 }
 
 void BaseSocketContent::receiveLoopOnce(int waitMs) {
@@ -101,7 +106,7 @@ void BaseSocketContent::receiveLoopOnce(int waitMs) {
     for (int reads = 0; reads < MostReads && !_clozed; ++reads) {
         const std::optional<size_t> received = _socket.receive(buffer);
         if (received == 0) return;
-        if (!received || !onReceived(ByteSpan(buffer).first(*received))) preBeClose("receive");
+        if (!received || !onReceived(ByteSpan(buffer).first(*received))) preBeClose(ReceiveFailed);
     }
 }
 
@@ -112,8 +117,10 @@ void BaseSocketContent::onKcpLoop() {
 
 bool BaseSocketContent::decode(ByteSpan bytes) {
     const std::optional<std::string> error = _receiveBuffer.append(bytes, _news.frames);
-    if (error) Ctrl::printForIO("socket读取失败:" + *error);
-    return !error;
+    if (!error) return true;
+    Ctrl::printForIO("socket读取失败:" + *error);
+    preBeClose(DecodeFailed);
+    return false;
 }
 
 bool TCPSocketContent::toSend() {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "vorna-framework/engine/core/Prelude.h"
+#include "vorna-framework/engine/core/VornaSetting.h"
 #include "vorna-platform/io/Socket.h"
 #include "vorna-platform/kcp/Kcp.h"
 
@@ -20,6 +21,7 @@ public:
 
 private:
     platform::Bytes _buf;
+    int _capacity = VornaSetting::msgBufSize;
 };
 
 /// The transport of one attempt to connect. It moves whole frames, and may be used from any thread.
@@ -62,7 +64,13 @@ protected:
     platform::Bytes _outgoing;
 
 private:
-    void preBeClose(std::string_view way);
+    // The ways a connection is found lost, as the log names them.
+    static constexpr int DecodeFailed = 2;
+    static constexpr int LostConnected = 4;
+    static constexpr int SendFailed = 7;
+    static constexpr int ReceiveFailed = 8;
+
+    void preBeClose(int way);
 
     std::mutex _lock;
     LengthBasedFrameBytesBuffer _receiveBuffer;
