@@ -149,11 +149,14 @@ TEST_P(Sockets, ACutConnectionIsResumedWithNothingLostOrRepeated) {
 TEST_P(Sockets, AHostileLengthOrAWrongNumberCloses) {
     VornaSetting::needDebugLog = true;
     connect();
-    peer.write(GetParam().async ? Bytes{0x84, 0x03, 0xE8, 0x00, 0x05} : Bytes{0x10, 0xFF, 0xFF, 0xFF, 0xFF});
+    peer.write(GetParam().async ? Bytes{0x84, 0x03, 0xE8, 0x80, 0x00} : Bytes{0x10, 0xFF, 0xFF, 0xFF, 0xFF});
     ASSERT_TRUE(closed());
     EXPECT_THAT(client->events, ElementsAre("connected", "closed"));
     if (!GetParam().async) {
         EXPECT_TRUE(runUntil([&] { return log.find("preBeClose2,2") != std::string::npos; }));
+    } else {
+        // Sequence numbers are signed on the wire.
+        EXPECT_THAT(log, testing::HasSubstr("序号检测没对上, nowIndex:0 receiveIndex:-32768 mid:1000"));
     }
     VornaSetting::needDebugLog = false;
 }

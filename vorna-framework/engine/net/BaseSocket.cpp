@@ -336,8 +336,8 @@ void BaseSocket::onSocketDataT(Bytes frame) {
     const int mid = stream.readRawUnsignedShort();
     if (!Type::contains(mid)) {
         if (const int index = stream.readRawUnsignedShort(); index != _receiveMsgIndex) {
-            Ctrl::warnLog(
-                fmt::format("序号检测没对上, nowIndex:{} receiveIndex:{} mid:{}", _receiveMsgIndex, index, mid));
+            Ctrl::warnLog(fmt::format("序号检测没对上, nowIndex:{} receiveIndex:{} mid:{}",
+                                      static_cast<int16_t>(_receiveMsgIndex), static_cast<int16_t>(index), mid));
             return closeForIO(Close_Error, false);
         }
         ++_receiveMsgIndex;
