@@ -10,21 +10,38 @@
 namespace Vorna {
 namespace {
 
-using FighterView = RunningGame;
+// A battle screen on the main screen with one fighter's view of a common bandit.
+class FighterView : public RunningGame {
+protected:
+    void showFighter(const std::string& nickname = "") {
+        runToMainScreen();
+        screen = BattleUI::create();
+        ui::Root::instance()->addChild(screen);
+        cell = make<BattleCell>();
+        cell->model = 201;
+        cell->hp = cell->maxhp = 100;
+        cell->nickname = nickname;
+        view = BattleCellUI::create();
+        screen->map0->addChild(view);
+        view->logic()->hpbar = BattleCellUILeftAndRight(screen->d1);
+        view->logic()->initBattle(cell);
+    }
+
+    // The views go before the game that drew them.
+    void TearDown() override {
+        view = nullptr;
+        cell = nullptr;
+        screen = nullptr;
+        RunningGame::TearDown();
+    }
+
+    Ref<BattleUI> screen;
+    Ref<BattleCell> cell;
+    Ref<BattleCellUI> view;
+};
 
 TEST_F(FighterView, AClosedOneLetsGoOfEveryCallOfItsFighter) {
-    runToMainScreen();
-    const auto screen = BattleUI::create();
-    ui::Root::instance()->addChild(screen);
-    const auto cell = make<BattleCell>();
-    cell->model = 201;
-    cell->hp = cell->maxhp = 100;
-    cell->nickname = "拦路毛贼";
-
-    const auto view = BattleCellUI::create();
-    screen->map0->addChild(view);
-    view->logic()->hpbar = BattleCellUILeftAndRight(screen->d1);
-    view->logic()->initBattle(cell);
+    showFighter("拦路毛贼");
     run(10);
     ASSERT_TRUE(cell->onFast && cell->onAttack && cell->onTakedamage);
 
@@ -37,16 +54,7 @@ TEST_F(FighterView, AClosedOneLetsGoOfEveryCallOfItsFighter) {
 }
 
 TEST_F(FighterView, ADodgeFadesOverItsLastHalfSecond) {
-    runToMainScreen();
-    const auto screen = BattleUI::create();
-    ui::Root::instance()->addChild(screen);
-    const auto cell = make<BattleCell>();
-    cell->model = 201;
-    cell->hp = cell->maxhp = 100;
-    const auto view = BattleCellUI::create();
-    screen->map0->addChild(view);
-    view->logic()->hpbar = BattleCellUILeftAndRight(screen->d1);
-    view->logic()->initBattle(cell);
+    showFighter();
 
     DamageInfo dodged;
     dodged.isMiss = true;
