@@ -176,6 +176,33 @@ TEST_F(Widgets, ASlowReleaseSnapsToTheNearestCell) {
     EXPECT_FLOAT_EQ(view.getScrollPosion(), -200);
 }
 
+TEST_F(Widgets, AListCaughtWhileItSpringsBackStaysWhereItIsLetGo) {
+    const Ref<SceneObject> list = listObject<SScrollView>();
+    const auto widget = make<UISScrollView<Cell>>();
+    widget->init(list);
+    widget->setDataList(numbers(20));
+    SScrollView& view = *widget->scrollView();
+
+    // Pulled past the top and let go, it springs back; caught at once and pushed inside, it is let go slowly.
+    swipe(inList(150, 20), inList(150, 320), 5, false);
+    EventSystem::pointerMove(0, inList(150, 320.5F));
+    EventSystem::pointerUp(0, inList(150, 320.5F));
+    frames(1);
+    const float pulled = view.getScrollPosion();
+    ASSERT_GT(pulled, 40);
+    ASSERT_TRUE(view.isMoving());
+    EventSystem::pointerDown(0, inList(150, 300));
+    EventSystem::pointerMove(0, inList(150, 280));
+    EventSystem::pointerMove(0, inList(150, 280 - pulled - 6));
+    EventSystem::pointerMove(0, inList(150, 280 - pulled - 6.5F));
+    EventSystem::pointerUp(0, inList(150, 280 - pulled - 6.5F));
+    const float letGo = view.getScrollPosion();
+    ASSERT_LT(letGo, 0);
+    frames(30);
+    EXPECT_FLOAT_EQ(view.getScrollPosion(), letGo);
+    EXPECT_FALSE(view.isMoving());
+}
+
 TEST_F(Widgets, ALoopingListWrapsAndAnEmptyOneShowsNothing) {
     const Ref<SceneObject> list = listObject<SScrollView>();
     list->getComponent<SScrollView>()->_loop = true;
@@ -186,6 +213,14 @@ TEST_F(Widgets, ALoopingListWrapsAndAnEmptyOneShowsNothing) {
     SScrollView& view = *widget->scrollView();
     EXPECT_EQ(topData(view), -1);
     for (int i = 0; i < widget->gridSize(); ++i) EXPECT_FALSE(widget->getGrid(i)->gameObject()->activeSelf());
+    // With nothing to go round, a scroll leaves the list at its start.
+    std::vector<float> progress;
+    widget->setProgressChangeAction([&](float value, float) { progress.push_back(value); });
+    for (const float pos : {-37.0F, 37.0F}) {
+        view.setScrollPos(pos, true);
+        EXPECT_EQ(view.getScrollPosion(), 0) << pos;
+        EXPECT_EQ(progress.back(), 0) << pos;
+    }
 
     widget->setDataList(numbers(7));
     EXPECT_EQ(topData(view), 0);
@@ -199,6 +234,12 @@ TEST_F(Widgets, ALoopingListWrapsAndAnEmptyOneShowsNothing) {
 
     list->getComponent<SScrollView>()->setPageNum(2, nullptr);
     EXPECT_THAT(log, testing::HasSubstr("循环滚动条不支持页数"));
+    // Logged as an error of its own: the message, then the (empty) trace, each on a line.
+    EXPECT_THAT(log, testing::HasSubstr("循环滚动条不支持页数\n\n"));
+    int pages = 0;
+    view.setPageNum(1, [&](int) { ++pages; });
+    view.setScrollPos(-350, true);
+    EXPECT_EQ(pages, 0) << "a looping list keeps no pages";
 }
 
 TEST_F(Widgets, AButtonInAListClicksOnATapAndNotOnADrag) {

@@ -342,7 +342,7 @@ void SScrollView::resetGridData() {
 
 void SScrollView::setPageNum(int pageNum, Callback<void(int)> callBack) {
     if (_loop) {
-        Ctrl::errorLog("循环滚动条不支持页数");
+        Ctrl::errorLog(VornaException("循环滚动条不支持页数"));
         return;
     }
     _pageGridNum = pageNum;
@@ -423,9 +423,12 @@ void SScrollView::onInertia() {
     const float step =
         _loop ? _touchSpeed : rubberBand(_touchSpeed, _scrollPos, _minRealPos, _maxRealPos, _maxOutDistance);
     if (std::abs(_touchSpeed) <= SpeedEnd || !inside || step == 0) {
+        const int started = _tweensStarted;
         if (_endAction) _endAction();
+        // A move that the end action has just started is what the list was meant to do next.
+        const bool keepEndMove = _tweensStarted != started && _tweenIndex != -1;
         stopInertia();
-        return scrollBack();
+        return scrollBack(keepEndMove);
     }
     setScrollPos(_scrollPos + step, true);
     const float before = _touchSpeed;
@@ -446,7 +449,7 @@ void SScrollView::killTween() {
     _tweenIndex = -1;
 }
 
-void SScrollView::scrollBack() {
+void SScrollView::scrollBack(bool keepEndMove) {
     if (_loop) {
         _hasScroll = false;
         return;
@@ -464,8 +467,10 @@ void SScrollView::scrollBack() {
     } else if (_scrollPos < _minRealPos) {
         outward(_minRealPos, _minRealPos - _scrollPos);
     } else {
-        // Within bounds and unaligned nothing moves, so a snap that the end of a fling started goes on.
+        // Within bounds and unaligned the list stays where it is: a spring-back still running from an earlier
+        // release stops. Only a move that the end of this fling started goes on.
         if (!AlignGrid) {
+            if (!keepEndMove) killTween();
             _hasScroll = false;
             return;
         }
@@ -484,6 +489,7 @@ void SScrollView::scrollTo(float target, int time, Action completeAction) {
         setScrollPos(target, true);
         return completeAction();
     }
+    ++_tweensStarted;
     _tweenIndex = Tween::normal.create(_scrollPos, target, time,
                                        guarded(this, [this](float value) { setScrollPos(value, true); }),
                                        guarded(this, [this, completeAction] {

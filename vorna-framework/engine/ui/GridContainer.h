@@ -194,7 +194,9 @@ private:
     void startInertia(float speed);
     void onInertia();
     void stopInertia();
-    void scrollBack();
+    /// `keepEndMove`: the end action of a fling has just started a move, which goes on while the list lies within
+    /// its bounds.
+    void scrollBack(bool keepEndMove = false);
     void killTween();
 
     float _maxOutDistancePercent = 15;
@@ -207,6 +209,8 @@ private:
     float _dataViewDistance = 0;
     float _touchD = 0;
     int _frameControlIndex = -1;
+    /// Counts the moves that `scrollTo` has started.
+    int _tweensStarted = 0;
     bool _hasScroll = false;
     bool _isTouching = false;
     bool _lockScroll = false;
