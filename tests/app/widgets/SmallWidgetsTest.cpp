@@ -139,6 +139,32 @@ TEST_F(SmallWidgets, AFrameAnimationStopsOnItsLastPicture) {
     widget->dispose();
 }
 
+TEST_F(SmallWidgets, AFrameRateOfNoneOrBelowShowsAPictureASecond) {
+    const std::function<void(UIImageFrameContainer&, int)> starts[] = {
+        [](UIImageFrameContainer& widget, int fps) { widget.play(fps, false); },
+        [](UIImageFrameContainer& widget, int fps) { widget.gotoAndPlay(0, fps, false); },
+        [](UIImageFrameContainer& widget, int fps) {
+            widget.setFPS(fps);
+            widget.play(false);
+        },
+    };
+    for (const int fps : {0, -5}) {
+        for (const auto& start : starts) {
+            const Ref<SceneObject> object = box("frames", {0, 0}, {10, 10});
+            object->addComponent<platform::gui::Image>();
+            object->addComponent<ImageFrameContainer>()->sprites = {picture(), picture(), picture()};
+            const auto widget = make<UIImageFrameContainer>();
+            widget->init(object);
+            int entered = 0;
+            widget->setFrameEnterCallBack([&](UIImageFrameContainer&, int) { ++entered; });
+            start(*widget, fps);
+            for (int tick = 0; tick < 79; ++tick) TimeDriver::instance.tick(25);
+            EXPECT_EQ(entered, 1) << fps;
+            widget->dispose();
+        }
+    }
+}
+
 TEST_F(SmallWidgets, ASkeletonsOverActionRunsOnceAndOnlyForItsOwnObject) {
     using namespace platform::skeleton;
     const auto data = make<SkeletonData>();

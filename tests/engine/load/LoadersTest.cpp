@@ -65,6 +65,12 @@ TEST_F(Loaders, ASpriteIsFittedIntoItsBoxAndAnEmptySourceShowsNothing) {
     EXPECT_EQ(platform::gui::RectTransform::of(loader->sceneObject())->sizeDelta(), (platform::Vec2{100, 50}));
     widget->setEmpty();
     EXPECT_FALSE(loader->image()->enabled());
+
+    // What is no picture leaves the image empty and the box as it was.
+    widget->load(Words);
+    ASSERT_TRUE(runUntil([&] { return overs == 2; }));
+    EXPECT_FALSE(widget->sprite());
+    EXPECT_EQ(platform::gui::RectTransform::of(loader->sceneObject())->sizeDelta(), (platform::Vec2{100, 50}));
 }
 
 TEST_F(Loaders, ARawImageTakesOnlyTexturesAndAlwaysReports) {
@@ -81,6 +87,7 @@ TEST_F(Loaders, ARawImageTakesOnlyTexturesAndAlwaysReports) {
     widget->load(Words);
     ASSERT_TRUE(runUntil([&] { return overs == 2; }));
     EXPECT_EQ(logged("不支持的图片格式:"), 1);
+    EXPECT_EQ(logged("不支持的图片格式:words\n\n"), 1) << "an error of its own, naming what came";
     widget->load(Picture);
     ASSERT_TRUE(runUntil([&] { return overs == 3; }));
     EXPECT_EQ(widget->sprite()->width(), 200);

@@ -52,7 +52,7 @@ void RawImageLoader::onLoadOver() {
         if (const Ref<platform::Texture> texture = resource.as<platform::Texture>()) {
             _image->texture = texture;
         } else {
-            Ctrl::errorLog("不支持的图片格式:", resource ? resource->name : std::string());
+            Ctrl::errorLog(VornaException("不支持的图片格式:" + (resource ? resource->name : std::string())));
         }
         if (_autoNativeSize) _image->setNativeSize();
     }
