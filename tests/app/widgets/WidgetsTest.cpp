@@ -203,6 +203,23 @@ TEST_F(Widgets, AListCaughtWhileItSpringsBackStaysWhereItIsLetGo) {
     EXPECT_FALSE(view.isMoving());
 }
 
+TEST_F(Widgets, ACellGivenAnIndexOutsideTheListShowsNothing) {
+    const Ref<SceneObject> list = listObject<SScrollView>();
+    const auto widget = make<UISScrollView<Cell>>();
+    std::vector<int> shown;
+    widget->setDataActionWithIndex([&](const Ref<Cell>&, int data) { shown.push_back(data); });
+    widget->init(list);
+    widget->setDataList(numbers(20));
+    SScrollView& view = *widget->scrollView();
+    shown.clear();
+    for (const auto& [given, kept] : {std::pair{-2, 0}, std::pair{20, 20}, std::pair{99, 99}}) {
+        view.setData(0, given);
+        EXPECT_FALSE(view.gridList()[0]->sceneObject()->activeSelf()) << given;
+        EXPECT_EQ(view.getGridDataIndex(0), kept) << given;
+    }
+    EXPECT_THAT(shown, ElementsAre());
+}
+
 TEST_F(Widgets, ALoopingListWrapsAndAnEmptyOneShowsNothing) {
     const Ref<SceneObject> list = listObject<SScrollView>();
     list->getComponent<SScrollView>()->_loop = true;

@@ -60,7 +60,9 @@ void GridContainer::setData(int index, int dataIndex) {
     if (_gridDataCache[index] == dataIndex) return;
     if (dataIndex >= -1) _gridDataCache[index] = dataIndex;
     const Ref<SceneObject> cell = _gridList[index]->sceneObject();
-    const bool shows = dataIndex != -1 && (_dataList[dataIndex].has_value() || !_nullDontShow);
+    // An index outside the list shows nothing, as -1 does.
+    const bool inList = dataIndex >= 0 && dataIndex < dataCount();
+    const bool shows = inList && (_dataList[dataIndex].has_value() || !_nullDontShow);
     if (cell) cell->setActive(shows);
     if (shows) _setDataAction(index, dataIndex);
 }
