@@ -38,7 +38,8 @@ TEST(Loadout, DraggingSwapsSlotsAndReplacesThemFromTheList) {
 TEST(Loadout, OneTapCountersEveryKungfuOfTheEnemy) {
     Game game;
     game.startWith(Veteran{.kungfus = 34, .stage = 300, .floors = 50}).tap(BattlePage).tap("布阵");
-    game.gallery("UIBattleSetting");
+    // The rows speak for themselves: no side headings, no how-to line over the list.
+    game.absent("对手出招").absent("我方出招").absent("逐招相克").gallery("UIBattleSetting");
     const int before = std::stoi(game.text("UIBattleSetting/wofangzhanli"));
 
     game.tap("一键克制").gallery("UIBattleSetting-countered");

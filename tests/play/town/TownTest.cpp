@@ -81,7 +81,7 @@ TEST(GiftCode, PaysOnceAndItsDiamondsLandOnTheTopBar) {
     game.startWith(&pastTheTutorial);
     const int before = savedDiamonds(game);
     redeem(game, "VORNA");
-    game.gallery("BoardGetprops");
+    game.absent("空白处收下").gallery("BoardGetprops");
     EXPECT_EQ(savedDiamonds(game), before + 100);
     game.tap({375, 1350});
     EXPECT_EQ(game.text(DiamondsOnShow), std::to_string(before));
