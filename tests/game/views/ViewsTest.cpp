@@ -354,6 +354,38 @@ TEST_F(StartEvents, TheStartsEventsComeInOrderAndTheMainScreenAfterThem) {
     EXPECT_THAT(sent, testing::ElementsAre("init 0", "init 1", "login", "init 2"));
 }
 
+/// Every text that a built element draws, its decoration included, in whichever of its pages it shows.
+void collectTexts(const Ref<ui::Widget>& widget, std::vector<std::string>& texts) {
+    if (!widget->text().empty()) texts.push_back(widget->text());
+    for (const Ref<ui::Widget>& part : widget->parts()) collectTexts(part, texts);
+}
+
+/// A board or screen shows its own data, titles and controls: no element carries a line of its own telling the player
+/// to tap anywhere, how to drag, or what the feature is about.
+TEST_F(Views, NoElementCarriesAHintLineOfItsOwn) {
+    static constexpr std::string_view Hints[] = {
+        "点击空白处",         "点击任意处",   "出招",         "逐招相克",         "每件家具都有加成",
+        "可提高化形的成功率", "十形皆已修成", "歇息一阵",     "江湖声名更上一层", "少侠不在的时候",
+        "集齐画卷",           "只闻其名",     "对上江湖暗号",
+    };
+    std::set<std::string_view> packages;
+    for (const ElementInfo* element : allElements()) packages.insert(element->package);
+    for (const std::string_view package : packages) WidgetResLoader::loadPackageRes(std::string(package), nullptr);
+    run(120);
+    for (const ElementInfo* element : allElements()) {
+        const Ref<ui::Widget> built = element->create("none");
+        ASSERT_TRUE(built) << element->name;
+        std::vector<std::string> texts;
+        collectTexts(built, texts);
+        for (const std::string& text : texts) {
+            for (const std::string_view hint : Hints) {
+                EXPECT_EQ(text.find(hint), std::string::npos) << element->name << " says \"" << text << '"';
+            }
+        }
+        built->dispose();
+    }
+}
+
 TEST_F(Views, TheStreetCoastsAtTheSpeedOfItsFramesHoweverLongTheirMovesTakeToHandle) {
     using platform::InputEvent;
     UIMainLogic::selectPage(MainPage::life);
