@@ -186,6 +186,16 @@ TEST(Offline, PaysOnceForEachBoard) {
     EXPECT_EQ(Wealth(game), paid);
 }
 
+TEST(Offline, EscapeGivesThePayUpForGood) {
+    Game game;
+    game.startWith(Customer{}).away(2 * Hour).until("离线时间:2小时");
+    const Wealth before(game);
+    game.back().untilGone("BoardOffline").absent("BoardGetprops");
+    EXPECT_EQ(Wealth(game), before);
+    // After a restart only the new absence is offered.
+    game.restart(Hour).until("离线时间:1小时");
+}
+
 TEST(SignIn, AMissedDayAndASecondClaimCostAVideo) {
     Game game;
     game.startWith(Customer{}).tap(SignButton).absent(signButton(2, 1)).tap("BoardSign/button1");
