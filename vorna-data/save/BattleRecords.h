@@ -61,6 +61,7 @@ struct SDBattleLouData : BaseSaveData {
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::loadout(check, kongfu, "kongfu");
+        SavedRows::counter(check, count, "count");
         const auto isDifficulty = [](int value) {
             return SavedRows::anyRowHas(&GTreasureLoftConfig::difficulty, value);
         };
@@ -116,6 +117,7 @@ struct SDFeiQiGongChangData : BaseSaveData {
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::loadout(check, kongfu, "kongfu");
+        SavedRows::counter(check, count, "count");
         check.range(difficulty, 0, SavedRows::highest(&GFactoryConfig::difficulty), "difficulty");
     }
 };

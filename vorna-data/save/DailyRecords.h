@@ -10,6 +10,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,20 +54,27 @@ struct SDWheelData : BaseSaveData {
                          (), ())
 
     /// The history holds a prize for each spin of the current wheel. The slots rolled are those of the current wheel,
-    /// each with the rewards that its pack gave.
+    /// each with the rewards that its pack gave: none, from a pack that gives nothing. The explore steps claimed count
+    /// up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template row<GFerrisWheelConfig>(currentID, "currentID");
+        SavedRows::counter(check, currentCount, "currentCount");
+        SavedRows::counter(check, qijishiStep, "qijishiStep");
+        SavedRows::counter(check, count, "count");
+        const auto& slots = GFerrisWheelConfig::getG(currentID)->reward;
         if (rewards) {
-            check.template elements<GRewardConfig>(*rewards, "rewards");
-            check.atMost(*rewards, std::max(currentCount, 0), "rewards");
+            // A prize is a pack, or what a slot of this wheel names in its place.
+            for (const int prize : *rewards) {
+                if (!std::ranges::any_of(slots, [prize](const auto& slot) { return slot.at(0) == prize; }))
+                    check.template row<GRewardConfig>(prize, "rewards");
+            }
+            check.atMost(*rewards, currentCount, "rewards");
         }
         if (!rewardsInPan) return;
-        const auto& slots = GFerrisWheelConfig::getG(currentID)->reward;
         check.length(*rewardsInPan, slots.size(), "rewardsInPan");
         for (size_t i = 0; i < slots.size(); ++i) {
             const auto& slot = rewardsInPan->get(static_cast<int>(i));
-            check.notEmpty(slot, "rewardsInPan");
             check.atMost(slot, SavedRows::mostRewardsOf(slots[i].at(0)), "rewardsInPan");
             for (const auto& reward : slot) SavedRows::reward(check, reward, "rewardsInPan");
         }
@@ -88,6 +96,8 @@ struct SDWheel2Data : BaseSaveData {
     /// A prize is kept for each draw at most.
     template <class Check>
     void checkSaved(Check& check) const {
+        SavedRows::counter(check, currentCount, "currentCount");
+        SavedRows::counter(check, count, "count");
         if (rewardIDs) check.atMost(*rewardIDs, std::max(currentCount, 0), "rewardIDs");
     }
 };
@@ -159,6 +169,12 @@ struct SDChuanData : BaseSaveData {
     int timeid = 0;
     int rightCount = 0;
     BOOST_DESCRIBE_CLASS(SDChuanData, (BaseSaveData), (count, timeid, rightCount), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::counter(check, count, "count");
+        SavedRows::counter(check, rightCount, "rightCount");
+    }
 };
 
 /// The quests.

@@ -35,14 +35,17 @@ struct SDMartialData : BaseSaveData {
                          (curKungfu, kungfudatas, speedupIndex, speedupCdIndex, type2kftypedata), (), ())
 
     /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on (to the second level at
-    /// least, from a first level that is the highest). Each kind's advancement is [kind, step].
+    /// least, from a first level that is the highest): the kungfu in training stays below that while a next one
+    /// follows it. Each kind's advancement is [kind, step].
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GKungfuConfig>(curKungfu, -1, "curKungfu");
         check.template keys<GKungfuConfig>(kungfudatas, "kungfudatas");
         for (const auto& [id, kungfu] : kungfudatas.entrySet()) {
-            check.range(kungfu->lv, 1, std::max(GKungfuConfig::getG(id)->levelmax, 2),
-                        fmt::format("kungfudatas.{}.lv", id));
+            const auto row = GKungfuConfig::getG(id);
+            const int highest = std::max(row->levelmax, 2);
+            const bool movesOn = id == curKungfu && row->next >= 1;
+            check.range(kungfu->lv, 1, movesOn ? highest - 1 : highest, fmt::format("kungfudatas.{}.lv", id));
         }
         if (!type2kftypedata) return;
         for (const auto& [kind, entry] : type2kftypedata->entrySet()) {

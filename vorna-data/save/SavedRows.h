@@ -64,6 +64,12 @@ void rowAbove(Check& check, int value, std::string_view member) {
     if (!Config::getG(value + 1)) check.fail(member, fmt::format("{}, beyond the last that the tables have", value));
 }
 
+/// A count that the rules raise one at a time from 0: never below, and one more still fits.
+template <class Check>
+void counter(Check& check, int value, std::string_view member) {
+    check.range(value, 0, INT_MAX - 1, member);
+}
+
 /// The most rewards that a pack gives at once: every row, or the rows that it draws.
 inline size_t mostRewardsOf(int pack) {
     const auto row = GRewardConfig::getG(pack);

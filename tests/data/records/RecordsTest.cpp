@@ -152,6 +152,17 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"quest":{"timeid":[0,0,0,0]}})", "quest.timeid"},
         {R"({"quest":{"timeid":[0]}})", "a list of 1, not 3 in quest.timeid"},
         {R"({"quest":{"timeid":null}})", "quest.timeid"},
+        // Counts and steps below zero, or where one more no longer fits.
+        {R"({"wheel":{"currentCount":-7}})", "-7, out of 0 to 2147483646 in wheel.currentCount"},
+        {R"({"wheel":{"currentCount":2147483647}})", "wheel.currentCount"},
+        {R"({"wheel":{"qijishiReward":1,"qijishiStep":-1}})", "wheel.qijishiStep"},
+        {R"({"wheel":{"count":-7}})", "wheel.count"},
+        {R"({"wheel2":{"currentCount":-7}})", "wheel2.currentCount"},
+        {R"({"wheel2":{"count":-7}})", "wheel2.count"},
+        {R"({"chuan":{"count":-7}})", "chuan.count"},
+        {R"({"chuan":{"rightCount":-7}})", "chuan.rightCount"},
+        {R"({"feiQiGongChang":{"count":-7}})", "feiQiGongChang.count"},
+        {R"({"battleLou":{"count":-7}})", "battleLou.count"},
         // Levels below where they start, and numbers that do not read as a balance.
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to "},
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "martial.kungfudatas.1.lv"},
@@ -183,6 +194,13 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
     const std::string pastHighest = R"({"martial":{"kungfudatas":{"1":{"lv":)" + std::to_string(highest + 1) + "}}}}";
     EXPECT_THROW(loadJson(pastHighest), UnplayableSave);
     EXPECT_EQ(GPlayer::data, record);
+    // The kungfu in training at its highest, where the training would have moved on to the next one.
+    const auto first = GKungfuConfig::getG(1);
+    ASSERT_GE(first->next, 1);
+    const std::string stuck = fmt::format(R"({{"martial":{{"curKungfu":1,"kungfudatas":{{"1":{{"lv":{}}}}}}}}})",
+                                          std::max(first->levelmax, 2));
+    EXPECT_THROW(loadJson(stuck), UnplayableSave);
+    EXPECT_EQ(GPlayer::data, record);
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
@@ -204,6 +222,18 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
              R"("battle":{"kongfu":[1,2,-1,-1,-1]},"tabattle":{"kongfu":[]},"currency":{"currencys":{"1":"",)"
              R"("2":"123456789012345678901234567890","3":"-5"}}})");
     EXPECT_EQ(GPlayer::data->wheel->rewards->size(), 20'000);
+    // Slots rolled from packs that gave nothing, the explore steps all claimed, a kungfu that training left at its
+    // highest, and the last kungfu of all trained at its highest.
+    loadJson(R"({"wheel":{"rewardsInPan":[[],[],[],[],[],[],[],[],[],[]],"qijishiReward":1,"qijishiStep":3}})");
+    EXPECT_EQ(GPlayer::data->wheel->rewardsInPan->size(), 10);
+    platform::Ref<const GKungfuConfig> last;
+    for (const auto& kungfu : GKungfuConfig::getGDic()) {
+        if (kungfu->next < 1) last = kungfu;
+    }
+    ASSERT_TRUE(last);
+    loadJson(fmt::format(R"({{"martial":{{"curKungfu":{},"kungfudatas":{{"1":{{"lv":{}}},"{}":{{"lv":{}}}}}}}}})",
+                         last->id, GKungfuConfig::getG(1)->levelmax, last->id, last->levelmax));
+    EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(last->id)->lv, last->levelmax);
     EXPECT_EQ(GPlayer::data->currency->currencys.get(1), "");
 
     // Every visitor shown, every kungfu at its highest level, a heroine at her last stage, a full team.

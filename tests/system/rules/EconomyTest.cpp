@@ -190,6 +190,47 @@ TEST_F(EconomyTest, TheFerrisWheelKeepsItsSlotsUntilASpinAndHonoursGuarantees) {
     EXPECT_NEAR(third, 200, 40) << "weights 1, 1 and 2";
 }
 
+TEST_F(EconomyTest, AWheelSavedWithACountOrStepBelowZeroIsRefusedOrSpinsToASaveThatLoads) {
+    start();
+    save().wheel->currentCount = -7;
+    if (restartUnlessRefused()) {
+        RewardList rewards;
+        PackageIds packages;
+        int rewardId = 0;
+        WheelSystem::instance->draw(rewards, rewardId, packages);
+        EXPECT_TRUE(restartUnlessRefused()) << log;
+    }
+}
+
+TEST_F(EconomyTest, AnExplorationSavedWithAStepBelowZeroIsRefusedOrExploresWithoutAFault) {
+    start();
+    save().wheel->qijishiReward = 1;
+    save().wheel->qijishiStep = -1;
+    if (restartUnlessRefused()) {
+        RewardList rewards;
+        EXPECT_NO_THROW(WheelSystem::instance->explore(rewards));
+        EXPECT_TRUE(restartUnlessRefused()) << log;
+    }
+}
+
+TEST_F(EconomyTest, AWheelSlotWhosePackGivesNothingIsRolledEmptyAndSpunAfterARestart) {
+    // The first slot's pack has no row, and only that slot has weight.
+    setRow<GFerrisWheelConfig>(1, "reward=[[99,1,0],[4,0,0],[3,0,0]]");
+    start();
+    ASSERT_THAT(WheelSystem::instance->getRewardsInPan().at(0), IsEmpty());
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    WheelSystem& wheel = *WheelSystem::instance.lock();
+    ASSERT_THAT(wheel.getRewardsInPan().at(0), IsEmpty());
+    RewardList rewards{item(1901, 1)};
+    PackageIds packages;
+    int rewardId = 0;
+    EXPECT_EQ(wheel.draw(rewards, rewardId, packages), 0);
+    EXPECT_EQ(rewardId, 99);
+    EXPECT_THAT(rewards, IsEmpty());
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_THAT(*save().wheel->rewards, ElementsAre(99));
+}
+
 TEST_F(EconomyTest, AQuizWithoutAMistakeAddsABonus) {
     start();
     ChuanSystem& boat = *ChuanSystem::instance.lock();

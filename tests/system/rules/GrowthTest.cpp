@@ -57,6 +57,15 @@ TEST_F(GrowthTest, TheLastKungfuStaysTrainedAtItsHighestLevel) {
     EXPECT_EQ(Martial::getKungfuByType(4)->id(), 4);
 }
 
+TEST_F(GrowthTest, AKungfuSavedInTrainingAtItsHighestIsRefusedOrLevelsUpToASaveThatLoads) {
+    start();
+    save().martial->kungfudatas.get(1)->lv = Martial::curKungfu()->levelmax();
+    if (restartUnlessRefused()) {
+        Martial::upLevelKungfu();
+        EXPECT_TRUE(restartUnlessRefused()) << log;
+    }
+}
+
 TEST_F(GrowthTest, AnAbsenceTrainsWithoutFurnitureAndNeverBackwards) {
     setRow<GKungfuConfig>(1, "exp=100000");
     start();

@@ -153,6 +153,16 @@ TEST_F(OnlineTest, ATurntableDrawCostsAnAttemptOrATicketOnlyWhenItWins) {
     EXPECT_EQ(save().wheel2->rewardIDs, (SList<int>{3, 3}));
 }
 
+TEST_F(OnlineTest, ATurntableSavedWithADrawCountBelowZeroIsRefusedOrDrawsToASaveThatLoads) {
+    startWithSeason();
+    save().wheel2->currentCount = -7;
+    if (restartUnlessRefused()) {
+        run(200);
+        draw(false);
+        EXPECT_TRUE(restartUnlessRefused()) << log;
+    }
+}
+
 TEST_F(OnlineTest, ATicketSpentWhileADrawWaitsPutsOutTheTurntablesDot) {
     startWithSeason();
     Wheel2System& turntable = *Wheel2System::instance.lock();

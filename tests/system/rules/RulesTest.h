@@ -4,6 +4,7 @@
 
 #include "tests/support/rules/RulesRun.h"
 #include "tests/support/rules/SmallTables.h"
+#include "vorna-framework/app/save/SaveCheck.h"
 #include "vorna-system/bag/BagSystem.h"
 #include "vorna-system/currency/CurrencySystem.h"
 #include "vorna-system/quest/QuestSystem.h"
@@ -39,6 +40,18 @@ protected:
             const auto floor = GTowerReputationConfig::getG(++save().tabattle->index);
             UserSystemUtils::setStage();
             for (int event : floor->unlocknum) UnlockSystemUtils::unlockEvent(event);
+        }
+    }
+
+    /// Writes the record as it stands and starts from it. False when the load refuses it, as a save that the game
+    /// never writes is refused; a save that loads must play on to one that loads again.
+    bool restartUnlessRefused() {
+        try {
+            restart();
+            return true;
+        } catch (const UnplayableSave& refusal) {
+            log += std::string(refusal.what()) + "\n";
+            return false;
         }
     }
 

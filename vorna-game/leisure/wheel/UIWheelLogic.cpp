@@ -51,18 +51,19 @@ void UIWheelLogic::showSlots() {
     const ui::Component& items = *model().pan->items;
     Cabins.layOut(items);
     for (int i = 0; i < items.numChildren(); ++i) {
-        const RewardInfo& reward = rewardsInPan.at(i).at(0);
         wheelitem& slot = *items.getChildAt<wheelitem>(i);
-        slot.icon->setUrl(reward.icon());
-        slot.title->setText(reward.name());
-        slot.titlenum->setText(std::to_string(reward.num()));
+        // A slot whose pack gave nothing stays blank.
+        const RewardList& rolled = rewardsInPan.at(i);
+        slot.icon->setUrl(rolled.empty() ? "" : rolled.front().icon());
+        slot.title->setText(rolled.empty() ? "" : rolled.front().name());
+        slot.titlenum->setText(rolled.empty() ? "" : std::to_string(rolled.front().num()));
     }
 }
 
 void UIWheelLogic::addReward(int i, int id) {
-    const RewardInfo reward = UserSystemUtils::getRewards(id).at(0);
-    model().alist->addItemFromPool<wheelline>()->a0->setText(
-        fmt::format("第{}次探宝，获得了{}{}", i + 1, reward.name(), reward.num()));
+    const RewardList rewards = UserSystemUtils::getRewards(id);
+    const std::string prize = rewards.empty() ? "" : fmt::format("{}{}", rewards.front().name(), rewards.front().num());
+    model().alist->addItemFromPool<wheelline>()->a0->setText(fmt::format("第{}次探宝，获得了{}", i + 1, prize));
 }
 
 void UIWheelLogic::onAttempt() {
