@@ -24,7 +24,8 @@ struct Veteran {
         save.battle->index = stage;
         save.tabattle->index = floors;
         save.tabattle->isNextIndexWin = isFloorWon;
-        save.martial->curKungfu = kungfus;
+        // The first kungfu has five levels: at its highest the training has moved on to the second.
+        save.martial->curKungfu = kungfus == 1 && level >= 5 ? 2 : kungfus;
         for (int id = 1; id <= kungfus; ++id) {
             save.martial->kungfudatas.put(id, make<KungfuData>(KungfuData{.lv = level}));
         }
