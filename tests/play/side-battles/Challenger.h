@@ -17,7 +17,8 @@ inline Game& startInCity(Game& game, int kungfus, int diamonds, const Callback<v
     return game
         .startWith([&](PlayerData& save) {
             save.teach->teachIndex = 4;
-            save.martial->curKungfu = kungfus;
+            // The first two end at their highest level, where the training has moved on to the next kungfu.
+            save.martial->curKungfu = kungfus <= 2 ? kungfus + 1 : kungfus;
             for (int id = 1; id <= kungfus; ++id) {
                 // Level 8, or the highest of the first two, which have 5 and 6.
                 const int level = id == 1 ? 5 : id == 2 ? 6 : 8;
