@@ -8,6 +8,7 @@
 #include "vorna-framework/app/sdk/BIControl.h"
 #include "vorna-framework/app/view/StrategyHandle.h"
 #include "vorna-framework/app/view/WidgetResLoader.h"
+#include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-game/app/AllElements.h"
 #include "vorna-game/app/GWidgetControl.h"
 #include "vorna-game/app/Screen.h"
@@ -329,6 +330,31 @@ TEST_F(RunningGame, TheMainScreenIsMadeWhileTheLoadingBarRunsAndShowsAsItEnds) {
         }
     });
     EXPECT_THAT(undecoded, testing::IsEmpty());
+}
+
+/// The loading screen lets its pictures go as the main screen shows, and they are kept for their keep time as every
+/// released resource is: the next keep check frees them.
+TEST_F(RunningGame, TheLoadingScreensPicturesGoAtTheKeepCheckAfterTheMainScreenShows) {
+    const auto loadingPictures = [] {
+        int held = 0;
+        for (const Ref<BundleInfoData>& bundle : LoadControl::getBundleInfoDic()) {
+            for (const int id : bundle->assets) {
+                held += LoadControl::getResourceNameByID(id).starts_with("automatic_widget_texture/load/") &&
+                        LoadControl::hasResource(id);
+            }
+        }
+        return held;
+    };
+    const auto mainIsSeen = [] {
+        const Ref<UIMainLogic> main = UIMainLogic::instance.lock();
+        return main && main->hasModel() && main->component()->visible();
+    };
+    for (int frame = 0; frame < 600 && !mainIsSeen(); ++frame) run(1);
+    ASSERT_TRUE(mainIsSeen());
+    EXPECT_GT(loadingPictures(), 0);
+    // One keep time and one check later: the frames take 16 or 17 ms.
+    run(2 * 1000 / 16 + 1);
+    EXPECT_EQ(loadingPictures(), 0);
 }
 
 /// The start's events, each with the main screen's state as it is sent.

@@ -98,11 +98,8 @@ void LoadControl::dispose() {
     platform::Application::onLowMemory.remove(&onLowMemory);
 }
 
-void LoadControl::onLowMemory() { releaseIdle(); }
-
-void LoadControl::releaseIdle() {
-    // An asset is freed with its last reference, so the only ones to sweep are those that wait out their keep time.
-    table().deleteExpired(VornaSetting::resourceKeepTime);
+void LoadControl::onLowMemory() {
+    // An asset is freed with the last reference to it, so that no unreferenced one is left to sweep.
 }
 
 void LoadControl::clearAllResource() {
@@ -110,6 +107,7 @@ void LoadControl::clearAllResource() {
     table().deleteAllNodes();
     ++version;
     ready = false;
+    if (!queue().isClear()) Ctrl::throwError("未清理干净");
 }
 
 void LoadControl::registResource(const std::string& name, int id) {

@@ -18,10 +18,10 @@ class XML;
 struct LoadControl {
     static void init();
     static void dispose();
+    /// What waits out its keep time is kept, low memory or not.
     static void onLowMemory();
-    /// Frees at once what no one uses, without waiting out its keep time.
-    static void releaseIdle();
-    /// Drops every load and resource without callbacks, and begins a new registry generation that is not ready.
+    /// Drops every load and resource without callbacks, and begins a new registry generation that is not ready. Fails
+    /// when a load is left over.
     static void clearAllResource();
 
     static void registResource(const std::string& name, int id);

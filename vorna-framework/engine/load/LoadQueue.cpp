@@ -188,6 +188,11 @@ void LoadQueue::clear() {
     _analysisDic.clear();
 }
 
+bool LoadQueue::isClear() const {
+    return _packDic.isEmpty() && _loadingObjDic.isEmpty() && _analysisDic.isEmpty() &&
+           std::ranges::none_of(_thisOnes, [](const Ref<LoadPackObj>& pack) { return static_cast<bool>(pack); });
+}
+
 /// Frees the file's loader, and lets the files that waited for it go ahead.
 void LoadQueue::forgetPack(const LoadPackObj& pack) {
     _packDic.remove(pack.id);

@@ -32,6 +32,8 @@ public:
     void cancel(const ResourceNodeData& node);
     /// Gives up everything.
     void clear();
+    /// Nothing is loading, waiting or being taken out of a bundle.
+    bool isClear() const;
     void onFrame(int delay);
 
 private:

@@ -1,7 +1,6 @@
 #include "vorna-game/main/loading/UILoadingLogic.h"
 
 #include "vorna-data/event/BIEvents.h"
-#include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-platform/engine/Application.h"
@@ -44,11 +43,8 @@ void UILoadingLogic::openAgeNotice() {
 
 void UILoadingLogic::openMainScreen() {
     const auto data = UIMainLogic::newData();
-    // Its pictures go once the main screen is seen: nothing shows them again.
-    data->callback = [] {
-        dispose(-1);
-        LoadControl::releaseIdle();
-    };
+    // Its pictures are let go once the main screen is seen, and freed when their keep time is out.
+    data->callback = [] { dispose(-1); };
     BIInitData::create(2, "进入主界面", "4g")->sendAndDispose();
     UIMainLogic::show(data);
 }
