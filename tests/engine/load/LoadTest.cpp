@@ -7,6 +7,7 @@
 #include "vorna-framework/engine/load/LoadModel.h"
 #include "vorna-framework/engine/load/LoadTool.h"
 #include "vorna-framework/engine/load/ResourceInfoControl.h"
+#include "vorna-platform/engine/Application.h"
 #include "vorna-platform/render/Texture.h"
 
 using namespace VornaEngine;
@@ -124,6 +125,72 @@ TEST_F(Loading, AReleaseAtAnyMomentOfALoadCancelsItAndBlocksNothing) {
         EXPECT_EQ(openBundles(), 0U) << moment;
     }
     EXPECT_EQ(logged("不该出现的情况"), 0);
+}
+
+/// The last release frees the innermost bundle first, while the bundles that need it still wait for it: every one of
+/// them is given up quietly, none loads, and what waits behind them goes ahead.
+TEST_F(Loading, ALastReleaseWhileAWholeChainOfBundlesWaitsGivesUpEveryOne) {
+    struct Case {
+        std::string_view name;
+        std::vector<int> priorities;
+    };
+    const Case cases[] = {
+        {"asked for once", {-1}},
+        {"moved up while it waits", {LoadPriorityType::Bottom, LoadPriorityType::UI}},
+        {"asked for twice", {LoadPriorityType::Default, LoadPriorityType::Default}},
+    };
+    for (const Case& one : cases) {
+        load(Solo, LoadPriorityType::Bottom);
+        for (const int priority : one.priorities) load(Top, priority);
+        for (size_t i = 0; i < one.priorities.size(); ++i) LoadControl::unloadOne(Top);
+        EXPECT_THAT(settle(), ElementsAre(Solo)) << one.name;
+        for (const int bundle : {Base - 1, Middle - 1, Top - 1})
+            EXPECT_FALSE(LoadControl::hasResource(bundle)) << one.name;
+        EXPECT_EQ(openBundles(), 1U) << one.name;
+
+        load(Top);
+        EXPECT_THAT(settle(), ElementsAre(Top)) << one.name << ": asked for again, it loads";
+        LoadControl::unloadList(std::vector{Top, Solo});
+        passKeepTime();
+    }
+    EXPECT_EQ(logged("checkNodeFree"), 9);
+    EXPECT_EQ(logged("不该出现的情况") + logged("出错"), 0);
+}
+
+/// A release puts a resource on its keep time, however short memory is: asked for again within it, it is served from
+/// memory, and a keep check once it is out frees it.
+TEST_F(Loading, AReleasedResourceIsKeptForItsKeepTimeEvenWhenMemoryRunsLow) {
+    load(Solo);
+    settle();
+    const Ref<platform::Asset> asset = LoadControl::getResource(Solo);
+    LoadControl::unloadOne(Solo);
+    platform::Application::onLowMemory();
+    EXPECT_EQ(LoadControl::getResource(Solo), asset);
+    load(Solo);
+    EXPECT_THAT(done, ElementsAre(Solo)) << "it is there at once";
+    LoadControl::unloadOne(Solo);
+    passKeepTime();
+    EXPECT_FALSE(LoadControl::hasResource(Solo));
+    EXPECT_EQ(openBundles(), 0U);
+}
+
+/// Whatever state its loads are in, clearing drops them all and leaves nothing behind: no load goes on after it.
+TEST_F(Loading, ClearingInEveryStateOfALoadLeavesNothingBehind) {
+    for (int moment = 0; moment < 6; ++moment) {
+        load(Top);
+        load(Solo);
+        frames(moment);
+        LoadControl::clearAllResource();
+        LoadControl::registBundleOver();
+        settle();
+        EXPECT_FALSE(LoadControl::hasResource(Top) || LoadControl::hasResource(Solo)) << moment;
+        EXPECT_EQ(openBundles(), 0U) << moment;
+        load(Solo);
+        EXPECT_THAT(settle(), ElementsAre(Solo)) << moment;
+        LoadControl::clearAllResource();
+        LoadControl::registBundleOver();
+    }
+    EXPECT_EQ(logged("未清理干净") + logged("不该出现的情况") + logged("出错"), 0);
 }
 
 TEST_F(Loading, AFileMovesUpWithItsDependenciesAndTheQueueWaitsBehindThem) {
