@@ -103,11 +103,12 @@ void LayerHouseLogic::setRedpos(int type) {
 }
 
 void LayerHouseLogic::setButtonLock(int type) {
-    const auto grey = [type](ui::Widget& button) { button.setGrayed(!button.touchable() || !redDot(type).isUnlock()); };
+    const bool isLocked = !redDot(type).isUnlock();
     switch (type) {
-        case RedDot::kungfuUnlock: return grey(*model().button7);
-        case RedDot::kungfuExpFull: return grey(*model().button6);
-        case RedDot::kungfuLevelUp: return grey(*model().button5);
+        // Only the unlock button also greys while it cannot be used; the level-up buttons grey while they are locked.
+        case RedDot::kungfuUnlock: return model().button7->setGrayed(!model().button7->touchable() || isLocked);
+        case RedDot::kungfuExpFull: return model().button6->setGrayed(isLocked);
+        case RedDot::kungfuLevelUp: return model().button5->setGrayed(isLocked);
         case RedDot::houseMove: return initHouseBar();
         default: return setFeatureLock(type);
     }

@@ -92,6 +92,33 @@ TEST_F(Practice, ALevelWhoseGoldIsSpentDuringItsEffectIsNeitherPaidNorMade) {
     EXPECT_EQ(CurrencySystemUtils::gold(), 0);
 }
 
+TEST_F(Practice, TheLevelButtonsGreyOnlyWhileLockedAndTheUnlockButtonAlsoWhileItCannotBeUsed) {
+    struct Case {
+        int position;
+        ui::Widget& (*button)();
+        bool isLocked, isEnabled, isGreyed;
+    };
+    for (const Case& c :
+         {Case{RedDot::kungfuLevelUp, []() -> ui::Widget& { return *page().button5; }, false, false, false},
+          Case{RedDot::kungfuLevelUp, []() -> ui::Widget& { return *page().button5; }, true, true, true},
+          Case{RedDot::kungfuExpFull, []() -> ui::Widget& { return *page().button6; }, false, false, false},
+          Case{RedDot::kungfuExpFull, []() -> ui::Widget& { return *page().button6; }, true, true, true},
+          Case{RedDot::kungfuUnlock, []() -> ui::Widget& { return *page().button7; }, false, false, true},
+          Case{RedDot::kungfuUnlock, []() -> ui::Widget& { return *page().button7; }, false, true, false},
+          Case{RedDot::kungfuUnlock, []() -> ui::Widget& { return *page().button7; }, true, true, true}}) {
+        ui::Widget& button = c.button();
+        button.setEnabled(c.isEnabled);
+        GPlayer::data->redPosition->reds.put(std::to_string(c.position),
+                                             make<RedPositionData>(RedPositionData{!c.isLocked, {}}));
+        announce<EventSetRedLockData>([&](auto& event) {
+            event.id = c.position;
+            event.islock = !c.isLocked;
+        });
+        EXPECT_EQ(button.grayed(), c.isGreyed) << c.position << " locked " << c.isLocked << " enabled " << c.isEnabled;
+        EXPECT_EQ(button.touchable(), c.isEnabled) << c.position;
+    }
+}
+
 TEST_F(Practice, AMoveWhoseDiamondsAreSpentOnTheWayIsNeitherPaidNorMade) {
     const int level = HouseSystemUtils::level();
     const BigInteger price = GHouseConfig::getG(level)->egm;
