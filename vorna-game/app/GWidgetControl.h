@@ -17,6 +17,8 @@ public:
     /// Opens the view now if the queue shows nothing, or else queues it; lower layers go first. Gives its serial id.
     int addListView(const Ref<BaseLogic>& logic, const Ref<IShowData>& data, int layerid);
     void nextListView();
+    /// The serial id of the view that the queue is showing; -1 for none.
+    int currentListView() const { return curSerialID; }
     /// Takes a view that has not opened yet out of the queue.
     void withdrawListView(int serialID);
 

@@ -166,7 +166,11 @@ int Utils::showListView(const Ref<BaseLogic>& logic, const Ref<IShowData>& data,
 }
 
 void Utils::nextListView() {
-    TimeDriver::instance.callLater(bind(&GWidgetControl::get(), &GWidgetControl::nextListView));
+    GWidgetControl& queue = GWidgetControl::get();
+    // A board that closes before then has moved the queue on by closing; it must not move on twice.
+    TimeDriver::instance.callLater(guarded(&queue, [&queue, showing = queue.currentListView()] {
+        if (queue.currentListView() == showing) queue.nextListView();
+    }));
 }
 
 bool Utils::isLex() {

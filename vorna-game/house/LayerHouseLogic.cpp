@@ -379,6 +379,7 @@ void LayerHouseLogic::handleSetLevel() {
 }
 
 void LayerHouseLogic::handleSetCapacity(EventSetCapacityData& event) {
+    BoardUpCapacityLogic::dispose(-1);
     const auto data = BoardUpCapacityLogic::newData();
     data->oldCapacity = event.oldCapacity;
     data->newCapacity = event.newCapacity;

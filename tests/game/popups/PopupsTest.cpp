@@ -113,6 +113,54 @@ TEST_F(Popups, ThePowerPopupTellsTheTopBarOnceHoweverItCloses) {
     listener.unsubscribe();
 }
 
+TEST_F(Popups, APowerChangeClosesTheRunningPopupAndItsSuccessorWaitsItsTurn) {
+    int told = 0;
+    EventBinder listener;
+    listener.put(EventUpdateCapacityData::evtKey, [&] { ++told; });
+    listener.subscribe(GameC::widget);
+
+    queuePower(1200, 1500);
+    run(Second / 3);
+    const Ref<BoardUpCapacityLogic> running = open<BoardUpCapacityLogic>();
+    ASSERT_TRUE(running);
+    // A board that the queue opens after the popup has let it go, and that the next popup must wait for.
+    const auto blocker = make<UIPanel4Logic>();
+    Utils::showListView(blocker, nullptr, 0);
+    run(5);
+    ASSERT_EQ(blocker->state(), EnumUIState::idle);
+
+    announce<EventSetCapacityData>();
+    run(Second / 2);
+    EXPECT_TRUE(running->IsDisposed());
+    EXPECT_FALSE(open<BoardUpCapacityLogic>());
+    EXPECT_EQ(told, 1);
+
+    blocker->close();
+    run(Second);
+    const Ref<BoardUpCapacityLogic> next = open<BoardUpCapacityLogic>();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, running);
+    run(4 * Second);
+    EXPECT_FALSE(open<BoardUpCapacityLogic>());
+    EXPECT_EQ(told, 2);
+    listener.unsubscribe();
+}
+
+TEST_F(Popups, APowerPopupClosedAsItOpensMovesTheQueueOnOnce) {
+    queuePower(1200, 1500);
+    ASSERT_TRUE(open<BoardUpCapacityLogic>());
+    const auto first = make<UIPanel4Logic>(), second = make<UIPanel4Logic>();
+    Utils::showListView(first, nullptr, 0);
+    Utils::showListView(second, nullptr, 0);
+    announce<EventSetCapacityData>();
+    run(Second);
+    EXPECT_EQ(first->state(), EnumUIState::idle);
+    EXPECT_EQ(second->state(), EnumUIState::none);
+    first->close();
+    run(Second);
+    EXPECT_EQ(second->state(), EnumUIState::idle);
+}
+
 TEST_F(Popups, AFinishedStepLeavesNoOverlayQueuedOrScheduled) {
     const auto blocker = make<UIPanel4Logic>();
     const Ref<ui::Widget> target = TipsTopBarLogic::getCurrencyIcon(ECurrencyType::gold);

@@ -96,6 +96,8 @@ public:
     static void makeAhead(Maker makeLogic);
     /// -1 closes all.
     void dispose(int serialID);
+    /// Counts a view that was opened otherwise, as through the board queue, among these.
+    void record(int serialID) { serialIDDict.insert(serialID); }
     int count() const { return static_cast<int>(serialIDDict.size()); }
 
 private:
@@ -134,6 +136,10 @@ public:
     int getViewType() const override { return Model::element.viewType; }
     std::string_view getPackageName() const override { return Model::element.package; }
     Ref<IShowData> getData() const override { return newData(); }
+
+protected:
+    /// For a view that was not opened by `show` and is still to be closed by `dispose`.
+    void recordOpen() const { _open.record(serialID()); }
 
 private:
     static Ref<BaseLogic> makeLogic() { return make<Self>(); }

@@ -16,14 +16,19 @@ constexpr float SlideDistance = 130;
 void BoardUpCapacityLogic::onShow() {
     // The boards behind it in the queue need not wait.
     Utils::nextListView();
-    if (_newest) _newest->close();
-    _newest = refOf(this);
+    // It comes through the board queue, which records nothing: recorded here, so that the next change closes it.
+    dispose(-1);
+    recordOpen();
     showCount(showData().oldCapacity, showData().newCapacity - showData().oldCapacity);
     TimeDriver::instance.setTimeOut(bind(this, &BoardUpCapacityLogic::countUp), PauseMs);
     config.isHaveMask = false;
 }
 
-void BoardUpCapacityLogic::onDispose() { tellTopBar(); }
+void BoardUpCapacityLogic::onDispose() {
+    // However early it closes, the top bar learns the power, and the record forgets it.
+    tellTopBar();
+    dispose(serialID());
+}
 
 void BoardUpCapacityLogic::showCount(int capacity, int gainLeft) {
     model().item1->text1->setText(fmt::format("战力:{}", capacity));

@@ -10,7 +10,8 @@ struct BoardUpCapacityData : IShowData {
     int newCapacity = 1;
 };
 
-/// Counts the combat power up to its new value, hands that to the top bar, and closes itself. A newer one replaces it.
+/// Counts the combat power up to its new value, hands that to the top bar, and closes itself. A newer one replaces it,
+/// and `dispose(-1)` closes every one that is running, however it was opened.
 class BoardUpCapacityLogic final : public ViewLogic<BoardUpCapacityLogic, BoardUpCapacity, BoardUpCapacityData> {
     void onShow() override;
     void onDispose() override;
@@ -22,7 +23,6 @@ class BoardUpCapacityLogic final : public ViewLogic<BoardUpCapacityLogic, BoardU
     /// Only the first call does.
     void tellTopBar();
 
-    static inline Weak<BoardUpCapacityLogic> _newest;
     bool _hasTold = false;
 };
 
