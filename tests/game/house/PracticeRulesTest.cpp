@@ -64,6 +64,27 @@ TEST_F(Practice, AKungfuTappedTwiceIsPaidForAndLearntOnce) {
     EXPECT_TRUE(open<BoardUnlockKungfuLogic>().empty());
 }
 
+TEST_F(Practice, AKungfuWhoseMoneyIsSpentBeforeItsBoardClosesIsNeitherPaidNorLearnt) {
+    const auto kungfu = MartialSystemUtils::curKungfu();
+    ASSERT_FALSE(kungfu->isUnLock());
+    const ECurrencyType currency = kungfu->unlockPriceType();
+    const BigInteger price = kungfu->unlockPrice();
+    ASSERT_GT(price, 0);
+    CurrencySystemUtils::setCurrencyNum(currency, price);
+    run(5);
+    page().button7->fireClick();
+    run(Second);
+    ASSERT_EQ(open<BoardUnlockKungfuLogic>().size(), 1);
+
+    CurrencySystemUtils::setCurrencyNum(currency, price - 1);
+    open<BoardUnlockKungfuLogic>().front()->model().button1->fireClick();
+    run(Second);
+    EXPECT_TRUE(open<BoardUnlockKungfuLogic>().empty());
+    EXPECT_FALSE(kungfu->isUnLock());
+    EXPECT_EQ(CurrencySystemUtils::getCurrencyNum(currency), price - 1);
+    EXPECT_TRUE(toastSays(CurrencySystemUtils::getCurrencyName(currency) + "不足"));
+}
+
 TEST_F(Practice, ALevelWhoseGoldIsSpentDuringItsEffectIsNeitherPaidNorMade) {
     MartialSystemUtils::unLockKungfu();
     run(5);
