@@ -50,6 +50,7 @@ private:
 
     void bindEvents(EventBinder& events) override;
     void onShow() override;
+    /// A tile closed before its number has floated away still tells, or the power would stay behind its bonus.
     void onDispose() override { announceCapacity(); }
     void initSelectedIndex();
     void onButton1();
