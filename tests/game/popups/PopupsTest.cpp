@@ -62,6 +62,22 @@ TEST_F(Popups, AnUnknownRewardIsLeftOutAndTheOpenersPackagesStillLand) {
     EXPECT_EQ(CurrencySystemUtils::diamond(), before + 60);
 }
 
+TEST_F(Popups, APopupThatPaysLandsItsOwnPackagesBesideTheOpeners) {
+    const BigInteger gold = CurrencySystemUtils::gold();
+    const BigInteger diamonds = CurrencySystemUtils::diamond();
+    const PackageIds packages{{1, CurrencySystemUtils::addCurrencyPackage(ECurrencyType::diamond, true, 60)}};
+    const auto data = BoardGetpropsLogic::newData();
+    data->rewards = {{ECurrencyType::gold, 100}, {ECurrencyType::diamond, 60}};
+    data->isReward = true;
+    data->currencyPackageids = packages;
+    BoardGetpropsLogic::show(data);
+    run(Second);
+    open<BoardGetpropsLogic>()->model().button1->fireClick();
+    run(3 * Second);
+    EXPECT_EQ(CurrencySystemUtils::gold(), gold + 100);
+    EXPECT_EQ(CurrencySystemUtils::diamond(), diamonds + 60);
+}
+
 TEST_F(Popups, RewardsThatAreOnlyShownFlyAsIconsAndPayNothing) {
     const BigInteger before = CurrencySystemUtils::gold();
     RewardList rewards{{ECurrencyType::gold, 24000}};
