@@ -216,8 +216,32 @@ TEST_F(Widgets, ACellGivenAnIndexOutsideTheListShowsNothing) {
         view.setData(0, given);
         EXPECT_FALSE(view.gridList()[0]->sceneObject()->activeSelf()) << given;
         EXPECT_EQ(view.getGridDataIndex(0), kept) << given;
+        EXPECT_EQ(view.getGridData(0).has_value(), kept < 20) << given;
     }
     EXPECT_THAT(shown, ElementsAre());
+}
+
+TEST_F(Widgets, AListWithoutItsTemplateIsReportedAndHasNoCells) {
+    // Without raising first: a repeated error is logged once.
+    for (const bool needError : {false, true}) {
+        VornaSetting::needError = needError;
+        const Ref<SceneObject> list = box("list", root, {100, -100}, {300, 400});
+        const Ref<SceneObject> other = box("g1", list, {0, 0}, {300, 100});
+        list->addComponent<SScrollView>();
+        const auto widget = make<UISScrollView<Cell>>();
+        log.clear();
+        if (needError) {
+            EXPECT_THROW(widget->init(list), VornaException);
+        } else {
+            widget->init(list);
+            widget->setDataList(numbers(20));
+            widget->scrollView()->setScrollPos(-150, true);
+            EXPECT_EQ(widget->gridSize(), 0);
+            EXPECT_THAT(log, testing::HasSubstr("不该出现的情况: "));
+        }
+        EXPECT_TRUE(list->children().empty()) << needError;
+    }
+    VornaSetting::needError = true;
 }
 
 TEST_F(Widgets, ALoopingListWrapsAndAnEmptyOneShowsNothing) {
@@ -305,6 +329,31 @@ TEST_F(Widgets, ANearListFadesAtItsFarEdge) {
             cell->gameObject()->getComponent<platform::gui::CanvasGroup>()->alpha;
     });
     EXPECT_EQ(alphaAt, (std::map<float, float>{{-390, 0.5F}, {-290, 1}, {-190, 1}, {-90, 1}, {10, 1}}));
+}
+
+TEST_F(Widgets, AListWithNoFadingLengthShowsItsCellsWholeUpToTheFarEdge) {
+    const Ref<SceneObject> list = listObject<SScrollView>();
+    list->getComponent<SScrollView>()->NeedChangeAlpha = true;
+    list->getComponent<SScrollView>()->ChangeAlphaLen = 0;
+    const auto widget = make<UISScrollView<Cell>>();
+    widget->init(list);
+    widget->setDataList(numbers(20));
+    // The last cell's top half a pixel above the far edge, then on it.
+    for (const auto& [pos, lastY, lastAlpha] : {std::tuple{-0.5F, -399.5F, 1.0F}, std::tuple{0.0F, -400.0F, 0.0F}}) {
+        widget->scrollView()->setScrollPos(pos, true);
+        std::map<float, float> alphaAt;
+        widget->gridForEach([&](const Ref<Cell>& cell) {
+            alphaAt[cell->transform()->anchoredPosition().y] =
+                cell->gameObject()->getComponent<platform::gui::CanvasGroup>()->alpha;
+        });
+        ASSERT_EQ(alphaAt.count(lastY), 1U) << pos;
+        EXPECT_EQ(alphaAt[lastY], lastAlpha) << pos;
+        for (const auto& [y, alpha] : alphaAt) {
+            if (y != lastY) {
+                EXPECT_EQ(alpha, 1) << pos << " " << y;
+            }
+        }
+    }
 }
 
 TEST_F(Widgets, AThreeDimensionalListShrinksItsSidesAndCentresTheNearestCell) {

@@ -217,7 +217,9 @@ void SScrollView::setData(int index, int dataIndex) {
     if (!NeedChangeAlpha || index >= static_cast<int>(_gridCanvasGroups.size())) return;
     const Vec2 at = _gridList[index]->anchoredPosition();
     const float edge = isVertical() ? _height + at.y : _width - at.x;
-    _gridCanvasGroups[index]->alpha = std::clamp(edge / float(std::max(ChangeAlphaLen, 1)), 0.0F, 1.0F);
+    // With no fading length a cell is whole up to the far edge; one whose leading edge lies on it (0 / 0) is gone.
+    const float alpha = edge / float(ChangeAlphaLen);
+    _gridCanvasGroups[index]->alpha = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0F, 1.0F);
 }
 
 void SScrollView::resize() {
