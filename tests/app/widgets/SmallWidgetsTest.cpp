@@ -139,7 +139,29 @@ TEST_F(SmallWidgets, AFrameAnimationStopsOnItsLastPicture) {
     widget->dispose();
 }
 
-TEST_F(SmallWidgets, AFrameRateOfNoneOrBelowShowsAPictureASecond) {
+TEST_F(SmallWidgets, AFrameAnimationWithoutPicturesCompletesAtItsFirstAdvance) {
+    const Ref<SceneObject> object = box("frames", {0, 0}, {10, 10});
+    object->addComponent<platform::gui::Image>();
+    object->addComponent<ImageFrameContainer>();
+    const auto widget = make<UIImageFrameContainer>();
+    widget->init(object);
+    std::vector<std::string> heard;
+    widget->setFrameEnterCallBack(
+        [&](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("+{}", frame)); });
+    widget->setFrameEndCallBack([&](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("-{}", frame)); });
+    widget->setCompleteCallBack([&](UIImageFrameContainer&) { heard.push_back("over"); });
+    for (const auto& [index, frame] : {std::pair{5, -1}, std::pair{0, -1}, std::pair{-2, 0}}) {
+        widget->gotoAndStop(index);
+        EXPECT_EQ(widget->frame(), frame) << index;
+    }
+    widget->gotoAndPlay(3, true);
+    TimeDriver::instance.tick(25);
+    EXPECT_THAT(heard, ElementsAre("over", "+0")) << "no frame that never showed ends";
+    EXPECT_TRUE(widget->isStop());
+    widget->dispose();
+}
+
+TEST_F(SmallWidgets, AFrameRateOfNoneShowsAPictureASecondAndABackwardOneAPictureATick) {
     const std::function<void(UIImageFrameContainer&, int)> starts[] = {
         [](UIImageFrameContainer& widget, int fps) { widget.play(fps, false); },
         [](UIImageFrameContainer& widget, int fps) { widget.gotoAndPlay(0, fps, false); },
@@ -148,7 +170,7 @@ TEST_F(SmallWidgets, AFrameRateOfNoneOrBelowShowsAPictureASecond) {
             widget.play(false);
         },
     };
-    for (const int fps : {0, -5}) {
+    for (const auto& [fps, pictures] : {std::pair{0, 1}, std::pair{-5, 79}}) {
         for (const auto& start : starts) {
             const Ref<SceneObject> object = box("frames", {0, 0}, {10, 10});
             object->addComponent<platform::gui::Image>();
@@ -159,7 +181,7 @@ TEST_F(SmallWidgets, AFrameRateOfNoneOrBelowShowsAPictureASecond) {
             widget->setFrameEnterCallBack([&](UIImageFrameContainer&, int) { ++entered; });
             start(*widget, fps);
             for (int tick = 0; tick < 79; ++tick) TimeDriver::instance.tick(25);
-            EXPECT_EQ(entered, 1) << fps;
+            EXPECT_EQ(entered, pictures) << fps;
             widget->dispose();
         }
     }
@@ -173,6 +195,7 @@ TEST_F(SmallWidgets, ASkeletonsOverActionRunsOnceAndOnlyForItsOwnObject) {
     const Ref<SkeletonAnimation> first = SkeletonAnimation::create(data), second = SkeletonAnimation::create(data);
     const auto wrapper = make<SSkeletonAnimation>();
     int overs = 0;
+    EXPECT_FALSE(wrapper->getSkeleton());
     wrapper->playAction("bow", false);
     EXPECT_EQ(first->animationName(), "") << "nothing plays before an object is given";
 
@@ -187,6 +210,11 @@ TEST_F(SmallWidgets, ASkeletonsOverActionRunsOnceAndOnlyForItsOwnObject) {
     wrapper->playAction("bow", true);
     for (int frame = 0; frame < 60; ++frame) platform::Scene::animate(1 / 60.0F);
     EXPECT_EQ(overs, 1) << "a loop is never over";
+
+    // Let go of, it still names the skeleton it last held.
+    wrapper->dispose();
+    EXPECT_FALSE(wrapper->inited());
+    EXPECT_EQ(wrapper->getSkeleton(), second->skeleton());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "vorna-framework/engine/ui/FrameWidgets.h"
 
 #include "vorna-framework/engine/core/Ctrl.h"
+#include "vorna-framework/engine/core/MathUtils.h"
 #include "vorna-framework/engine/core/TimeDriver.h"
 
 namespace VornaEngine {
@@ -36,17 +37,17 @@ void UIImageFrameContainer::play(int fps, bool isStopAtLast) {
 }
 
 void UIImageFrameContainer::gotoAndPlay(int index, bool isStopAtLast) {
-    _frame = std::clamp(index, 0, std::max(_frameTotal - 1, 0));
+    _frame = MathUtils::clamp(index, 0, _frameTotal - 1);
     play(isStopAtLast);
 }
 
 void UIImageFrameContainer::gotoAndPlay(int index, int fps, bool isStopAtLast) {
-    _frame = std::clamp(index, 0, std::max(_frameTotal - 1, 0));
+    _frame = MathUtils::clamp(index, 0, _frameTotal - 1);
     play(fps, isStopAtLast);
 }
 
 void UIImageFrameContainer::gotoAndStop(int index) {
-    _frame = std::clamp(index, 0, std::max(_frameTotal - 1, 0));
+    _frame = MathUtils::clamp(index, 0, _frameTotal - 1);
     stop();
     refreshShow();
 }
@@ -108,7 +109,6 @@ void SSkeletonAnimation::dispose() {
         _animation->state()->onComplete.remove(bind(this, &SSkeletonAnimation::onActionOver));
     _transform = nullptr;
     _animation = nullptr;
-    _skeleton = nullptr;
     _overCall = nullptr;
 }
 

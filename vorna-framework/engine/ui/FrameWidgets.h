@@ -42,11 +42,13 @@ public:
     void setCompleteCallBack(Callback<void(UIImageFrameContainer&)> func) { _completeCallBack = std::move(func); }
     void play(bool isStopAtLast);
     void play(int fps, bool isStopAtLast);
+    /// Without pictures an index of 0 or more goes to -1, so that the next advance completes at once.
     void gotoAndPlay(int index, bool isStopAtLast);
     void gotoAndPlay(int index, int fps, bool isStopAtLast);
     void gotoAndStop(int index);
     void setFPS(int fps);
-    void resetFrameDelay() { _frameDelay = 1000 / std::max(_fps, 1); }
+    /// A rate of 0 shows a picture a second.
+    void resetFrameDelay() { _frameDelay = 1000 / (_fps == 0 ? 1 : _fps); }
     void stop();
     bool isStop() const { return _timeIndex == -1; }
     int frame() const { return _frame; }
@@ -90,10 +92,11 @@ class SSkeletonAnimation final : public Object {
 public:
     /// Takes the object's skeleton, letting go of any earlier one.
     void initObject(const Ref<platform::SceneObject>& obj);
-    /// Lets go of the object, so the wrapper can serve another; it stays usable.
+    /// Lets go of the object and its over action, so the wrapper can serve another; it stays usable.
     void dispose() override;
     bool inited() const { return _inited; }
-    Ref<platform::skeleton::Skeleton> getSkeleton() const { return _inited ? _skeleton : nullptr; }
+    /// The skeleton of the last object given, also after `dispose`.
+    Ref<platform::skeleton::Skeleton> getSkeleton() const { return _skeleton; }
     void pause() {}
     void resume() {}
     void setSkin(const std::string& name);
