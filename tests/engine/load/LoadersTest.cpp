@@ -12,9 +12,9 @@ namespace {
 
 using platform::SceneObject;
 
-constexpr int Picture = 11, Words = 21;
+constexpr int Picture = 11, Words = 21, Flat = 31;
 
-/// The built-in UI's loaders over a package with one picture of 200 by 100 and one text.
+/// The built-in UI's loaders over a package with two pictures, of 200 by 100 unless a test sizes them, and one text.
 class Loaders : public FrameworkTest {
 protected:
     void SetUp() override {
@@ -22,8 +22,11 @@ protected:
         package.addBundle(Picture - 1, "picture");
         package.writeBundle("picture", "", platform::AssetKind::Texture);
         package.addBundle(Words - 1, "words");
+        package.addBundle(Flat - 1, "flat");
+        package.writeBundle("flat", "", platform::AssetKind::Texture);
         package.finish();
-        platform::Assets::setDecoder(platform::AssetKind::Texture, [] { return make<platform::Texture>(200, 100); });
+        platform::Assets::setDecoder(platform::AssetKind::Texture,
+                                     [this] { return make<platform::Texture>(int(decoded.x), int(decoded.y)); });
         VornaSetting::localLoadWithOutBundle = false;
         boot();
         bool ready = false;
@@ -40,6 +43,9 @@ protected:
         loader->_source = std::move(source);
         return loader;
     }
+
+    /// The size of the next picture decoded.
+    platform::Vec2 decoded{200, 100};
 };
 
 TEST_F(Loaders, ASpriteIsFittedIntoItsBoxAndAnEmptySourceShowsNothing) {
@@ -71,6 +77,24 @@ TEST_F(Loaders, ASpriteIsFittedIntoItsBoxAndAnEmptySourceShowsNothing) {
     ASSERT_TRUE(runUntil([&] { return overs == 2; }));
     EXPECT_FALSE(widget->sprite());
     EXPECT_EQ(platform::gui::RectTransform::of(loader->sceneObject())->sizeDelta(), (platform::Vec2{100, 50}));
+}
+
+TEST_F(Loaders, ASpriteWithNoWidthStandsAsHighAsItsBox) {
+    const Ref<ImageLoader> loader = place<ImageLoader, platform::gui::Image>();
+    int overs = 0;
+    loader->setOverFunc([&] { ++overs; });
+    loader->_isAutoNativeSpriteSize = true;
+    loader->_spriteWidth = loader->_spriteHeigh = 100;
+    platform::gui::RectTransform::of(loader->sceneObject())->setSizeDelta({50, 50});
+    loader->sceneObject()->setActive(true);
+    // A picture with no area has no proportions and leaves the box as the last one made it.
+    for (const auto& [id, size] : {std::pair{Picture, platform::Vec2{0, 100}}, std::pair{Flat, platform::Vec2{0, 0}}}) {
+        decoded = size;
+        const int before = overs;
+        loader->load(id);
+        ASSERT_TRUE(runUntil([&] { return overs == before + 1; })) << id;
+        EXPECT_EQ(platform::gui::RectTransform::of(loader->sceneObject())->sizeDelta(), (platform::Vec2{0, 100})) << id;
+    }
 }
 
 TEST_F(Loaders, ARawImageTakesOnlyTexturesAndAlwaysReports) {

@@ -1,5 +1,7 @@
 #include "vorna-framework/engine/ui/Loaders.h"
 
+#include <cmath>
+
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/load/LoadControl.h"
 
@@ -37,9 +39,10 @@ void ImageLoader::onLoadOver() {
     const Ref<platform::Sprite> sprite = LoadControl::getSprite(id);
     _image->sprite = sprite;
     if (_autoNativeSize) _image->setNativeSize();
-    if (_isAutoNativeSpriteSize && sprite && sprite->rect.width > 0 && sprite->rect.height > 0) {
+    if (_isAutoNativeSpriteSize && sprite) {
         const float r = std::min(_spriteWidth / sprite->rect.width, _spriteHeigh / sprite->rect.height);
-        platform::gui::RectTransform::of(sceneObject())->setSizeDelta(sprite->rect.size() * r);
+        // A sprite with no area has no proportions to fit, and leaves the box as it was.
+        if (std::isfinite(r)) platform::gui::RectTransform::of(sceneObject())->setSizeDelta(sprite->rect.size() * r);
     }
     _overFunc();
 }
