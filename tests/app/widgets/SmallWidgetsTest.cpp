@@ -196,6 +196,7 @@ TEST_F(SmallWidgets, ASkeletonsOverActionRunsOnceAndOnlyForItsOwnObject) {
     const auto wrapper = make<SSkeletonAnimation>();
     int overs = 0;
     EXPECT_FALSE(wrapper->getSkeleton());
+    wrapper->setSpeed(2);
     wrapper->playAction("bow", false);
     EXPECT_EQ(first->animationName(), "") << "nothing plays before an object is given";
 
