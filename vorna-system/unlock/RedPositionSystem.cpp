@@ -31,7 +31,9 @@ bool redPosition::isUnlock() const {
 }
 
 void redPosition::setIsUnlock(bool value) {
-    if ((savedState() != nullptr) == value) return;
+    // An entry that holds false, as a record may, is still locked: the first unlock writes true into it.
+    const RedPositionData* state = savedState();
+    if (value ? state && state->isUnlock : !state) return;
     ensureRecord(GPlayer::data->redPosition->reds, _key)->isUnlock = value;
     announce<EventSetRedLockData>([&](auto& event) {
         event.id = _id;

@@ -14,7 +14,7 @@ public:
 
     int id() const { return _id; }
     bool isUnlock() const;
-    /// Announces the change; unlocking a second time does nothing.
+    /// Announces the change; unlocking an unlocked position, or locking one that was never unlocked, does nothing.
     void setIsUnlock(bool value);
     bool isUnlock_tag(const std::string& tag) const;
 

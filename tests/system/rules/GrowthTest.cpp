@@ -346,6 +346,25 @@ TEST_F(GrowthTest, RedDotTotalsFollowEveryChangeBelow) {
     }
 }
 
+// A record may hold a position as locked: the position opens, once, as one without an entry would.
+TEST_F(GrowthTest, APositionSavedAsLockedOpensAtItsFirstUnlock) {
+    start();
+    for (const char* id : {"2", "28"}) save().redPosition->reds.put(id, make<RedPositionData>());
+    restart();
+    EXPECT_TRUE(redDot(2).isUnlock()) << "open from the start";
+    EXPECT_FALSE(redDot(28).isUnlock());
+    std::vector<int> opened;
+    listen<EventSetRedLockData>([&](auto& event) {
+        if (event.islock) opened.push_back(event.id);
+    });
+    UnlockSystemUtils::unlockEvent(28);
+    UnlockSystemUtils::unlockEvent(28);
+    EXPECT_THAT(opened, ElementsAre(28));
+    restart();
+    EXPECT_TRUE(redDot(28).isUnlock());
+    EXPECT_TRUE(save().redPosition->reds.get("28")->isUnlock);
+}
+
 TEST_F(GrowthTest, TheTestSwitchOpensEverythingWithoutTouchingTheSave) {
     start();
     EXPECT_EQ(UnlockSystemUtils::getTowerLayer(35), 2);
