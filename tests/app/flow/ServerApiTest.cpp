@@ -259,6 +259,7 @@ TEST_F(ServerApi, RealNameChecksEndAsTheServerDecides) {
         std::string antiAddict;
         std::string result;
         int typeAfter;
+        std::string_view logged;
     };
     const Case cases[] = {
         {false, 0, adult, down, "code:0 msg:", 2},
@@ -268,13 +269,16 @@ TEST_F(ServerApi, RealNameChecksEndAsTheServerDecides) {
         {false, 0, minor, bedtime, "code:-11 msg:bedtime", 1},
         {false, 0, minor, adult, "code:0 msg:", 2},
         {false, 0, minor, down, "code:-1 msg:down", 1},
-        {false, 1, down, mayPlay, "code:-10 msg:需要实名认证", 1},
+        // A minor whom the server gave no id has nothing to be asked about, and is let in.
+        {false, 1, down, down, "code:0 msg:", 1, "未成年状态，没有cid记录"},
+        {false, 0, R"({"cid":""})", down, "code:0 msg:", 1, "未成年状态，没有cid记录"},
         {false, 2, down, down, "code:0 msg:", 2},
-        {false, 9, adult, mayPlay, "code:-10 msg:需要实名认证", 9},
+        {false, 9, adult, mayPlay, "code:0 msg:", 9, "认证状态无法处理"},
         {true, 0, R"({"state":1})", down, "code:-1 msg:系统繁忙，请稍后再试", 0},
         {true, 0, R"({"state":2})", down, "code:-1 msg:认证失败", 0},
         {true, 0, minor, bedtime, "code:-11 msg:bedtime", 1},
         {true, 0, adult, down, "code:0 msg:", 2},
+        {true, 0, R"({"adult":0})", down, "code:0 msg:", 1, "未成年状态，没有cid记录"},
     };
     const RealNameControl::Result noteResult = [&](const ResultData& result) { outcomes.push_back(result.toString()); };
     for (const Case& one : cases) {
@@ -287,8 +291,21 @@ TEST_F(ServerApi, RealNameChecksEndAsTheServerDecides) {
                         : GameC::realName->checkRealName(noteResult);
         EXPECT_EQ(outcome(), one.result);
         EXPECT_EQ(save().realNameType, one.typeAfter);
+        if (!one.logged.empty()) {
+            EXPECT_THAT(log(), HasSubstr(one.logged));  // an error that repeats is written once
+        }
     }
     EXPECT_THAT(log() + JsonMapper::ToJson(save()), Not(HasSubstr(Card)));
+
+    // The device counts as having seen the verification once the check that follows it has answered.
+    save().realNameType = 0;
+    MainC::save->removeBool(LocalSaveType::RealName);
+    server.answer("/game/user/verify", {adult});
+    GameC::realName->requestVerify("张三", Card, [&](const ResultData& result) {
+        outcomes.push_back(result.toString() + (MainC::save->getBool(LocalSaveType::RealName) ? " seen" : ""));
+    });
+    EXPECT_EQ(outcome(), "code:0 msg:");
+    EXPECT_TRUE(MainC::save->getBool(LocalSaveType::RealName));
 
     // Some channels ask an adult again on a device that has not seen the verification.
     server.answer("/game/config", {R"({"clearArchiveDoVerify":"shop"})"});

@@ -70,7 +70,8 @@ void RealNameControl::checkRealName(const Result& overFunc) {
                 failing(overFunc));
         case EnumRealNameType::nonage: return checkAntiAddict(overFunc);
         case EnumRealNameType::ok: return checkRealNameAgain(overFunc);
-        default: Ctrl::errorLog("实名认证", "认证状态无法处理"); return overFunc(needsVerifying());
+        // No answer of the server writes such a state: the player is let in rather than locked out.
+        default: Ctrl::errorLog("实名认证", "认证状态无法处理"); return overFunc({ResultData::OK});
     }
 }
 
@@ -84,9 +85,11 @@ void RealNameControl::checkAntiAddict(const Result& overFunc) {
     const Ref<PlayerBaseSaveData> save = GameC::player->getData();
     if (save->realNameType == EnumRealNameType::ok) return overFunc({ResultData::OK});
     if (save->realNameType == EnumRealNameType::none) return overFunc(needsVerifying());
+    // The server found a minor but gave no id to ask about: there is nothing to ask, and asking for the real name
+    // again would only bring the same answer.
     if (save->cid.value_or("").empty()) {
         Ctrl::errorLog("实名认证", "未成年状态，没有cid记录");
-        return overFunc(needsVerifying());
+        return overFunc({ResultData::OK});
     }
     doCheckAntiAddict(*save->cid, overFunc);
 }
@@ -106,8 +109,8 @@ void RealNameControl::requestVerify(std::string_view name, std::string_view card
         fixPlayerData(*reply);
         if (reply->state == RealNameResponseState::authing) return failing(overFunc)("系统繁忙，请稍后再试");
         if (reply->state == RealNameResponseState::fail) return failing(overFunc)("认证失败");
-        MainC::save->setBool(LocalSaveType::RealName, true);
         checkAntiAddict(overFunc);
+        MainC::save->setBool(LocalSaveType::RealName, true);
     };
     CLHttpServerRequest::requestRealName(name, card, guarded(this, onReply), failing(overFunc));
 }
