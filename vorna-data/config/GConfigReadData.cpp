@@ -13,7 +13,8 @@
 namespace Vorna {
 namespace {
 
-/// An array table takes memory for every slot of its length, so no file gets more than this, nor an id beyond it.
+/// An array table takes memory for every slot of its length: a file that asks for this many slots or more is taken
+/// for damage and refused.
 constexpr int longestArray = 1 << 20;
 
 const TableInfo& tableOf(int type) {
@@ -53,7 +54,11 @@ void GConfigReadData::readBytesOne(int type, BytesReadStream& stream) {
     const TableInfo& table = tableOf(type);
     const bool isArray = table.kind == TableInfo::Kind::Array;
     const int count = table.kind == TableInfo::Kind::Record ? 1 : BaseConfig::readCount(stream);
-    const int arrayLength = isArray ? std::min(stream.readLen(), longestArray) : 0;
+    const int arrayLength = isArray ? stream.readLen() : 0;
+    if (arrayLength >= longestArray) {
+        throw std::runtime_error(
+            fmt::format("{} asks for {} slots, more than an array table may hold", table.name, arrayLength));
+    }
 
     TableInfo::Rows rows;
     for (int i = 0; i < count; ++i) {

@@ -296,8 +296,9 @@ const BadFile badFiles[] = {
      "遇到文件尾"},
     {"AdPointPastTheArray", [] { return adPointFile(23, 23); }, "outside its array"},
     {"NegativeAdPoint", [] { return adPointFile(23, -1); }, "outside its array"},
-    // The file may say it is that long, but a table of a million slots or more is taken for damage.
-    {"AdPointPastAMillionSlots", [] { return adPointFile(1 << 30, 1 << 20); }, "outside its array"},
+    // The file may say it is that long, but a table of a million slots or more is taken for damage, whatever its rows.
+    {"AdPointPastAMillionSlots", [] { return adPointFile(1 << 30, 1 << 20); }, "more than an array table may hold"},
+    {"AMillionSlots", [] { return adPointFile(1 << 20, 4); }, "AdvertType asks for 1048576 slots"},
 };
 
 class BadConfig : public Config, public testing::WithParamInterface<size_t> {};
