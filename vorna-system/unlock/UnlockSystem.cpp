@@ -30,7 +30,11 @@ void UnlockSystemUtils::unlockEvent(int eventid) {
     });
 }
 
-std::string UnlockSystemUtils::getEventName(int eventid) { return GEventConfig::getG(eventid)->eventName; }
+std::string UnlockSystemUtils::getEventName(int eventid) {
+    // A tower floor may name an event that has no row: the floor's index skips it, and so does its name.
+    const auto row = GEventConfig::getG(eventid);
+    return row ? row->eventName : std::string();
+}
 
 int UnlockSystemUtils::getTowerLayer(int type, int id) {
     return UserSystemUtils::isUnLockGame() ? 0 : GTowerConfigEx::floorOf(type, id);

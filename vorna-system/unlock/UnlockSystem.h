@@ -14,6 +14,7 @@ class UnlockSystem final : public GameSystem<UnlockSystem, SDUnlockData> {
 struct UnlockSystemUtils {
     /// Announces an unlock; an id without a row does nothing.
     static void unlockEvent(int eventid);
+    /// Empty for an id without a row.
     static std::string getEventName(int eventid);
 
     /// The tower floor whose win opens a target; 0 when none does or the unlock-all switch is on.

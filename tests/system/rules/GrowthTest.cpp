@@ -311,6 +311,9 @@ TEST_F(GrowthTest, RedDotsAddUpAndAreAnnouncedToEveryParent) {
     redDot(28).setRedPositionNum("7", 0);
     EXPECT_EQ(redDot(2).getRedPositionNum(), 3);
 
+    setRow<GEventConfig>(28, "eventName=宝物");
+    EXPECT_EQ(UnlockSystemUtils::getEventName(28), "宝物");
+    EXPECT_EQ(UnlockSystemUtils::getEventName(999), "") << "no row";
     EXPECT_EQ(UnlockSystemUtils::getKungfuUnlockID(31), 10002);
     EXPECT_EQ(BattleSystemUtils::getUnlockID(34), 100002);
 }
