@@ -228,11 +228,24 @@ TEST_F(Servers, AFailedRealNameCheckIsRepeatedAndNeverSkipped) {
     start();
 }
 
+// The server found a minor but gave no id to ask about: the player gets in, at this start and at the next.
+TEST_F(Servers, AMinorWithoutAnIdFromTheServerGetsIn) {
+    setSetting("serverHttpURL", address);
+    setSetting("channel", "pellan");
+    serve("/game/config", R"({"doVerify":"1","channelArr":"pellan"})");
+    serve("/game/user/idStatus", R"({"adult":0})");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_THAT(log(), HasSubstr("未成年状态，没有cid记录")) << run;
+        EXPECT_EQ(record()["realNameType"], JsonData(1)) << run;
+    }
+}
+
 TEST_F(Servers, TheRealNameFormChecksItsFieldsBeforeItLetsThePlayerIn) {
     setSetting("serverHttpURL", address);
     setSetting("channel", "pellan");
     serve("/game/config", R"({"doVerify":"1","channelArr":"pellan"})");
-    serve("/game/user/idStatus", "{}");
+    serve("/game/user/idStatus", R"({"state":2})");
     serve("/game/user/verify", R"({"cid":"adult"})");
     serve("/game/user/antiAddict", "{}");
     const auto act = [&](const std::string& command) {
