@@ -25,19 +25,20 @@ int giftsNeeded(int missingExp, int expEach) {
 
 void BoardUplevelLoveLogic::bindEvents(EventBinder& events) {
     events.on(this, &BoardUplevelLoveLogic::handleSetBagItemNum);
-    events.on<EventSetGirlExpData>(this, &BoardUplevelLoveLogic::initProgressbar);
+    events.on<EventSetGirlExpData>(this, &BoardUplevelLoveLogic::handleSetGirlExp);
+    events.on<EventSetGirlKeynumData>(this, &BoardUplevelLoveLogic::handleSetGirlKeynum);
     events.on<EventSetGirlStageData>(this, &BoardUplevelLoveLogic::handleSetGirlStage);
-    events.on<EventMarryGirlData>(this, &BoardUplevelLoveLogic::showRedDot);
+    events.on<EventMarryGirlData>(this, &BoardUplevelLoveLogic::handleMarryGirl);
     events.on(this, &BoardUplevelLoveLogic::handleSetRedPos);
 }
 
 void BoardUplevelLoveLogic::onShow() {
     config.isNotFullScreen = false;
     const BoardUplevelLove& m = model();
-    m.button1->onClick.add([] { dispose(-1); });
-    m.button2->onClick.add(bind(this, &BoardUplevelLoveLogic::openStageTable));
-    m.button3->onClick.add(bind(this, &BoardUplevelLoveLogic::giveGifts));
-    m.button4->onClick.add(bind(this, &BoardUplevelLoveLogic::goBoating));
+    m.button1->onClick.add(bind(this, &BoardUplevelLoveLogic::onButton1));
+    m.button2->onClick.add(bind(this, &BoardUplevelLoveLogic::onButton2));
+    m.button3->onClick.add(bind(this, &BoardUplevelLoveLogic::onButton3));
+    m.button4->onClick.add(bind(this, &BoardUplevelLoveLogic::onButton4));
 
     const girlInfo girl = info();
     sploader = SkeletonLoader::create(m.loader2, girl.model());
@@ -45,10 +46,11 @@ void BoardUplevelLoveLogic::onShow() {
     m.loader2->setVisible(false);
 
     initProgressbar();
+    initKeyNum();
     initRoseNum();
     initStage();
     initList();
-    showRedDot();
+    setRedpos(RedDot::girls);
 }
 
 void BoardUplevelLoveLogic::initProgressbar() {
@@ -73,41 +75,49 @@ void BoardUplevelLoveLogic::initList() {
     }
 }
 
-void BoardUplevelLoveLogic::showRedDot() {
+void BoardUplevelLoveLogic::setRedpos(int type) {
+    if (type != RedDot::girls) return;
     model().red->setVisible(info().state() == girlInfo::courted && !info().isStageMax() && hasGifts());
 }
 
-void BoardUplevelLoveLogic::openStageTable() {
+void BoardUplevelLoveLogic::onButton1() { dispose(-1); }
+
+void BoardUplevelLoveLogic::onButton2() {
     const auto data = BoardLovetitleLogic::newData();
     data->id = showData().id;
     BoardLovetitleLogic::show(data);
 }
 
-void BoardUplevelLoveLogic::giveGifts() {
+void BoardUplevelLoveLogic::onButton3() {
     if (!info().isUnlock()) return;
     if (!hasGifts()) return Utils::Tip("亲密道具不足");
     playCommonSound("qinmi");
     Utils::playEffect("UI_Lianai_Click", model().button3, {90, 30}, 1);
-    if (!userItem(ItemId::largeGift)) userItem(ItemId::smallGift);
+    userItem();
     // The experience was announced before her stage rose.
     initProgressbar();
 }
 
-bool BoardUplevelLoveLogic::userItem(int itemid) {
+void BoardUplevelLoveLogic::userItem() {
+    userItem(ItemId::largeGift, guarded(this, [this] { userItem(ItemId::smallGift, nullptr); }));
+}
+
+void BoardUplevelLoveLogic::userItem(int itemid, const Action& callback) {
+    const girlInfo girl = info();
+    const int threshold = girl.expMax(), exp = girl.exp();
     const BagItemInfo gift = BagSystemUtils::getItem(itemid);
     const int owned = gift.num();
-    if (owned < 1) return false;
+    if (owned < 1) return callback();
 
-    const girlInfo girl = info();
     const int value = LoveSystemUtils::getItemExp(itemid);
-    const int needed = giftsNeeded(girl.expMax() - girl.exp(), value);
+    const int needed = giftsNeeded(threshold - exp, value);
     const int used = std::min(owned, needed);
     gift.setNum(owned - used);
     girl.setExp(girl.exp() + used * value);
-    return owned >= needed;
+    if (owned < needed) callback();
 }
 
-void BoardUplevelLoveLogic::goBoating() {
+void BoardUplevelLoveLogic::onButton4() {
     const auto outing = make<UIChuanData>();
     outing->girlId = showData().id;
     dispose(-1);
@@ -117,20 +127,20 @@ void BoardUplevelLoveLogic::goBoating() {
 void BoardUplevelLoveLogic::handleSetBagItemNum(EventSetBagItemNumData& event) {
     if (event.id != ItemId::smallGift && event.id != ItemId::largeGift) return;
     initRoseNum();
-    showRedDot();
+    setRedpos(RedDot::girls);
 }
 
 void BoardUplevelLoveLogic::handleSetGirlStage() {
     initStage();
-    showRedDot();
+    setRedpos(RedDot::girls);
 }
 
-void BoardUplevelLoveLogic::handleSetRedPos(EventSetRedPositionData& event) {
-    if (event.id == RedDot::girls) showRedDot();
-}
+void BoardUplevelLoveLogic::handleMarryGirl() { setRedpos(RedDot::girls); }
+
+void BoardUplevelLoveLogic::handleSetRedPos(EventSetRedPositionData& event) { setRedpos(event.id); }
 
 void ItemLove5Logic::bindEvents(EventBinder& events) {
-    events.on<EventSetGirlKeynumData>(this, &ItemLove5Logic::initSelectedIndex);
+    events.on<EventSetGirlKeynumData>(this, &ItemLove5Logic::handleSetGirlKeynum);
 }
 
 void ItemLove5Logic::onShow() { model().button1->onClick.add(bind(this, &ItemLove5Logic::onButton1)); }
@@ -145,15 +155,20 @@ void ItemLove5Logic::initItem(int girl, int fragment) {
 void ItemLove5Logic::initSelectedIndex() {
     if (!info) return;
     const Page closed = info->keyNum() < 1 ? NoKey : Openable;
-    const Page page = info->isOpenDebris(index) ? Opened : closed;
-    model().c1->setSelectedIndex(page);
-    effect->setVisible(page == Openable);
+    setSelectedIndex(info->isOpenDebris(index) ? Opened : closed);
 }
+
+void ItemLove5Logic::setSelectedIndex(Page page) {
+    model().c1->setSelectedIndex(page);
+    initEffect();
+}
+
+void ItemLove5Logic::initEffect() { effect->setVisible(model().c1->selectedIndex() == Openable); }
 
 void ItemLove5Logic::onButton1() {
     if (info->keyNum() < 1) return Utils::Tip("解锁次数不足");
     info->openDebris(index);
-    initSelectedIndex();
+    setSelectedIndex(Opened);
     model().text1->setText(bonusText(*info, info->addAttr()));
     // The girls' list announces the power that a marriage brings.
     if (info->isMarry()) return;

@@ -22,19 +22,27 @@ class BoardUplevelLoveLogic final : public ViewLogic<BoardUplevelLoveLogic, Boar
 
     girlInfo info() const { return LoveSystemUtils::getGirlInfo(showData().id); }
     void initProgressbar();
+    /// The board shows no count of keys: the tiles' pages tell whether one is there.
+    void initKeyNum() {}
     void initRoseNum();
     void initStage();
     void initList();
-    void showRedDot();
+    void setRedpos(int type);
 
-    void openStageTable();
-    void giveGifts();
-    /// Gives as many of one gift as her stage still needs. False when they were too few.
-    bool userItem(int itemid);
-    void goBoating();
+    void onButton1();
+    void onButton2();
+    void onButton3();
+    void onButton4();
+    /// The hairpins first, then the sprigs where they fall short.
+    void userItem();
+    /// Gives as many of one gift as her stage still needs; `callback` follows when they were too few.
+    void userItem(int itemid, const Action& callback);
 
     void handleSetBagItemNum(EventSetBagItemNumData& event);
+    void handleSetGirlExp() { initProgressbar(); }
+    void handleSetGirlKeynum() { initKeyNum(); }
     void handleSetGirlStage();
+    void handleMarryGirl();
     void handleSetRedPos(EventSetRedPositionData& event);
 
     Ref<SkeletonLoader> sploader;
@@ -53,7 +61,11 @@ private:
     /// A tile closed before its number has floated away still tells, or the power would stay behind its bonus.
     void onDispose() override { announceCapacity(); }
     void initSelectedIndex();
+    void setSelectedIndex(Page page);
+    /// The glow shows only on a tile that a key can open.
+    void initEffect();
     void onButton1();
+    void handleSetGirlKeynum() { initSelectedIndex(); }
     void announceCapacity();
 
     std::optional<girlInfo> info;
