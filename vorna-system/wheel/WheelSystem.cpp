@@ -63,12 +63,13 @@ int WheelSystem::chooseSlot() const {
 int WheelSystem::draw(RewardList& rewardInfos, int& rid, PackageIds& currencyPackageids) {
     const std::vector<RewardList> pan = getRewardsInPan();
     const int slot = chooseSlot();
-    rewardInfos = pan.at(slot);
-    rid = config()->reward.at(slot).at(rewardCell);
+    // A wheel without slots takes the spin and gives nothing.
+    rewardInfos = slot < 0 ? RewardList() : pan.at(slot);
+    rid = slot < 0 ? 0 : config()->reward.at(slot).at(rewardCell);
 
     ++saveData->currentCount;
     addCount();
-    ensure(saveData->rewards).add(rid);
+    if (slot >= 0) ensure(saveData->rewards).add(rid);
     currencyPackageids = SystemUtils::getPropsPack(rewardInfos);
     onUpdateValue();
     saveData->rewardsInPan.reset();

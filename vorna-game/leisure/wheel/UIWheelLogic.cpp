@@ -52,8 +52,9 @@ void UIWheelLogic::showSlots() {
     Cabins.layOut(items);
     for (int i = 0; i < items.numChildren(); ++i) {
         wheelitem& slot = *items.getChildAt<wheelitem>(i);
-        // A slot whose pack gave nothing stays blank.
-        const RewardList& rolled = rewardsInPan.at(i);
+        // A slot whose pack gave nothing stays blank, and so does a cabin that the wheel has no slot for.
+        static const RewardList none;
+        const RewardList& rolled = i < std::ssize(rewardsInPan) ? rewardsInPan.at(i) : none;
         slot.icon->setUrl(rolled.empty() ? "" : rolled.front().icon());
         slot.title->setText(rolled.empty() ? "" : rolled.front().name());
         slot.titlenum->setText(rolled.empty() ? "" : std::to_string(rolled.front().num()));
@@ -85,6 +86,8 @@ void UIWheelLogic::draw(const Weak<UIWheelLogic>& screen) {
 }
 
 void UIWheelLogic::rotTo(int i) {
+    // A wheel without slots has nothing to turn to.
+    if (i < 0) return showPrize(bind(this, &UIWheelLogic::onPrizeClosed));
     roting = true;
     Cabins.spin(*model().pan, i, guarded(this, [this] { showPrize(bind(this, &UIWheelLogic::onPrizeClosed)); }));
 }
