@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vorna {
@@ -23,6 +24,12 @@ struct videoRewardData {
     int count = 0;
     int showTime = 0;
     BOOST_DESCRIBE_CLASS(videoRewardData, (), (count, showTime), (), ())
+
+    /// The visits claimed today.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::counter(check, count, "count");
+    }
 };
 
 /// The visitors of the house.
@@ -98,6 +105,8 @@ struct SDWheel2Data : BaseSaveData {
     void checkSaved(Check& check) const {
         SavedRows::counter(check, currentCount, "currentCount");
         SavedRows::counter(check, count, "count");
+        for (const auto& [box, drawn] : activity2CompNum.entrySet())
+            SavedRows::counter(check, drawn, fmt::format("activity2CompNum.{}", box));
         if (rewardIDs) check.atMost(*rewardIDs, std::max(currentCount, 0), "rewardIDs");
     }
 };
@@ -141,10 +150,18 @@ struct SDBusData : BaseSaveData {
 
     /// The cells of the board, from 0.
     static constexpr int cells = 16;
+    /// The most that a roll of the die moves, and that a move cell pushes on or back.
+    static constexpr int highestRoll = 5;
+    static constexpr int longestPush = 4;
 
+    /// The pending move is a roll, a push forward or back, or none. A move cell pushes at least one step.
     template <class Check>
     void checkSaved(Check& check) const {
         check.range(buspos, 0, cells - 1, "buspos");
+        check.range(busMoveNum, -longestPush, std::max(highestRoll, longestPush), "busMoveNum");
+        SavedRows::counter(check, busnum, "busnum");
+        check.range(frontnum, 1, longestPush, "frontnum");
+        check.range(backnum, 1, longestPush, "backnum");
     }
 };
 
@@ -155,6 +172,14 @@ struct SDShopGroupData {
     SMap<int, int> buyNum;
     int freeid = 0;
     BOOST_DESCRIBE_CLASS(SDShopGroupData, (), (num, time, buyNum, freeid), (), ())
+
+    /// The restocks of the day, and the goods bought since the last.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::counter(check, num, "num");
+        for (const auto& [good, bought] : buyNum.entrySet())
+            SavedRows::counter(check, bought, fmt::format("buyNum.{}", good));
+    }
 };
 
 /// The shop.
@@ -187,10 +212,16 @@ struct SDQuestData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDQuestData, (BaseSaveData), (id2num, id2CompNum, type2activity, activity2CompNum, timeid), (),
                          ())
 
-    /// The period last seen of each kind of quest, at the kind's place: the game reads places 1 and 2.
+    /// The period last seen of each kind of quest, at the kind's place: the game reads places 1 and 2. The events
+    /// counted and the quests and boxes claimed count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
         check.length(timeid, 3, "timeid");
+        for (const auto& [map, name] : {std::pair(&id2num, "id2num"), std::pair(&id2CompNum, "id2CompNum"),
+                                        std::pair(&activity2CompNum, "activity2CompNum")}) {
+            for (const auto& [id, count] : map->entrySet())
+                SavedRows::counter(check, count, fmt::format("{}.{}", name, id));
+        }
     }
 };
 

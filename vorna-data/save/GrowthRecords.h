@@ -34,9 +34,19 @@ struct SDMartialData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDMartialData, (BaseSaveData),
                          (curKungfu, kungfudatas, speedupIndex, speedupCdIndex, type2kftypedata), (), ())
 
+    /// Whether the training moves on from this kungfu: its next one is a row. A next that names no row is none.
+    static bool hasNext(const GKungfuConfig& row) { return row.next >= 1 && GKungfuConfig::getG(row.next); }
+    /// The experience that a level of the kungfu needs.
+    static int64_t expNeeded(const GKungfuConfig& row, int level) {
+        const int64_t levels = level;
+        return levels * row.exp + row.expadd * levels * (levels - 1) / 2;
+    }
+
     /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on (to the second level at
     /// least, from a first level that is the highest): the kungfu in training stays below that while a next one
     /// follows it. Each kind's advancement is [kind, step].
+    ///
+    /// The experience within a level reaches at most what the level needs (the whole level's, counted from 0).
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GKungfuConfig>(curKungfu, -1, "curKungfu");
@@ -44,8 +54,11 @@ struct SDMartialData : BaseSaveData {
         for (const auto& [id, kungfu] : kungfudatas.entrySet()) {
             const auto row = GKungfuConfig::getG(id);
             const int highest = std::max(row->levelmax, 2);
-            const bool movesOn = id == curKungfu && row->next >= 1;
+            const bool movesOn = id == curKungfu && hasNext(*row);
             check.range(kungfu->lv, 1, movesOn ? highest - 1 : highest, fmt::format("kungfudatas.{}.lv", id));
+            const int64_t needed = expNeeded(*row, kungfu->lv);
+            check.range(kungfu->exp, std::min<int64_t>(needed, 0), std::max<int64_t>(needed, 0),
+                        fmt::format("kungfudatas.{}.exp", id));
         }
         if (!type2kftypedata) return;
         for (const auto& [kind, entry] : type2kftypedata->entrySet()) {
@@ -155,9 +168,13 @@ struct SDPetData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDPetData, (BaseSaveData),
                          (exp, level, upStageCount, parknum, timeJinjieAble, isLastJinjieSuccess, pets), (), ())
 
+    /// The experience is the whole that was fed; it and the counts of the day count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template row<GPet2Config>(level, "level");
+        SavedRows::counter(check, exp, "exp");
+        SavedRows::counter(check, upStageCount, "upStageCount");
+        SavedRows::counter(check, parknum, "parknum");
     }
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/app/save/BaseSaveData.h"
 #include "vorna-framework/engine/collections/SMap.h"
 
 #include <fmt/format.h>
 #include <boost/describe/class.hpp>
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +29,13 @@ struct SDUserData : BaseSaveData {
     SMap<int, int> currencyBoxNums;  ///< claims of each gold box today
     BOOST_DESCRIBE_CLASS(SDUserData, (BaseSaveData),
                          (uuid, registerTime, isNewUser, userLv, userExp, stage, currencyBoxNums), (), ())
+
+    /// A gold box pays more with each claim of the day.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        for (const auto& [box, claims] : currencyBoxNums.entrySet())
+            SavedRows::counter(check, claims, fmt::format("currencyBoxNums.{}", box));
+    }
 };
 
 /// The balances.
@@ -46,6 +55,12 @@ struct SDBagItemData {
     int id = 0;
     int num = 0;
     BOOST_DESCRIBE_CLASS(SDBagItemData, (), (id, num), (), ())
+
+    /// A stack holds one at least: the last one taken removes it.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.range(num, 1, INT_MAX, "num");
+    }
 };
 
 /// The bag.
@@ -53,6 +68,11 @@ struct SDBagData : BaseSaveData {
     SMap<int, Ref<SDBagItemData>> items;
     int count = 0;  ///< expansions bought
     BOOST_DESCRIBE_CLASS(SDBagData, (BaseSaveData), (items, count), (), ())
+
+    template <class Check>
+    void checkSaved(Check& check) const {
+        SavedRows::counter(check, count, "count");
+    }
 };
 
 /// The state of one red-dot position.

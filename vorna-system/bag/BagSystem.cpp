@@ -4,6 +4,7 @@
 #include "vorna-system/common/Constants.h"
 #include "vorna-system/user/UserSystem.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Vorna {
@@ -39,7 +40,10 @@ void BagItemInfo::setNum(int value) const {
 }
 
 int BagSystemUtils::capacity() {
-    return UserSystemUtils::rank()->rucksack + bag().count * Constants::slotsPerBagExpansion();
+    // In 64 bits, so that many expansions cannot wrap round to a small bag.
+    const int64_t slots = UserSystemUtils::rank()->rucksack + int64_t{bag().count} * Constants::slotsPerBagExpansion();
+    return static_cast<int>(
+        std::clamp<int64_t>(slots, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int BagSystemUtils::count() { return bag().items.size(); }
@@ -63,6 +67,6 @@ std::vector<BagItemInfo> BagSystemUtils::getItems(int type) {
 
 void BagSystemUtils::addCapacity() { ++bag().count; }
 
-BigInteger BagSystemUtils::getPrice() { return firstExpansionPrice + expansionPriceStep * bag().count; }
+BigInteger BagSystemUtils::getPrice() { return firstExpansionPrice + int64_t{expansionPriceStep} * bag().count; }
 
 }  // namespace Vorna

@@ -12,8 +12,8 @@ namespace Vorna {
 
 namespace {
 
-constexpr int highestRoll = 5;
-constexpr int longestPush = 4;
+constexpr int highestRoll = SDBusData::highestRoll;
+constexpr int longestPush = SDBusData::longestPush;
 
 SDBusData& walk() { return *GPlayer::data->bus; }
 

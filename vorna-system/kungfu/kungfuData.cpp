@@ -60,10 +60,7 @@ void kungfuData::setExp(int64_t value) const {
     });
 }
 
-int64_t kungfuData::_expmax(int level) const {
-    const int64_t levels = level;
-    return levels * config->exp + config->expadd * levels * (levels - 1) / 2;
-}
+int64_t kungfuData::_expmax(int level) const { return SDMartialData::expNeeded(*config, level); }
 
 float kungfuData::jilv(bool isMe) const { return isMe ? skillValue(0, config->jilv) : config->jilv; }
 

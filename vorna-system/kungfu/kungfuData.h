@@ -28,8 +28,8 @@ public:
     int type() const { return config->type; }
     int stage() const { return config->stage; }
     int levelmax() const { return config->levelmax; }
-    /// The kungfu trained after this one; below 1 for none.
-    int nextKungfu() const { return config->next; }
+    /// The kungfu trained after this one; below 1 for none, as when the id names no row.
+    int nextKungfu() const { return SDMartialData::hasNext(*config) ? config->next : 0; }
 
     int actionId() const { return config->action; }
     /// The name of a `KungfuAction`'s animation.

@@ -13,7 +13,9 @@
 #include "vorna-system/unlock/RedPositionSystem.h"
 #include "vorna-system/user/UserSystem.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 
 namespace Vorna {
 
@@ -112,7 +114,8 @@ int PetSystem::useItem(int id, int& isBaoji) {
     isBaoji = rollCriticalTier();
     const int gain = toInt((isBaoji > 0 ? consts.at(isBaoji - 1).multiplier : 1) * GItemEffectConfig::getG(id)->num);
     BagSystemUtils::removeItem(id, 1);
-    saveData->exp += gain;
+    // The whole fed stays the highest that it can be, rather than wrap round below zero.
+    saveData->exp = static_cast<int>(std::clamp<int64_t>(int64_t{saveData->exp} + gain, 0, INT_MAX - 1));
     while (saveData->exp >= config()->exp1 && saveData->level < stageConfig()->levelmax) {
         lvup();
         QuestSystem::onQuestEvent(QuestEvent::petLevel);

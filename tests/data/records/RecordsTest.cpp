@@ -80,7 +80,8 @@ TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
     const auto before = GPlayer::data;
     before->user->isNewUser = false;
     before->currency->currencys.put(1, "123456789012345678901234567890");
-    before->martial->kungfudatas.put(3, make<KungfuData>(KungfuData{.lv = 7, .exp = int64_t{1} << 40}));
+    // A time past 32 bits; experience stays within what its level needs.
+    before->martial->kungfudatas.put(3, make<KungfuData>(KungfuData{.lv = 7, .exp = 5, .time = int64_t{1} << 40}));
     before->email->emailMap.edit().put(-2, make<EmailItem>(EmailItem{.title = "开服庆典"}));
     // A slot for each of the first wheel's ten.
     auto& slots = before->wheel->rewardsInPan.emplace();
@@ -94,7 +95,7 @@ TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
     loadJson(savedJson());
     ASSERT_NE(GPlayer::data, before);
     EXPECT_EQ(savedJson(), json);
-    EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(3)->exp, int64_t{1} << 40);
+    EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(3)->time, int64_t{1} << 40);
     EXPECT_EQ(GPlayer::data->email->emailMap->get(-2)->title, "开服庆典");
 }
 
@@ -163,6 +164,26 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"chuan":{"rightCount":-7}})", "chuan.rightCount"},
         {R"({"feiQiGongChang":{"count":-7}})", "feiQiGongChang.count"},
         {R"({"battleLou":{"count":-7}})", "battleLou.count"},
+        {R"({"bus":{"busnum":-7}})", "bus.busnum"},
+        {R"({"pet":{"exp":-7}})", "pet.exp"},
+        {R"({"pet":{"upStageCount":-7}})", "pet.upStageCount"},
+        {R"({"pet":{"parknum":-7}})", "pet.parknum"},
+        {R"({"bag":{"count":-7}})", "bag.count"},
+        {R"({"bag":{"items":{"1401":{"id":1401,"num":0}}}})", "0, out of 1 to 2147483647 in bag.items.1401.num"},
+        {R"({"user":{"currencyBoxNums":{"1":-7}}})", "user.currencyBoxNums.1"},
+        {R"({"shop":{"shopInfo":{"1":{"num":-7}}}})", "shop.shopInfo.1.num"},
+        {R"({"shop":{"shopInfo":{"1":{"buyNum":{"3":-7}}}}})", "shop.shopInfo.1.buyNum.3"},
+        {R"({"videoReward":{"datas":{"1":{"count":-7}}}})", "videoReward.datas.1.count"},
+        {R"({"quest":{"id2num":{"1":-7}}})", "quest.id2num.1"},
+        {R"({"quest":{"id2CompNum":{"1":-7}}})", "quest.id2CompNum.1"},
+        {R"({"quest":{"activity2CompNum":{"1":-7}}})", "quest.activity2CompNum.1"},
+        {R"({"wheel2":{"activity2CompNum":{"1":-7}}})", "wheel2.activity2CompNum.1"},
+        {R"({"martial":{"kungfudatas":{"1":{"exp":-7}}}})", "martial.kungfudatas.1.exp"},
+        // A move further than a roll or a push goes, and a push of no steps, which would never end.
+        {R"({"bus":{"busMoveNum":-20}})", "-20, out of -4 to 5 in bus.busMoveNum"},
+        {R"({"bus":{"busMoveNum":6}})", "bus.busMoveNum"},
+        {R"({"bus":{"frontnum":0}})", "bus.frontnum"},
+        {R"({"bus":{"backnum":5}})", "bus.backnum"},
         // Levels below where they start, and numbers that do not read as a balance.
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to "},
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "martial.kungfudatas.1.lv"},
@@ -201,6 +222,11 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
                                           std::max(first->levelmax, 2));
     EXPECT_THROW(loadJson(stuck), UnplayableSave);
     EXPECT_EQ(GPlayer::data, record);
+    // More experience than the level needs, which would make its price below nothing.
+    const std::string pastNeed = fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":1,"exp":{}}}}}}}}})",
+                                             SDMartialData::expNeeded(*first, 1) + 1);
+    EXPECT_THROW(loadJson(pastNeed), UnplayableSave);
+    EXPECT_EQ(GPlayer::data, record);
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
@@ -235,6 +261,14 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
                          last->id, GKungfuConfig::getG(1)->levelmax, last->id, last->levelmax));
     EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(last->id)->lv, last->levelmax);
     EXPECT_EQ(GPlayer::data->currency->currencys.get(1), "");
+    // The longest moves of the board both ways, a level's experience all trained, and the fullest stack.
+    for (const int move : {-4, 5}) {
+        loadJson(fmt::format(
+            R"({{"bus":{{"busMoveNum":{},"frontnum":4,"backnum":4}},"martial":{{"kungfudatas":)"
+            R"({{"1":{{"lv":1,"exp":{}}}}}}},"bag":{{"items":{{"1401":{{"id":1401,"num":2147483647}}}}}}}})",
+            move, SDMartialData::expNeeded(*GKungfuConfig::getG(1), 1)));
+        EXPECT_EQ(GPlayer::data->bus->busMoveNum, move);
+    }
 
     // Every visitor shown, every kungfu at its highest level, a heroine at her last stage, a full team.
     std::string visitors, kungfus;

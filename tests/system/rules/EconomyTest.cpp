@@ -231,6 +231,29 @@ TEST_F(EconomyTest, AWheelSlotWhosePackGivesNothingIsRolledEmptyAndSpunAfterARes
     EXPECT_THAT(*save().wheel->rewards, ElementsAre(99));
 }
 
+TEST_F(EconomyTest, AWheelWithoutSlotsTakesTheSpinAndGivesNothing) {
+    setRow<GFerrisWheelConfig>(1, "reward=[]");
+    start();
+    WheelSystem& wheel = *WheelSystem::instance.lock();
+    RewardList rewards{item(1901, 1)};
+    PackageIds packages;
+    int rewardId = -1;
+    EXPECT_EQ(wheel.draw(rewards, rewardId, packages), -1);
+    EXPECT_THAT(rewards, IsEmpty());
+    EXPECT_EQ(std::pair(save().wheel->currentCount, wheel.getCount()), std::pair(1, 1));
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_THAT(WheelSystem::instance->getRewardsInPan(), IsEmpty());
+}
+
+TEST_F(EconomyTest, ABagWithCountlessExpansionsKeepsItsSizeAndItsPrice) {
+    start();
+    const int expansions = std::numeric_limits<int>::max() - 1;
+    save().bag->count = expansions;
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_EQ(BagSystemUtils::capacity(), std::numeric_limits<int>::max());
+    EXPECT_EQ(BagSystemUtils::getPrice(), BigInteger(100) + BigInteger(50) * expansions);
+}
+
 TEST_F(EconomyTest, AQuizWithoutAMistakeAddsABonus) {
     start();
     ChuanSystem& boat = *ChuanSystem::instance.lock();

@@ -66,6 +66,27 @@ TEST_F(GrowthTest, AKungfuSavedInTrainingAtItsHighestIsRefusedOrLevelsUpToASaveT
     }
 }
 
+TEST_F(GrowthTest, AKungfuWhoseNextNamesNoRowStaysInTrainingAtItsHighest) {
+    setRow<GKungfuConfig>(1, "next=99");
+    start();
+    for (int i = 0; i < 5; ++i) Martial::upLevelKungfu();
+    EXPECT_EQ(std::pair(Martial::curKungfuId(), Martial::curKungfu()->level()), std::pair(1, 3));
+    EXPECT_TRUE(Martial::curKungfu()->isMastered());
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_EQ(save().martial->kungfudatas.get(1)->lv, 3);
+}
+
+TEST_F(GrowthTest, APetFedPastTheMostThatItsExperienceHoldsKeepsTheMostAndLoads) {
+    start();
+    save().pet->exp = std::numeric_limits<int>::max() - 1;
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    BagSystemUtils::addItem(ItemId::petFood, 1);
+    int tier = 0;
+    PetSystem::instance->useItem(ItemId::petFood, tier);
+    EXPECT_EQ(save().pet->exp, std::numeric_limits<int>::max() - 1);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, AnAbsenceTrainsWithoutFurnitureAndNeverBackwards) {
     setRow<GKungfuConfig>(1, "exp=100000");
     start();
