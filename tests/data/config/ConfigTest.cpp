@@ -187,16 +187,46 @@ TEST_F(Config, AnArrayIsAsLongAsItsFileSaysWhateverItsRows) {
     EXPECT_EQ(data.toFile(), file);
 }
 
+// The second file ends in a boolean, which takes a byte of its own as the game writes them.
 TEST_F(Config, AFileCutShortAnywhereIsRefusedEvenWhenErrorsDoNotThrow) {
-    const Bytes whole =
+    const Bytes bubbles =
         BytesUtils::uncompressByteArr(Tables::fromText("[Bubbles]\n|id|desc|addtime\n|1|你好|300, 400").toFile());
+    const Bytes languages = BytesUtils::uncompressByteArr(fileOf(1, [](BytesWriteStream& stream) {
+        stream.writeShort(111);
+        stream.writeLen(1);
+        stream.writeInt(1);
+        stream.writeUTF("中文");
+        stream.writeBoolean(true);
+    }));
     for (bool needError : {true, false}) {
         VornaSetting::needError = needError;
-        for (int length = 0; length < std::ssize(whole); ++length) {
-            GameC::config->loadHotfix(BytesUtils::compressByteArr(whole, 0, length));
-            ASSERT_FALSE(GBubblesConfig::getG(1)) << length;
+        for (const Bytes& whole : {bubbles, languages}) {
+            for (int length = 0; length < std::ssize(whole); ++length) {
+                GameC::config->loadHotfix(BytesUtils::compressByteArr(whole, 0, length));
+                ASSERT_FALSE(GBubblesConfig::getG(1) || GLanguageTypeConfig::getG(1)) << needError << " " << length;
+            }
         }
     }
+    GameC::config->loadHotfix(BytesUtils::compressByteArr(languages));
+    EXPECT_TRUE(GLanguageTypeConfig::getG(1)->disable);
+
+    // Packed, the last row's boolean shares the byte of the first row's, and the stream may end before it.
+    BytesWriteStream packed;
+    packed.setUseBitBoolean(true);
+    packed.writeLen(1);
+    packed.writeShort(111);
+    packed.writeLen(2);
+    for (int id : {1, 2}) {
+        packed.writeInt(id);
+        packed.writeUTF("");
+        packed.writeBoolean(true);
+    }
+    BytesReadStream stream(packed.getByteArray());
+    stream.setUseBitBoolean(true);
+    GConfigReadData data;
+    data.readBytes(stream);
+    data.setToConfig();
+    EXPECT_TRUE(GLanguageTypeConfig::getG(1)->disable && GLanguageTypeConfig::getG(2)->disable);
 }
 
 TEST_F(Config, TextsFollowTheLanguageAndFallBackToTheirKey) {

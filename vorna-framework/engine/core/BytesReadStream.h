@@ -51,6 +51,8 @@ public:
     bool ensureCanRead(int len);
     /// The next packed boolean comes from a new byte.
     void clearBooleanPos() { _booleans = {}; }
+    /// Whether the next boolean is read without a byte: it is packed into one already read.
+    bool hasPackedBooleanLeft() const { return _useBitBoolean && _booleans.bitsLeft > 0; }
 
     /// Inflates the whole readable range. Damaged data throws and changes nothing.
     void unCompress();

@@ -48,8 +48,11 @@ int BaseConfig::readCount(BytesReadStream& stream) {
 
 void BaseConfig::toReadBytesSimple(BytesReadStream& stream) {
     for (const ConfigColumn& column : columns()) {
-        // The stream itself raises only while `needError` is on. A packed boolean may need no byte.
-        if (stream.isEmpty() && !std::holds_alternative<bool*>(column.value)) throwEndOfData(stream);
+        // The stream itself raises only while `needError` is on. Only a boolean packed into a byte already read
+        // needs no byte of its own.
+        if (stream.isEmpty() && !(std::holds_alternative<bool*>(column.value) && stream.hasPackedBooleanLeft())) {
+            throwEndOfData(stream);
+        }
         std::visit([&](auto* value) { read(stream, *value); }, column.value);
     }
 }
