@@ -37,6 +37,7 @@ public:
     /// Whether a resident identity number of 18 or 15 characters is well formed.
     static bool checkIDCard(std::string_view idNumber);
 
+    /// Asks the server about a minor at every check, whatever the hour: it alone knows the play-time rules.
     void checkAntiAddict(const Result& overFunc);
     /// Some channels ask a verified adult again on a device that has not seen the verification.
     void checkRealNameAgain(const Result& overFunc);
