@@ -68,14 +68,16 @@ void incrementDigits(std::string& digits) {
     digits.insert(0, 1, '1');
 }
 
-/// Rounds the shortest decimal form of the value, so that 2.675 is the half that it reads as.
-template <class T>
-std::string roundFixed(T value, int wei) {
+/// Rounds the value itself, every binary digit of it: 2.675 is stored a little below the half and so gives 2.67,
+/// while 0.125, stored exactly, is a half and goes away from zero.
+std::string roundFixed(double value, int wei) {
     if (!std::isfinite(value)) return fmt::to_string(value);
-    std::array<char, 400> buffer{};
-    std::string digits(buffer.data(),
-                       std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::fixed).ptr);
-    if (digits.find('.') == std::string::npos) digits += '.';
+    // A double has at most 1074 binary places, each of which takes one decimal place to write out exactly.
+    constexpr int exactPlaces = 1074;
+    std::array<char, 310 + 1 + exactPlaces> buffer{};
+    std::string digits(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                                                    std::chars_format::fixed, exactPlaces)
+                                          .ptr);
     digits.resize(digits.find('.') + 1 + std::max(wei, 0) + 1, '0');
 
     const bool roundUp = digits.back() >= '5';
@@ -227,7 +229,7 @@ void StringUtils::writeIntWei(std::string& sb, int num, int wei) {
     sb.append(std::max(wei - intStrSize(num), 0), '0').append(std::to_string(num));
 }
 
-std::string StringUtils::roundStrF(float value, int wei) { return roundFixed(value, wei); }
+std::string StringUtils::roundStrF(float value, int wei) { return roundFixed(static_cast<double>(value), wei); }
 
 std::string StringUtils::roundStrD(double value, int wei) { return roundFixed(value, wei); }
 

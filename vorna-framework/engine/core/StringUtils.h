@@ -57,7 +57,7 @@ struct StringUtils {
     static int intStrSize(int arg);
     /// Appends `num` with zeros in front, up to `wei` digits.
     static void writeIntWei(std::string& sb, int num, int wei);
-    /// Exactly `wei` decimals; a half goes away from zero.
+    /// Exactly `wei` decimals of the value as stored, to the nearest; a half goes away from zero.
     static std::string roundStrF(float value, int wei);
     static std::string roundStrD(double value, int wei);
     static std::string roundStrF2(float value) { return roundStrF(value, 2); }
