@@ -93,6 +93,11 @@ TEST_F(TimeRules, PeriodsCountFromALastTimeOrADate) {
     EXPECT_EQ(hourly.getNextTime(StartTime), utc("2024-01-05 09:00"));
     EXPECT_EQ(hourly.getPrevTime(StartTime), utc("2024-01-05 08:00"));
     EXPECT_EQ(TimeExpression("").getNextTime(5), -1);
+    const TimeExpression backwards("1:-60");
+    EXPECT_EQ(backwards.getNextTime(121'000, 1000), 181'000);
+    EXPECT_EQ(backwards.getPrevTime(500, 1000), -59'000);
+    EXPECT_EQ(TimeExpression("2:-3600,2050-01-01 00:00:00").getNextTime(StartTime), utc("2024-01-05 09:00"));
+    EXPECT_EQ(TimeExpression("1:-2147483648").getNextTime(0), 2'147'483'648'000);
     for (const char* bad : {"1:0", "2:0,2024-01-01", "2:60", "x:1"}) {
         EXPECT_THROW(TimeExpression{bad}, std::invalid_argument) << bad;
     }

@@ -85,7 +85,12 @@ int nearestWorkingDay(const DateTime& date) {
 /// The largest multiple of `step` that is not above `value`.
 int64_t floorTo(int64_t value, int64_t step) { return value - (value % step + step) % step; }
 
-int parsePeriod(std::string_view text) { return parseValue(text, {1, INT32_MAX}); }
+/// Any whole number but 0: the times a period of -60 seconds gives are those of one of 60, counted back.
+int parsePeriod(std::string_view text) {
+    const int period = StringUtils::parseInt(text);
+    require(period != 0, text);
+    return period;
+}
 
 }  // namespace
 
@@ -212,7 +217,7 @@ TimeExpression::TimeExpression(std::string_view str) {
 }
 
 int64_t TimeExpression::getNextTime(int64_t from, int64_t lastTime) const {
-    if (isPeriodic()) return getPrevTime(from, lastTime) + TimeUtils::secondToMillisecond(_arg);
+    if (isPeriodic()) return getPrevTime(from, lastTime) + periodMillis();
     // Without a schedule, next and previous are the same answer.
     return _cron ? TimeUtils::getNextCronTime(*_cron, from) : getPrevTime(from);
 }
@@ -221,13 +226,15 @@ int64_t TimeExpression::getPrevTime(int64_t from, int64_t lastTime) const {
     if (isPeriodic()) {
         int64_t base = _arg2 * TimeUtils::secondTime;
         if (_type == SecondTimeOut) base = lastTime > 0 ? lastTime : from;
-        return base + floorTo(from - base, TimeUtils::secondToMillisecond(_arg));
+        return base + floorTo(from - base, periodMillis());
     }
     if (_cron) return TimeUtils::getPrevCronTime(*_cron, from);
     if (_type == None || _type == Cron) return -1;
     Ctrl::throwError("不支持的时间表达式类型", _type);
     return from;
 }
+
+int64_t TimeExpression::periodMillis() const { return std::abs(int64_t{_arg}) * TimeUtils::secondTime; }
 
 int64_t TimeExpression::getNextTime() const { return getNextTime(DateControl::getTimeMillis()); }
 

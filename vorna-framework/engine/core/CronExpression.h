@@ -66,6 +66,8 @@ public:
 
 private:
     bool isPeriodic() const { return _type == SecondTimeOut || _type == SecondRound; }
+    /// The length of the period, whichever way it is written.
+    int64_t periodMillis() const;
 
     int _type = None;
     /// The period, in seconds.
