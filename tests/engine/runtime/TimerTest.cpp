@@ -80,6 +80,30 @@ TEST_F(Timers, AClearedEntryNeverFiresAndNoOtherIsMissedWhileTheMapGrows) {
     for (int id = 1; id <= 16; ++id) EXPECT_EQ(calls[id], cleared.contains(id) ? 0 : 1) << id;
 }
 
+TEST_F(Timers, ATimerThatClearsAnotherMakesNoThirdSkipItsTick) {
+    std::map<int, std::vector<int>> fired;
+    std::set<int> cleared;
+    int last = 0;
+    for (int n = 0; n < 200; ++n) {
+        driver.setInterval(
+            [&, n, id = n + 1](int) {
+                fired[id].push_back(tick);
+                // Every other one clears the one that had its turn just before it.
+                if (tick == 1 && n % 2 == 0 && last != 0) {
+                    driver.clearInterval(last);
+                    cleared.insert(last);
+                }
+                last = id;
+            },
+            10);
+    }
+    ticks(2, 10);
+    const std::vector<int> once{1}, twice{1, 2};
+    for (int id = 1; id <= 200; ++id) {
+        EXPECT_EQ(fired[id], cleared.contains(id) ? once : twice) << "timer " << id;
+    }
+}
+
 TEST_F(Timers, AFailingCallbackStopsNothingAndDeferredCallsDoNotChain) {
     std::vector<int> ran;
     driver.setInterval([] { throw std::runtime_error("again and again"); }, 1);
