@@ -119,6 +119,24 @@ TEST_F(Timers, AFailingCallbackStopsNothingAndDeferredCallsDoNotChain) {
     EXPECT_THAT(ran, ElementsAre(1, 2));
 }
 
+TEST_F(Timers, AFailingCallbackIsLoggedAsItsExceptionText) {
+    boot();
+    const auto fail = [](const char* what) { throw std::runtime_error(what); };
+    driver.setTimeOut([&] { fail("timeout"); }, 1);
+    driver.setIntervalFixed([&] { fail("interval"); }, 1);
+    driver.setFrame([&](int) { fail("frame"); });
+    driver.setUpdate([&] { fail("update"); });
+    driver.setFixedUpdate([&] { fail("fixed step"); });
+    driver.callLater([&] { fail("deferred"); });
+    driver.tick(1);
+    driver.update();
+    driver.fixedUpdate();
+    expectedFaults = 6;
+    for (const char* what : {"timeout", "interval", "frame", "update", "fixed step", "deferred"}) {
+        EXPECT_EQ(std::ranges::count(lines, std::string(what) + "\n\n"), 1) << what << testing::PrintToString(lines);
+    }
+}
+
 TEST_F(Timers, AffairsCountDownRepeatAndExpire) {
     int calls = 0;
     AffairTimeOut countdown([&] { ++calls; });

@@ -85,6 +85,21 @@ struct Ctrl {
     static void impossible();
     static void impossible(std::string_view str);
 
+    /// Runs `function`. An exception that leaves it is logged as `errorLog(lead, e)` logs it (`errorLog(e)` without a
+    /// lead) and counted as a fault; false then. Anything thrown that is not a `std::exception` is a fault of its own.
+    template <class Function>
+    static bool catchFault(Function&& function, std::string_view lead = "") {
+        try {
+            function();
+            return true;
+        } catch (const std::exception& e) {
+            reportFault(exceptionToString(lead, e));
+        } catch (...) {
+            platform::reportCaught(lead.empty() ? "callback" : lead);
+        }
+        return false;
+    }
+
     // The forms for worker threads: the entry is logged on the main thread.
     template <class... Values>
     static void printForIO(const Values&... values) {

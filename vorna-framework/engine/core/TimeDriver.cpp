@@ -29,10 +29,10 @@ struct TimeDriver::Entries {
 
     /// Calls them all, and drops those whose owner has gone.
     template <class Func, class... Args>
-    void callAll(IntObjectMap<Func>& callbacks, std::string_view where, Args... args) {
+    void callAll(IntObjectMap<Func>& callbacks, Args... args) {
         walk(callbacks, [&](int index, const Func& func) {
             if (func.expired()) callbacks.remove(index);
-            contain(where, [&] { func(args...); });
+            Ctrl::catchFault([&] { func(args...); });
         });
     }
 
@@ -95,7 +95,7 @@ void TimeDriver::resetTimeEx(int index, int delay) {
 }
 
 void TimeDriver::executeTimeExFunc(const TimeExecuteData& tData) {
-    contain("timer", [&] { tData.isCut ? tData.intFunc(tData.intArg) : tData.func(); });
+    Ctrl::catchFault([&] { tData.isCut ? tData.intFunc(tData.intArg) : tData.func(); });
 }
 
 int TimeDriver::setFrame(DelayAction func) { return _entries->add(_entries->frameDic, std::move(func)); }
@@ -114,7 +114,7 @@ void TimeDriver::callLater(Action func) { _entries->callLaters.push_back(std::mo
 
 void TimeDriver::tick(int delay) {
     tickTimeEx(delay);
-    _entries->callAll(_entries->frameDic, "frame callback", delay);
+    _entries->callAll(_entries->frameDic, delay);
     runCallLaters();
 }
 
@@ -133,12 +133,12 @@ void TimeDriver::tickTimeEx(int delay) {
 }
 
 void TimeDriver::runCallLaters() {
-    for (const Action& func : std::exchange(_entries->callLaters, {})) contain("deferred call", func);
+    for (const Action& func : std::exchange(_entries->callLaters, {})) Ctrl::catchFault(func);
 }
 
-void TimeDriver::update() { _entries->callAll(_entries->updateDic, "update callback"); }
+void TimeDriver::update() { _entries->callAll(_entries->updateDic); }
 
-void TimeDriver::fixedUpdate() { _entries->callAll(_entries->fixedUpdateDic, "fixed-step callback"); }
+void TimeDriver::fixedUpdate() { _entries->callAll(_entries->fixedUpdateDic); }
 
 AffairTimeOut::AffairTimeOut(Action func) : AffairTimeOut(std::move(func), VornaSetting::affairDefaultExecuteTime) {}
 
