@@ -5,6 +5,7 @@
 #include "vorna-framework/app/flow/LocalSetting.h"
 #include "vorna-framework/app/flow/config/ConfigControl.h"
 #include "vorna-framework/app/save/GameOfflineControl.h"
+#include "vorna-framework/app/save/KeepSaveData.h"
 #include "vorna-framework/app/save/LocalSaveControl.h"
 #include "vorna-framework/engine/core/AssemblyControl.h"
 #include "vorna-framework/engine/core/SystemControl.h"
@@ -258,6 +259,20 @@ TEST_F(LocalSave, IsWrittenInTheNextFrameAndSurvivesAnyFile) {
         restart();
         EXPECT_EQ(MainC::save->getString("k"), "");
     }
+}
+
+TEST_F(LocalSave, AShallowCopyTakesOverTheMapsAndADeepOneHasItsOwn) {
+    const auto live = make<KeepSaveData>();
+    KeepSaveData shallow, deep;
+    shallow.shadowCopy(*live);
+    deep.copy(*live);
+    live->booleanDic->put(1, true);
+    live->intDic->put(2, 3);
+    live->longDic->put(4, 5);
+    live->stringDic->put("k", "v");
+    EXPECT_TRUE(shallow.dataEquals(live));
+    EXPECT_TRUE(shallow.booleanDic == live->booleanDic && shallow.stringDic == live->stringDic);
+    EXPECT_TRUE(deep.intDic->isEmpty() && deep.stringDic->isEmpty());
 }
 
 }  // namespace

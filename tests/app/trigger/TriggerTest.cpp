@@ -18,9 +18,9 @@ class Source {
 public:
     explicit Source(std::string_view text) : _text(text) {}
 
-    TriggerCalls calls() {
-        TriggerCalls list;
-        while (more()) list.emplace_back(term().as<TriggerFuncData>());
+    Ref<TriggerCalls> calls() {
+        const auto list = make<TriggerCalls>();
+        while (more()) list->emplace_back(term().as<TriggerFuncData>());
         return list;
     }
 
@@ -54,7 +54,7 @@ private:
         const auto func = make<TriggerFuncData>();
         while (GameC::trigger->getFuncName(func->id) != name) ++func->id;
         if (!take('(')) return func;
-        while (more()) func->args.emplace_back(term());
+        while (more()) func->args->emplace_back(term());
         return take(')'), func;
     }
 
@@ -154,14 +154,34 @@ TEST_F(Triggers, ACopyReportsAMissingStatementByItsListAndLeavesItMissing) {
     VornaSetting::needError = false;
     TriggerConfigData source;
     source.actions = Source(R"(print("a"))").calls();
-    source.actions.emplace_back();
+    source.actions->emplace_back();
     TriggerConfigData copy;
     copy.copy(source);
     EXPECT_THAT(log, HasSubstr("fieldName:actionsU"));
-    ASSERT_EQ(copy.actions.size(), 2U);
-    EXPECT_TRUE(copy.actions.at(0)->dataEquals(source.actions.at(0)));
-    EXPECT_NE(copy.actions.at(0), source.actions.at(0));
-    EXPECT_FALSE(copy.actions.at(1));
+    ASSERT_EQ(copy.actions->size(), 2U);
+    EXPECT_TRUE(copy.actions->at(0)->dataEquals(source.actions->at(0)));
+    EXPECT_NE(copy.actions->at(0), source.actions->at(0));
+    EXPECT_FALSE(copy.actions->at(1));
+}
+
+TEST_F(Triggers, AShallowCopySharesTheListsOfStatementsAndArguments) {
+    TriggerConfigData source;
+    source.events = Source("print(1)").calls();
+    source.actions = Source(R"(print("a"))").calls();
+    TriggerConfigData shallow;
+    shallow.shadowCopy(source);
+    source.actions->emplace_back(source.events->at(0));
+    source.conditions->push_back(source.events->at(0));
+    source.actions->at(0)->args->clear();
+    EXPECT_EQ(shallow.actions, source.actions);
+    EXPECT_EQ(shallow.conditions->size(), 1U);
+    EXPECT_TRUE(shallow.actions->at(0)->args->empty());
+
+    const auto list = make<TriggerListData>();
+    TriggerListData sharing;
+    sharing.shadowCopy(*list);
+    list->value->add(make<TriggerIntData>());
+    EXPECT_EQ(sharing.value->size(), 1);
 }
 
 TEST_F(Triggers, TheTableHasItsNamesTypesAndBodies) {

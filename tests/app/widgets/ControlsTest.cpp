@@ -113,10 +113,10 @@ TEST_F(Controls, AnElementTreeKeepsWhatIsAbsentAbsent) {
     ASSERT_TRUE(tree);
     EXPECT_TRUE(tree->children && tree->children->isEmpty());
     tree->name = "pane";
-    tree->strArgs = {"a"};
+    tree->strArgs = make<std::vector<std::string>>(std::vector<std::string>{"a"});
     const auto leaf = make<UIObjectData>();
     leaf->children.reset();
-    leaf->intArgs = {7};
+    leaf->intArgs = make<std::vector<int>>(std::vector{7});
     tree->children->add(leaf);
     tree->children->add(nullptr);
 
@@ -130,6 +130,35 @@ TEST_F(Controls, AnElementTreeKeepsWhatIsAbsentAbsent) {
     EXPECT_FALSE(read->children->get(0)->children);
     EXPECT_EQ(read->children->get(0)->intArgs->at(0), 7);
     EXPECT_FALSE(read->children->get(1));
+}
+
+TEST_F(Controls, AShallowCopyOfAnElementTreeSharesItsChildrenAndArrays) {
+    BytesControl::init();
+    const auto tree = make<UIObjectData>();
+    tree->intArgs = make<std::vector<int>>(std::vector{1});
+    tree->strArgs = make<std::vector<std::string>>();
+    UIObjectData shallow, deep;
+    shallow.shadowCopy(*tree);
+    deep.copy(*tree);
+    tree->children->add(make<UIObjectData>());
+    tree->intArgs->push_back(2);
+    tree->strArgs->emplace_back("a");
+    EXPECT_TRUE(shallow.dataEquals(tree));
+    EXPECT_TRUE(shallow.children == tree->children && shallow.intArgs == tree->intArgs);
+    EXPECT_TRUE(deep.children->isEmpty() && deep.intArgs->size() == 1 && deep.strArgs->empty());
+
+    // Reading into a record fills the list that it shares, and an array of the same length; one of another length is
+    // replaced.
+    deep.strArgs->emplace_back("b");
+    BytesWriteStream out;
+    deep.writeBytesFull(out);
+    BytesReadStream in(out.getByteArray());
+    const auto list = tree->children;
+    const auto strings = tree->strArgs;
+    tree->readBytesFull(in);
+    EXPECT_TRUE(tree->children == list && list->isEmpty() && shallow.children->isEmpty());
+    EXPECT_TRUE(tree->strArgs == strings && shallow.strArgs->at(0) == "b");
+    EXPECT_TRUE(tree->intArgs != shallow.intArgs && shallow.intArgs->size() == 2);
 }
 
 }  // namespace

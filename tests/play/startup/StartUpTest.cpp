@@ -55,7 +55,7 @@ TEST_F(StartUp, NeedsNoNetworkAndLogsNoKey) {
 
 TEST_F(StartUp, GoesOnWithTheDefaultsWhenASettingIsBad) {
     KeepSaveData local;
-    local.stringDic.put("languageType", "two");
+    local.stringDic->put("languageType", "two");
     BytesWriteStream stream;
     stream.writeVersion(1);
     local.writeBytesFull(stream);

@@ -11,10 +11,10 @@ namespace Vorna {
 struct KeepSaveData : DataRecord<KeepSaveData> {
     static constexpr int dataID = BaseDataType::KeepSave;
 
-    IntBooleanMap booleanDic;
-    IntIntMap intDic;
-    IntLongMap longDic;
-    SMap<std::string, std::string> stringDic;
+    Ref<IntBooleanMap> booleanDic = make<IntBooleanMap>();
+    Ref<IntIntMap> intDic = make<IntIntMap>();
+    Ref<IntLongMap> longDic = make<IntLongMap>();
+    Ref<SMap<std::string, std::string>> stringDic = make<SMap<std::string, std::string>>();
     BOOST_DESCRIBE_CLASS(KeepSaveData, (), (booleanDic, intDic, longDic, stringDic), (), ())
 };
 

@@ -56,7 +56,10 @@ void LocalSaveControl::saveIfDirty() {
 }
 
 void LocalSaveControl::save() {
-    ThreadControl::addIOFunc([path = localSavePath(), copy = make<KeepSaveData>(*_data)] { doSave(path, *copy); });
+    // A copy with maps of its own: the main thread goes on changing the live ones while the IO thread writes.
+    const auto copy = make<KeepSaveData>();
+    copy->copy(*_data);
+    ThreadControl::addIOFunc([path = localSavePath(), copy] { doSave(path, *copy); });
 }
 
 void LocalSaveControl::flush() {
@@ -70,54 +73,55 @@ KeepSaveData& LocalSaveControl::edit() {
 }
 
 void LocalSaveControl::setBool(int key, bool value) {
-    usesPreferences() ? setInt(key, value) : edit().booleanDic.put(key, value);
+    usesPreferences() ? setInt(key, value) : edit().booleanDic->put(key, value);
 }
 
 bool LocalSaveControl::getBool(int key) const {
-    return usesPreferences() ? getInt(key) == 1 : _data->booleanDic.get(key);
+    return usesPreferences() ? getInt(key) == 1 : _data->booleanDic->get(key);
 }
 
 bool LocalSaveControl::hasBool(int key) const {
-    return usesPreferences() ? hasInt(key) : _data->booleanDic.contains(key);
+    return usesPreferences() ? hasInt(key) : _data->booleanDic->contains(key);
 }
 
 void LocalSaveControl::removeBool(int key) {
     if (usesPreferences()) return removeInt(key);
-    edit().booleanDic.remove(key);
+    edit().booleanDic->remove(key);
 }
 
 void LocalSaveControl::setInt(int key, int value) {
-    usesPreferences() ? Preferences::setInt(std::to_string(key), value) : edit().intDic.put(key, value);
+    usesPreferences() ? Preferences::setInt(std::to_string(key), value) : edit().intDic->put(key, value);
 }
 
 int LocalSaveControl::getInt(int key) const {
-    return usesPreferences() ? Preferences::getInt(std::to_string(key)) : _data->intDic.get(key);
+    return usesPreferences() ? Preferences::getInt(std::to_string(key)) : _data->intDic->get(key);
 }
 
 bool LocalSaveControl::hasInt(int key) const {
-    return usesPreferences() ? Preferences::hasKey(std::to_string(key)) : _data->intDic.contains(key);
+    return usesPreferences() ? Preferences::hasKey(std::to_string(key)) : _data->intDic->contains(key);
 }
 
 void LocalSaveControl::removeInt(int key) {
     if (usesPreferences()) return Preferences::deleteKey(std::to_string(key));
-    edit().intDic.remove(key);
+    edit().intDic->remove(key);
 }
 
 void LocalSaveControl::setString(std::string_view key, std::string_view value) {
-    usesPreferences() ? Preferences::setString(key, value) : edit().stringDic.put(std::string(key), std::string(value));
+    usesPreferences() ? Preferences::setString(key, value)
+                      : edit().stringDic->put(std::string(key), std::string(value));
 }
 
 std::string LocalSaveControl::getString(std::string_view key) const {
-    return usesPreferences() ? Preferences::getString(key) : _data->stringDic.get(std::string(key));
+    return usesPreferences() ? Preferences::getString(key) : _data->stringDic->get(std::string(key));
 }
 
 bool LocalSaveControl::hasString(std::string_view key) const {
-    return usesPreferences() ? Preferences::hasKey(key) : _data->stringDic.contains(std::string(key));
+    return usesPreferences() ? Preferences::hasKey(key) : _data->stringDic->contains(std::string(key));
 }
 
 void LocalSaveControl::removeString(std::string_view key) {
     if (usesPreferences()) return Preferences::deleteKey(key);
-    edit().stringDic.remove(std::string(key));
+    edit().stringDic->remove(std::string(key));
 }
 
 }  // namespace Vorna

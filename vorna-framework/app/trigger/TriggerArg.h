@@ -23,7 +23,8 @@ struct TriggerActionRunner {
         return childType == TriggerChildRunnerType::While || childType == TriggerChildRunnerType::ForLoop;
     }
 
-    const TriggerCalls* actions = nullptr;
+    /// Held, so that a record that takes another list in the meantime leaves the run its statements.
+    Ref<const TriggerCalls> actions;
     /// The statement that opened the block; `None` at the top level.
     TriggerChildRunnerType childType = TriggerChildRunnerType::None;
     int actionIndex = -1;

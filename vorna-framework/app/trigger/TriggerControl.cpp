@@ -40,7 +40,7 @@ struct Arguments {
         if constexpr (std::is_same_v<T, Call>) {
             return call;
         } else {
-            const TriggerObjData& record = *func.args.at(position++);
+            const TriggerObjData& record = *func.args->at(position++);
             if constexpr (std::is_same_v<T, int>)
                 return call.executor.getInt(record, call.arg);
             else if constexpr (std::is_same_v<T, float>)

@@ -92,9 +92,9 @@ void TriggerExecutor::openTrigger(int id) {
     const Ref<TriggerConfigData> config = _configDic->get(id);
     if (!config) return throwError("未找到trigger配置", id);
     if (!_openDic.insert(id).second) return warnLog("trigger已开启", id);
-    for (const Ref<TriggerFuncData>& event : config->events) {
+    for (const Ref<TriggerFuncData>& event : *config->events) {
         if (event->id == TriggerEventType::OnInterval) {
-            const int delay = getInt(*event->args.at(0), *newRun(config));
+            const int delay = getInt(*event->args->at(0), *newRun(config));
             _timerIntervalDic[++_timerCount] = {config, delay, delay};
         } else {
             addEventListener(config, event);
@@ -148,8 +148,8 @@ bool TriggerExecutor::checkEventMatch(const TriggerFuncData& data, TriggerArg& a
     bool matches = true;
     guard("checkEventMatch出错", [&] {
         const std::vector<TriggerValue>& fired = arg.evt->args;
-        for (size_t i = 0; matches && i < data.args.size(); ++i) {
-            const TriggerValue wanted = getObj(*data.args.at(i), arg);
+        for (size_t i = 0; matches && i < data.args->size(); ++i) {
+            const TriggerValue wanted = getObj(*data.args->at(i), arg);
             if (i < fired.size() && fired.at(i).isNone())
                 throw std::invalid_argument("an argument of the event is none");
             matches = i < fired.size() && fired.at(i) == wanted;
@@ -187,7 +187,7 @@ TriggerValue TriggerExecutor::guardedFuncValue(int returnType, const TriggerFunc
 
 TriggerValue TriggerExecutor::toGetFuncValue(int returnType, const TriggerFuncData& func, TriggerArg& arg) {
     if (returnType == Type::Boolean) {
-        const auto holds = [&](size_t index) { return getBoolean(*func.args.at(index), arg); };
+        const auto holds = [&](size_t index) { return getBoolean(*func.args->at(index), arg); };
         switch (func.id) {
             case TriggerFunctionType::And: return holds(0) && holds(1);
             case TriggerFunctionType::And2: return holds(0) && holds(1) && holds(2);

@@ -44,7 +44,7 @@ struct TriggerStringData : DataRecord<TriggerStringData, TriggerObjData> {
 
 struct TriggerListData : DataRecord<TriggerListData, TriggerObjData> {
     static constexpr int dataID = 11;
-    SList<VaryingRef<TriggerObjData>> value;
+    Ref<SList<VaryingRef<TriggerObjData>>> value = make<SList<VaryingRef<TriggerObjData>>>();
     BOOST_DESCRIBE_CLASS(TriggerListData, (), (value), (), ())
 };
 
@@ -52,7 +52,7 @@ struct TriggerListData : DataRecord<TriggerListData, TriggerObjData> {
 struct TriggerFuncData : DataRecord<TriggerFuncData, TriggerObjData> {
     static constexpr int dataID = 8;
     int id = 0;
-    std::vector<VaryingRef<TriggerObjData>> args;
+    Ref<std::vector<VaryingRef<TriggerObjData>>> args = make<std::vector<VaryingRef<TriggerObjData>>>();
     BOOST_DESCRIBE_CLASS(TriggerFuncData, (), (id, args), (), ())
 };
 
@@ -61,7 +61,7 @@ using TriggerCalls = std::vector<VaryingRef<TriggerFuncData>>;
 /// A block of statements: a branch, or the body of a loop.
 struct TriggerFuncListData : DataRecord<TriggerFuncListData, TriggerObjData> {
     static constexpr int dataID = 9;
-    TriggerCalls funcList;
+    Ref<TriggerCalls> funcList = make<TriggerCalls>();
     BOOST_DESCRIBE_CLASS(TriggerFuncListData, (), (funcList), (), ())
 };
 
@@ -77,9 +77,9 @@ struct TriggerConfigData : DataRecord<TriggerConfigData> {
     /// Higher hears an event first.
     int priority = 0;
     /// Each names an event type, and the values that the event's first arguments must equal.
-    TriggerCalls events;
-    TriggerCalls conditions;
-    TriggerCalls actions;
+    Ref<TriggerCalls> events = make<TriggerCalls>();
+    Ref<TriggerCalls> conditions = make<TriggerCalls>();
+    Ref<TriggerCalls> actions = make<TriggerCalls>();
     BOOST_DESCRIBE_CLASS(TriggerConfigData, (),
                          (id, name, groupType, groupID, isOpen, priority, events, conditions, actions), (), ())
 };

@@ -10,7 +10,7 @@ namespace {
 using Block = TriggerChildRunnerType;
 using Function = TriggerFunctionType;
 
-const TriggerCalls& statementsOf(const TriggerObjData& block) {
+Ref<const TriggerCalls> statementsOf(const TriggerObjData& block) {
     return dynamic_cast<const TriggerFuncListData&>(block).funcList;
 }
 
@@ -32,12 +32,12 @@ void TriggerExecutor::drive(Run run) {
 
 TriggerExecutor::Run TriggerExecutor::toRunTrigger(const Run& run) {
     const auto holds = [&](const Ref<TriggerFuncData>& condition) { return condition && getBoolean(*condition, *run); };
-    return std::ranges::all_of(run->config->conditions, holds) ? toRunTriggerAbs(run)
-                                                               : std::exchange(run->parentRunner, nullptr);
+    return std::ranges::all_of(*run->config->conditions, holds) ? toRunTriggerAbs(run)
+                                                                : std::exchange(run->parentRunner, nullptr);
 }
 
 TriggerExecutor::Run TriggerExecutor::toRunTriggerAbs(const Run& run) {
-    run->runners.push_back({.actions = &run->config->actions});
+    run->runners.push_back({.actions = run->config->actions});
     return run;
 }
 
@@ -53,7 +53,7 @@ TriggerExecutor::Run TriggerExecutor::preActionFunc(const TriggerFuncData& func,
     guard("doAsyncActionFunc出错", [&] {
         if (CommonSetting::needTriggerLog) {
             std::string arguments;
-            for (const Ref<TriggerObjData>& argument : func.args) arguments += argument->toDataString();
+            for (const Ref<TriggerObjData>& argument : *func.args) arguments += argument->toDataString();
             log("runAction:", _functions->getFuncName(func.id), arguments);
         }
         next = toDoAsyncActionFunc(func, run);
@@ -63,7 +63,7 @@ TriggerExecutor::Run TriggerExecutor::preActionFunc(const TriggerFuncData& func,
 }
 
 std::optional<TriggerExecutor::Run> TriggerExecutor::toDoAsyncActionFunc(const TriggerFuncData& func, const Run& run) {
-    const auto record = [&](size_t index) -> const TriggerObjData& { return *func.args.at(index); };
+    const auto record = [&](size_t index) -> const TriggerObjData& { return *func.args->at(index); };
     const auto condition = [&] { return getBoolean(record(0), *run); };
     const auto number = [&](size_t index) { return getInt(record(index), *run); };
     TriggerActionRunner& runner = run->runner();
@@ -71,7 +71,7 @@ std::optional<TriggerExecutor::Run> TriggerExecutor::toDoAsyncActionFunc(const T
     switch (func.id) {
         case Function::If:
             if (condition()) return runChildActions(Block::If, record(1), run);
-            return func.args.size() > 2 && func.args.at(2) ? runChildActions(Block::If, record(2), run) : run;
+            return func.args->size() > 2 && func.args->at(2) ? runChildActions(Block::If, record(2), run) : run;
         case Function::While: return condition() ? runChildActions(Block::While, record(1), run) : run;
         case Function::ForLoop:
             runner.loopCount = number(0);
@@ -97,7 +97,7 @@ std::optional<TriggerExecutor::Run> TriggerExecutor::toDoAsyncActionFunc(const T
 }
 
 TriggerExecutor::Run TriggerExecutor::runChildActions(Block type, const TriggerObjData& block, const Run& run) {
-    run->runners.push_back({.actions = &statementsOf(block), .childType = type});
+    run->runners.push_back({.actions = statementsOf(block), .childType = type});
     return run;
 }
 
@@ -131,7 +131,7 @@ bool TriggerExecutor::startsAnotherPass(TriggerArg& run) {
     TriggerActionRunner& loop = *run.parent();
     switch (run.runner().childType) {
         case Block::If: return false;
-        case Block::While: return getBoolean(*loop.getCurrentAction().args.at(0), run);
+        case Block::While: return getBoolean(*loop.getCurrentAction().args->at(0), run);
         case Block::ForLoop:
             if (++loop.loop < loop.loopCount) return true;
             loop.loopCount = -1;
@@ -180,7 +180,7 @@ bool TriggerExecutor::tickRunnerTimer(TriggerArg& run, int delay) {
     if ((run.currentTime -= delay) > 0) return false;
     run.currentTime = run.timeMax;
     return run.timerType == TriggerActionTimerType::Wait ||
-           getBoolean(*run.runner().getCurrentAction().args.at(0), run);
+           getBoolean(*run.runner().getCurrentAction().args->at(0), run);
 }
 
 void TriggerExecutor::tickInterval(TriggerIntervalData& timer, int delay) {

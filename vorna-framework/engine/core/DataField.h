@@ -186,6 +186,18 @@ struct Reader {
         } else if constexpr (Record<Target>) {
             value = stream.createData(Target::dataID).template as<Target>();
             form == Form::Full ? value->readBytesFull(stream) : value->readBytesSimple(stream);
+        } else if constexpr (ISList<Target> || ISMap<Target>) {
+            // Filled in place, so that a record that shares the collection sees what was read.
+            if (!value) value = make<Target>();
+            read(*value);
+        } else if constexpr (Sequence<Target>) {
+            // An array is kept only when it already has the length that was read.
+            Target values = next<Target>();
+            if (value && value->size() == values.size()) {
+                *value = std::move(values);
+            } else {
+                value = make<Target>(std::move(values));
+            }
         } else {
             value = make<Target>(next<Target>());
         }

@@ -20,6 +20,9 @@ namespace VornaEngine {
 ///         BOOST_DESCRIBE_CLASS(PointData, (), (x), (), ())
 ///     };
 ///
+/// A deep copy gives the copy collections and nested records of its own; a shallow copy shares them. So a record holds
+/// its collections through a `Ref` (`Ref<IntList>`, `NullableRef<SList<...>>`): one held by value cannot be shared.
+///
 /// A record whose fields travel in another order than it lists them names every field once in that order:
 ///
 ///     static constexpr auto wireOrder() { return std::tuple(&PointData::y, &PointData::x); }

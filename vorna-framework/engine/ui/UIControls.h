@@ -135,9 +135,9 @@ struct UIObjectData : DataRecord<UIObjectData> {
     std::string name;
     int type = 0;
     std::string style;
-    std::optional<SList<NullableRef<UIObjectData>>> children = SList<NullableRef<UIObjectData>>();
-    std::optional<std::vector<int>> intArgs;
-    std::optional<std::vector<std::string>> strArgs;
+    NullableRef<SList<NullableRef<UIObjectData>>> children = make<SList<NullableRef<UIObjectData>>>();
+    NullableRef<std::vector<int>> intArgs;
+    NullableRef<std::vector<std::string>> strArgs;
     BOOST_DESCRIBE_CLASS(UIObjectData, (), (name, type, style, children, intArgs, strArgs), (), ())
 };
 
