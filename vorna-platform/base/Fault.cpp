@@ -31,6 +31,8 @@ void reportCaught(std::string_view where) {
     }
 }
 
+void countFault() { ++faults; }
+
 int faultCount() { return faults; }
 
 void setFaultLog(Callback<void(std::string_view)> log) { faultLog = std::move(log); }

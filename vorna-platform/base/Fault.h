@@ -10,6 +10,8 @@ namespace platform {
 void reportFault(std::string_view message);
 /// Reports the exception that is being handled.
 void reportCaught(std::string_view where);
+/// Counts a fault that its caller logs in a form of its own.
+void countFault();
 int faultCount();
 /// Where faults are logged; standard error until one is set.
 void setFaultLog(Callback<void(std::string_view)> log);

@@ -143,6 +143,22 @@ TEST(SFuncQueue, RunsOneBatchInOrderPastAFailure) {
     EXPECT_EQ(order, "abc");
 }
 
+TEST(SFuncQueue, AFailureIsLoggedInTheFormsOfTheLogFacade) {
+    VornaSetting::needLog = VornaSetting::logNeedConsole = true;
+    VornaSetting::consoleNeedTimestamp = false;
+    std::vector<std::string> lines;
+    Ctrl::setPrintFunc([&](const std::string& line) { lines.push_back(line); });
+    SBatchQueue<int> items([](int item) { throw std::runtime_error("item " + std::to_string(item)); });
+    items.add(1);
+    items.runOnce();
+    SFuncQueue work;
+    work.add([] { throw std::runtime_error("work"); });
+    work.runOnce();
+    Ctrl::setPrintFunc(nullptr);
+    // The message as the tag and the trace, empty here, as the text; the work's own text.
+    EXPECT_THAT(lines, ElementsAre("item 1\n", "work"));
+}
+
 TEST(SFuncQueue, TwoConsumersMayPostToEachOther) {
     std::array<SFuncQueue, 2> queues;
     std::latch bothRunning(2);

@@ -149,6 +149,7 @@ TEST_F(Exit, SavesFirstAndFinishesTheWritesEvenWhenAStepFails) {
     Application::shutDown();
     EXPECT_THAT(steps, ElementsAre("quit event", "exit action"));
     EXPECT_EQ(logged("fatal"), 1);
+    EXPECT_THAT(lines, testing::Contains("a control failed\n\n"));
 }
 
 TEST_F(Exit, ATimerThatEndsTheGameLeavesNoCallbackToRunOnDisposedControls) {

@@ -209,6 +209,13 @@ TEST_F(Tweens, OneThatKeepsFailingStillEndsAndLetsTheOthersRun) {
     EXPECT_THAT(run({50, 50}), ElementsAre(50, 100, Over));
 }
 
+TEST_F(Tweens, AFailingCallbackIsLoggedAsItsExceptionText) {
+    factory.create(0, 1, 10, [] { throw std::runtime_error("broken"); });
+    expectedFaults = 1;
+    run({50});
+    EXPECT_THAT(lines, ElementsAre("broken\n\n"));
+}
+
 TEST_F(Tweens, RunWithTheFramesOnceTheFrameworkIsUp) {
     boot();
     platform::Vec2 position;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vorna-framework/engine/collections/SQueue.h"
-#include "vorna-framework/engine/core/Prelude.h"
+#include "vorna-framework/engine/core/Ctrl.h"
 
 #include <mutex>
 
@@ -18,13 +18,17 @@ public:
         _queue.offer(std::move(item));
     }
 
-    /// Consumes, in order, the items that are queued now; one that fails is a fault, and the rest still run. No lock is
-    /// held meanwhile, so two threads may post to each other from their consumers.
+    /// Consumes, in order, the items that are queued now; one that fails is a fault, logged with the exception's
+    /// message as the tag and its trace as the text, and the rest still run. No lock is held meanwhile, so two threads
+    /// may post to each other from their consumers.
     void runOnce() {
         SQueue<T> batch = std::move(_spare);
         exchange(batch);
         while (!batch.isEmpty()) {
-            contain("queued work", [&] { _consumer(batch.poll()); });
+            Ctrl::catchFaultWith([&] { _consumer(batch.poll()); },
+                                 [](const std::exception& e) {
+                                     Ctrl::errorLog(std::string_view(e.what()), Ctrl::stackTraceToString(e));
+                                 });
         }
         _spare = std::move(batch);
     }
@@ -56,8 +60,10 @@ class SFuncQueue : public SBatchQueue<Action> {
 public:
     SFuncQueue() : SBatchQueue(&runFunc) {}
 
-    /// An exception that leaves `func` is logged and counted as a fault.
-    static void runFunc(const Action& func) { contain("queued function", func); }
+    /// An exception that leaves `func` is counted as a fault and its text logged at the error level on the main thread.
+    static void runFunc(const Action& func) {
+        Ctrl::catchFaultWith(func, [](const std::exception& e) { Ctrl::errorLogForIO(e); });
+    }
 };
 
 /// A queue without state or operations of its own; work crosses threads through `SBatchQueue`.

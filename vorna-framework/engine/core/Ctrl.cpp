@@ -122,6 +122,11 @@ void Ctrl::toErrorLog(std::string_view str, const std::exception& e) {
     if (VornaSetting::needLog) toLog(exceptionToString(str, e), SLogType::Error);
 }
 
+void Ctrl::noteFault(const std::exception& e) {
+    platform::countFault();
+    if (!VornaSetting::needLog) platform::Console::error(exceptionToString("", e));
+}
+
 void Ctrl::postLog(int type, std::string str) {
     ThreadControl::addMainFunc([type, str = std::move(str)] {
         if (type != SLogType::Debug) {

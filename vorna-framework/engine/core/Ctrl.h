@@ -85,20 +85,28 @@ struct Ctrl {
     static void impossible();
     static void impossible(std::string_view str);
 
-    /// Runs `function`. An exception that leaves it is logged as `errorLog(lead, e)` logs it (`errorLog(e)` without a
-    /// lead) and counted as a fault; false then. Anything thrown that is not a `std::exception` is a fault of its own.
-    template <class Function>
-    static bool catchFault(Function&& function, std::string_view lead = "") {
+    /// Runs `function`. An exception that leaves it is counted as a fault and handed to `log`; false then. Anything
+    /// thrown that is not a `std::exception` is a fault of its own.
+    template <class Function, class Log>
+    static bool catchFaultWith(Function&& function, Log&& log) {
         try {
             function();
             return true;
         } catch (const std::exception& e) {
-            reportFault(exceptionToString(lead, e));
+            noteFault(e);
+            log(e);
         } catch (...) {
-            platform::reportCaught(lead.empty() ? "callback" : lead);
+            platform::reportCaught("callback");
         }
         return false;
     }
+    /// The same, logged as `errorLog(lead, e)` logs it, or `errorLog(e)` without a lead.
+    template <class Function>
+    static bool catchFault(Function&& function, std::string_view lead = "") {
+        return catchFaultWith(std::forward<Function>(function), [&](const std::exception& e) { toErrorLog(lead, e); });
+    }
+    /// Counts a fault that is being logged. While logging is off the console still shows it, as it shows every fault.
+    static void noteFault(const std::exception& e);
 
     // The forms for worker threads: the entry is logged on the main thread.
     template <class... Values>

@@ -24,7 +24,7 @@ void TweenBase<T>::onFrame(int delay) {
 
     // The callback may kill this tween, and the object may then serve a new one.
     const int running = index;
-    const bool delivered = contain("tween", [this] { _func(_end); });
+    const bool delivered = Ctrl::catchFault([this] { _func(_end); });
     if (index != running) return;
 
     if (!_needRecycle) {

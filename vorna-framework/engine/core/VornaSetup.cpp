@@ -94,7 +94,7 @@ void VornaSetup::doExit() {
                             &SystemControl::dispose,
                             &LoadControl::dispose,
                             analytics.dispose};
-    for (const Action& step : steps) contain("exit", step);
+    for (const Action& step : steps) Ctrl::catchFault(step);
     platform::Application::quit();
 }
 
