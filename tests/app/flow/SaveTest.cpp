@@ -190,6 +190,15 @@ TEST_F(PlayerSave, AFullDiskIsLoggedAndTheOldSaveStaysUntilThereIsRoom) {
     EXPECT_EQ(save().counter->count, 2);
 }
 
+TEST_F(PlayerSave, ARecordThatCannotBeWrittenIsLoggedWithItsReasonAndTheOldSaveStays) {
+    writeFile(file(), saveWith(1));
+    start();
+    save().note = TestSave::unwritable;
+    run(2100);
+    EXPECT_THAT(log(), HasSubstr("存档失败\nthis record cannot be written\n\n"));
+    EXPECT_EQ(readFile(file()), saveWith(1));
+}
+
 TEST_F(PlayerSave, HoldsNoAccessToken) {
     start();
     save().syncData->nativeUser = make<NativeUser>(NativeUser{.accessToken = "secret", .openID = "someone"});

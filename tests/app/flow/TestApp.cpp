@@ -37,6 +37,7 @@ bool TestPlayer::loadFromStream(BytesReadStream& stream) {
 }
 
 void TestPlayer::writeToStream(BytesWriteStream& stream) {
+    if (data->note == TestSave::unwritable) throw std::runtime_error("this record cannot be written");
     stream.writeByteArr(BytesUtils::compressByteArr(toBytes(JsonMapper::ToJson(*data))));
 }
 

@@ -17,6 +17,9 @@ struct CounterData : BaseSaveData {
 };
 
 struct TestSave : PlayerBaseSaveData {
+    /// A note that makes the record fail to be written.
+    static constexpr std::string_view unwritable = "unwritable";
+
     Ref<CounterData> counter = make<CounterData>();
     std::string note;
     BOOST_DESCRIBE_CLASS(TestSave, (PlayerBaseSaveData), (counter, note), (), ())

@@ -66,6 +66,7 @@ TEST_F(Http, RequestsFinishInALaterFrameWithTheReplyOrAnError) {
     EXPECT_TRUE(runUntil([&] { return results.size() == 6; }));
     EXPECT_THAT(results,
                 UnorderedElementsAre("text", "", "武林", MatchesRegex("error:.+"), MatchesRegex("error:.+"), "text"));
+    EXPECT_THAT(lines, testing::Contains("a failing callback stops no other\n\n"));
 }
 
 TEST_F(Http, UnansweredRequestsTimeOutOrEndWithTheFrameworkAsNoError) {

@@ -137,6 +137,16 @@ TEST_F(SaveFile, OneThatIsDamagedUnreadableOutOfTheTablesOrNewerIsKeptAndThePlay
         write(saveFile, bytes);
         launch();
         EXPECT_TRUE(succeeds(fmt::format(R"(until "{}")", message)));
+        if (message == "本地存档解析错误") {
+            // Both entries give the exception's message and then its trace, each on a line of its own.
+            const std::string text = log();
+            const size_t lead = text.find("[GameMainControl] ");
+            ASSERT_NE(lead, std::string::npos);
+            const size_t start = lead + std::string_view("[GameMainControl] ").size();
+            const std::string reason = text.substr(start, text.find('\n', start) - start);
+            EXPECT_THAT(text, HasSubstr("[GameMainControl] " + reason + "\n\n"));
+            EXPECT_THAT(text, HasSubstr("存档解析异常\n" + reason + "\n\n"));
+        }
         EXPECT_TRUE(succeeds("wait 2500"));
         EXPECT_EQ(send("stats")["faults"], JsonData(0));
         EXPECT_TRUE(succeeds(fmt::format(R"(tap "{}")", button)));

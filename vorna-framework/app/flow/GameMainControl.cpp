@@ -96,9 +96,10 @@ void GameMainControl::stepPlayerLogin() {
         if (result.success) GameC::sys->initSystem(GameC::player);
     } catch (const std::exception& e) {
         GameC::offline->abandonPlayer();
-        Ctrl::errorLog("存档解析异常", e.what());
+        const std::string messageAndTrace = std::string(e.what()) + "\n" + Ctrl::stackTraceToString(e);
+        Ctrl::errorLog("存档解析异常", messageAndTrace);
         onPlayerSaveDataError(e.what());
-        return Ctrl::errorLog(std::string("[GameMainControl] ") + e.what());
+        return Ctrl::errorLog("[GameMainControl] " + messageAndTrace);
     }
     if (!result.success) {
         onLocalSaveDataVersionError(result.message);

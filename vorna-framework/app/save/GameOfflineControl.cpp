@@ -201,7 +201,7 @@ std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
     try {
         snapshot = takeSnapshot();
     } catch (const std::exception& e) {
-        Ctrl::errorLog("存档失败", e.what());
+        Ctrl::errorLog("存档失败", std::string(e.what()) + "\n" + Ctrl::stackTraceToString(e));
         over();
         return nullptr;
     }
@@ -213,7 +213,7 @@ std::shared_ptr<const platform::Bytes> GameOfflineControl::write(Action over) {
             *bytes = snapshot.bytes();
             written = writeSaveFile(path, *bytes);
         } catch (const std::exception& e) {
-            Ctrl::errorLog("存档失败", e.what());
+            Ctrl::errorLog("存档失败", std::string(e.what()) + "\n" + Ctrl::stackTraceToString(e));
         }
         snapshot = {};  // the record's shared parts are let go before the main thread hears of the write
         ThreadControl::addMainFunc([noted, written] { noted(written); });

@@ -20,7 +20,7 @@ void BaseHttpRequest::send() {
 
 void BaseHttpRequest::preComplete() {
     if (std::exchange(_dided, true)) return;
-    contain("HTTP reply", [this] {
+    Ctrl::catchFault([this] {
         if (!_www->error().empty()) return onError(_www->error());
         _resultStream = make<BytesReadStream>(_www->bytes());
         read();
@@ -31,7 +31,7 @@ void BaseHttpRequest::preComplete() {
 
 void BaseHttpRequest::dispose(const std::string& errMsg) {
     if (std::exchange(_dided, true)) return;
-    contain("HTTP failure", [&] { onError(errMsg); });
+    Ctrl::catchFault([&] { onError(errMsg); });
     dropTransfer();
 }
 
