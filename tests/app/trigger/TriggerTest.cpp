@@ -19,7 +19,7 @@ public:
     explicit Source(std::string_view text) : _text(text) {}
 
     Ref<TriggerCalls> calls() {
-        const auto list = make<TriggerCalls>();
+        auto list = make<TriggerCalls>();
         while (more()) list->emplace_back(term().as<TriggerFuncData>());
         return list;
     }
