@@ -6,6 +6,7 @@
 #include "elements/ItemLove2.h"
 #include "elements/ItemRoleInfo.h"
 #include "elements/UIPetLevelUP.h"
+#include "elements/UIShenqiStageUPComp.h"
 #include "elements/UITaNewStage.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/GameC.h"
@@ -121,6 +122,8 @@ TEST_F(Layouts, PicturesAloneStandInTheMiddle) {
     failure->c1->setSelectedIndex(1);
     EXPECT_NEAR(middle(box(failure, "ribbon"), failure->petui->bounds()), ScreenMiddle, 50)
         << "a failed transformation";
+    const auto artifact = build<UIShenqiStageUPComp>();
+    EXPECT_NEAR(middle(box(artifact, "icon"), artifact->bg->bounds()), ScreenMiddle, 30) << "an artifact's new grade";
 
     // Between the top bar and the tabs.
     constexpr float Room = (85 + 1200) / 2.0f;
