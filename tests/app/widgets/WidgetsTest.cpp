@@ -515,6 +515,20 @@ TEST_F(Widgets, AHeldButtonRepeatsUntilReleasedOrDisposed) {
         EventSystem::pointerUp(0, {50, 1284});
         button->longPress([&] { times.push_back(now); });
     }
+
+    // Two fingers on it start one repeat between them, and letting go ends it.
+    const auto again = make<UIButton>();
+    again->init(object);
+    again->longPress([&] { times.push_back(now); });
+    times.clear();
+    EventSystem::pointerDown(0, {50, 1284});
+    hold(500);
+    EventSystem::pointerDown(1, {60, 1284});
+    hold(100);
+    EventSystem::pointerUp(1, {60, 1284});
+    EventSystem::pointerUp(0, {50, 1284});
+    hold(2000);
+    EXPECT_EQ(times.size(), 2U);
 }
 
 TEST_F(Widgets, TheJoystickFollowsTheDragAndTheKeys) {
