@@ -1,8 +1,22 @@
 #include "vorna-framework/app/flow/SEventRegister.h"
 
+#include <fmt/format.h>
+
 #include "vorna-framework/engine/collections/PrimitiveMap.h"
+#include "vorna-framework/engine/core/Ctrl.h"
+#include "vorna-platform/engine/Console.h"
 
 namespace Vorna {
+
+namespace {
+
+/// Logged as the engine logs an error, the exception's message followed by the listener in brackets.
+void logListenerFault(const std::exception& e, int type, int index) {
+    Ctrl::onSystemLog(fmt::format("{}[listener {} of event {}]", e.what(), index, type), Ctrl::stackTraceToString(e),
+                      static_cast<int>(platform::LogKind::Error));
+}
+
+}  // namespace
 
 struct ListenerTables::Tables {
     IntIntMap indexToTypeDic;
@@ -51,7 +65,8 @@ void ListenerTables::run(int type, void* data) {
         listeners = _tables->listenerDic.find(type);
         if (!listeners) return;
         if (const Callback<void(void*)>* listener = listeners->find(index)) {
-            contain("event listener", [&] { (*listener)(data); });
+            Ctrl::catchFaultWith([&] { (*listener)(data); },
+                                 [&](const std::exception& e) { logListenerFault(e, type, index); });
         }
     }
 }
