@@ -49,6 +49,7 @@ TEST_F(Console, RunsCommandsAndReportsHowTheyEnded) {
               "a 5 x  -7 执行成功\n<color=red>fail 执行失败</color>\n<color=red>未知命令</color>\n"
               "<color=orange>add</color> / <color=orange>a</color> : 加钱\n<color=orange>fail</color> : 出错\n"
               "help 执行成功\n");
+    EXPECT_THAT(log(), testing::HasSubstr(" no\n\n")) << "the failure in the exception form of the log";
 
     VornaSetting::isOfficial = true;
     GameC::clientGm->execute("add 1");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/app/flow/TestApp.h"
 #include "vorna-framework/app/flow/BaseScene.h"
 #include "vorna-framework/app/flow/BaseSystemEvt.h"
@@ -174,6 +176,52 @@ TEST_F(EventBus, ASceneHearsEventsWhilePausedAndLeavesNoHandlerBehind) {
     Ping::create()->dispatch();
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_TRUE(disabled->isDisposed());
+}
+
+TEST_F(EventBus, AFailingListenerIsLoggedWithItsNumberAndEventAndTheOthersStillRun) {
+    SEventRegister events;
+    const int failing = events.addListener(3, [] { throw std::runtime_error("a broken listener"); });
+    events.addListener(3, [] { calls.emplace_back("ran"); });
+    events.dispatchNormal(3);
+    EXPECT_THAT(takeCalls(), ElementsAre("ran"));
+    EXPECT_THAT(log(), HasSubstr(fmt::format("a broken listener[listener {} of event 3]\n", failing)));
+}
+
+struct FailingLogic : BaseSceneLogic {
+    void onSecond() override { throw std::runtime_error("a broken second"); }
+    void onFrame(int) override { throw std::runtime_error("a broken frame"); }
+    void dispose() override {
+        BaseSceneLogic::dispose();
+        throw std::runtime_error("a broken logic dispose");
+    }
+};
+
+struct FailingScene : BaseScene {
+    void registLogics() override { addLogic<FailingLogic>(); }
+    void dispose() override {
+        BaseScene::dispose();
+        throw std::runtime_error("a broken scene dispose");
+    }
+};
+
+// Each is logged in the exception form of the log facade, the message and the trace, and the rest goes on.
+TEST_F(EventBus, AFailingCompletionSceneLogicOrSceneIsLoggedAsItsExceptionText) {
+    Ping::create()->dispatch([] { throw std::runtime_error("a broken completion"); });
+    EXPECT_EQ(Ping::create()->value, 0) << "back in its pool";
+
+    const auto scene = make<FailingScene>();
+    GameC::scene->openSceneWithDefine(scene, make<SceneDefine>(SceneDefine{"scene/yard.scene"}));
+    runUntil([] { return !GameC::scene->isSwitching(); });
+    scene->onFrame(1001);
+    GameC::scene->openSceneByDefine(make<SceneDefine>(SceneDefine{"hall"}));
+    runUntil([] { return !GameC::scene->isSwitching(); });
+    EXPECT_NE(GameC::scene->getScene(), scene);
+
+    for (const char* what : {"a broken completion", "a broken second", "a broken frame", "a broken logic dispose",
+                             "a broken scene dispose"}) {
+        EXPECT_THAT(log(), HasSubstr(std::string(" ") + what + "\n\n")) << what;
+        EXPECT_THAT(log(), Not(HasSubstr(std::string(": ") + what))) << what;
+    }
 }
 
 TEST_F(EventBus, DataControlSharesOneRecordAKeyAndKeepsOthersBySerialId) {

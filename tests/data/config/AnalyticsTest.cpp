@@ -73,6 +73,7 @@ TEST_F(Analytics, AnEventThatCannotBeBuiltIsAFaultAndNotAnException) {
     listen();
     EXPECT_NO_THROW(BILogoutData::create()->sendAndDispose());
     EXPECT_EQ(platform::faultCount(), 1);
+    EXPECT_THAT(log(), HasSubstr(" empty reference to Vorna::MainLoginControl\n\n")) << "the exception form of the log";
 }
 
 TEST_F(Analytics, AnErrorBeforeTheSettingsDoesNotLoseLaterCrashReports) {

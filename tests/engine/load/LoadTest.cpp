@@ -306,6 +306,35 @@ TEST_F(Loading, APoolToolGivesBackWhatItShowsAndWhatItGaveUpOn) {
     EXPECT_REPORT(tool.loadOne(Template), "获取Asset为空");
 }
 
+// A fault in one of these is logged in the exception form of the log facade, and the loading goes on.
+TEST_F(Loading, AFailingPoolCallbackBundleUnloadOrLoadStartIsLoggedAsItsExceptionText) {
+    struct Fragile : SceneObject {
+        using SceneObject::SceneObject;
+        void dispose() override {
+            SceneObject::dispose();
+            throw std::runtime_error("a broken unload");
+        }
+    };
+    platform::Assets::setDecoder(platform::AssetKind::Effect, [] { return make<Fragile>("template"); });
+    AssetPoolControl::registPool(AssetPoolType::SceneEffect, 2, 5000);
+    AssetPoolControl::loadOne(AssetPoolType::SceneEffect, Template, [] { throw std::runtime_error("a broken pool"); });
+    AssetPoolControl::loadOne(AssetPoolType::SceneEffect, Template, note(Template));
+    EXPECT_THAT(settle(), ElementsAre(Template));
+    AssetPoolControl::unloadOne(AssetPoolType::SceneEffect, Template, nullptr);
+    AssetPoolControl::unloadOne(AssetPoolType::SceneEffect, Template, nullptr);
+    frames(8, 1000);
+    EXPECT_FALSE(LoadControl::hasResource(Template));
+
+    load(Unlisted);
+    load(Solo);
+    EXPECT_THAT(settle(), ElementsAre(Solo)) << "a load that cannot start keeps no loader";
+    expectedFaults = 3;
+    for (const std::string text :
+         {"a broken pool\n\n", "a broken unload\n\n", "不该找不到资源数据,unlisted.bundle\n\n\n"}) {
+        EXPECT_EQ(std::ranges::count(lines, text), 1) << text << testing::PrintToString(lines);
+    }
+}
+
 TEST_F(Loading, TheProbeSaysThatItsTestFolderIsMissing) {
     VornaSetup::getRoot()->addComponent<LoadModel>();
     settle();

@@ -23,7 +23,10 @@ struct EchoRequest : DataRecord<EchoRequest, BaseRequest> {
 struct EchoResponse : DataRecord<EchoResponse, BaseResponse> {
     static constexpr int dataID = Peer::Echo;
     static inline std::vector<int> echoed;
-    void execute() override { echoed.push_back(value); }
+    void execute() override {
+        if (value < 0) throw std::runtime_error("a broken response");
+        echoed.push_back(value);
+    }
     int value = 0;
     BOOST_DESCRIBE_CLASS(EchoResponse, (), (value), (), ())
 };
@@ -60,7 +63,7 @@ struct Sockets : testing::TestWithParam<Mode> {
         socket.dispose();
         ThreadControl::dispose();
         Ctrl::setPrintFunc(nullptr);
-        EXPECT_EQ(platform::faultCount(), 0);
+        EXPECT_EQ(platform::faultCount(), expectedFaults);
     }
 
     /// The socket's own time stands still unless `frameMs` moves it, so no time-out depends on the machine.
@@ -97,6 +100,7 @@ struct Sockets : testing::TestWithParam<Mode> {
     const Ref<Client> client = make<Client>();
     BaseSocket& socket = *client->getSocket();
     std::string log;
+    int expectedFaults = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(All, Sockets,
@@ -105,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(All, Sockets,
                              return fmt::format("{}{}", test.param.kcp ? "Kcp" : "Tcp",
                                                 test.param.async ? "Async" : "");
                          });
+
+TEST_P(Sockets, AResponseThatFailsIsLoggedAsItsExceptionAndTheNextRuns) {
+    connect();
+    send(-1);
+    send(4);
+    ASSERT_TRUE(echoed(1));
+    EXPECT_THAT(EchoResponse::echoed, ElementsAre(4));
+    expectedFaults = 1;
+    EXPECT_THAT(log, testing::HasSubstr("a broken response\n"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(": a broken response")));
+}
 
 TEST_P(Sockets, ConnectPingTalkAndClose) {
     connect();

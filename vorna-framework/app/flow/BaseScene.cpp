@@ -55,7 +55,7 @@ void BaseScene::preRemove() {
 
 void BaseScene::dispose() {
     BaseEventScene::dispose();
-    for (const auto& entry : std::exchange(_logicDict, {})) contain("scene logic", [&] { entry.second->dispose(); });
+    for (const auto& entry : std::exchange(_logicDict, {})) Ctrl::catchFault([&] { entry.second->dispose(); });
     _inited = false;
 }
 
@@ -96,7 +96,7 @@ int64_t BaseScene::getTimeMillis() const { return DateControl::getTimeMillis(); 
 void BaseScene::forEachEnabled(const Callback<void(BaseSceneLogic&)>& call) {
     for (const auto& entry : std::map(_logicDict)) {
         BaseSceneLogic& logic = *entry.second;
-        if (logic.enabled && !logic.isDisposed()) contain("scene logic", [&] { call(logic); });
+        if (logic.enabled && !logic.isDisposed()) Ctrl::catchFault([&] { call(logic); });
     }
 }
 

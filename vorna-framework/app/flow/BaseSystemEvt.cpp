@@ -61,7 +61,7 @@ void BaseSystemEvt::endStage(int stage) {
         default:
             runIfSet(widgetHandleOver);
             onDispatchFinish();
-            if (_completion) contain("event completion", std::exchange(_completion, nullptr));
+            if (_completion) Ctrl::catchFault(std::exchange(_completion, nullptr));
             dispose();
     }
 }

@@ -51,7 +51,7 @@ void ClientGMControl::execute(std::string_view cmd) {
     std::vector<int> numbers;
     for (const std::string& word : words) numbers.push_back(numberOrZero(word));
 
-    if (found->second && contain("console command", [&] { found->second(numbers, words); })) {
+    if (found->second && Ctrl::catchFault([&] { found->second(numbers, words); })) {
         showGMInfo(fmt::format("{} 执行成功", cmd));
     } else {
         showGMError(fmt::format("{} 执行失败", cmd));

@@ -113,7 +113,7 @@ void GameApp::initConfigForEditor() {
 void GameApp::onExit() {
     // Closing a screen can still pay a reward, so the screens go before the last save. And no fault of one control may
     // keep that save from being written.
-    const auto disposeEach = [](const auto&... controls) { (contain("exit", [&] { controls->dispose(); }), ...); };
+    const auto disposeEach = [](const auto&... controls) { (Ctrl::catchFault([&] { controls->dispose(); }), ...); };
     disposeEach(GameC::scene, GameC::nativeSdk);
     if (VornaSetting::isUseWidget) disposeEach(GameC::widget);
     disposeEach(GameC::offline, GameC::sys, GameC::ad, GameC::cloudSave, GameC::realName, GameC::remoteConfig,

@@ -57,7 +57,7 @@ void SceneControl::onRemoveNowScene() {
 void SceneControl::clearNowScene() {
     const Ref<BaseScene> scene = std::exchange(_scene, nullptr);
     if (!scene) return;
-    contain("scene", [&] { scene->dispose(); });
+    Ctrl::catchFault([&] { scene->dispose(); });
     if (const Ref<SceneDefine> define = scene->getDefine(); define->isClearResource) {
         LoadControl::unloadSet(define->sceneResSet);
     }

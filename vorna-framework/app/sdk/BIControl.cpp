@@ -51,7 +51,7 @@ void BIParams::add(std::string key, std::string value) {
 
 void BaseBIDynamicData::sendAndDispose() {
     // A report that fails must not stop the game action that sends it.
-    contain("analytics event", [this] { BIControl::send(*this); });
+    Ctrl::catchFault([this] { BIControl::send(*this); });
     dispose();
 }
 

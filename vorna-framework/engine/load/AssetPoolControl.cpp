@@ -75,7 +75,7 @@ private:
     void onLoaded(int serial) {
         if (serial != _serial) return;
         _loadState = LoadState::Complete;
-        for (const Action& func : std::exchange(_callFuncs, {})) contain("asset pool callback", func);
+        for (const Action& func : std::exchange(_callFuncs, {})) Ctrl::catchFault(func);
     }
 
     void releaseUnusedTemplate() {

@@ -104,7 +104,7 @@ void LoadQueue::runLoadOnce() {
 void LoadQueue::toLoadOne(int slot, const Ref<LoadPackObj>& pack) {
     pack->slot = slot;
     _thisOnes.at(slot) = pack;
-    contain("starting a load", [&] {
+    Ctrl::catchFault([&] {
         const Ref<ResourceInfoData> info = _table.infoOf(pack->id);
         if (!info) return Ctrl::throwError("不能没有资源信息:", pack->id);
         _loaders.at(slot)->loadResource(info->name);

@@ -1,5 +1,6 @@
 #include "vorna-framework/engine/load/LoadTool.h"
 
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/load/LoadControl.h"
 
 namespace VornaEngine {
@@ -34,8 +35,7 @@ void LoadTool::clear() {
     if (_resourceID == -1) return;
     ++_index;
     const int id = std::exchange(_resourceID, -1);
-    if (_loadVersion == LoadControl::getVersion())
-        contain("releasing a resource", [id] { LoadControl::unloadOne(id); });
+    if (_loadVersion == LoadControl::getVersion()) Ctrl::catchFault([id] { LoadControl::unloadOne(id); });
 }
 
 void LoadTool::onComplete() {

@@ -183,7 +183,7 @@ void ResourceTable::toDeleteOneNode(int id) {
     const Ref<Node> node = _resourceDic.remove(id);
     const auto bundle = node && usesBundles() ? node->asset.as<platform::Bundle>() : nullptr;
     if (!bundle) return;
-    contain("unloading a bundle", [&] {
+    Ctrl::catchFault([&] {
         if (typeOf(id) == ResourceType::Bundle && !node->packInfo) Ctrl::impossible("不应该不是包类型");
         bundle->unload(true);
     });

@@ -323,7 +323,9 @@ void BaseSocket::pollTransport() {
     BaseSocketContent::News news = content->takeNews();
     // Any response may close the connection, and the rest are then dropped with it.
     for (Bytes& frame : news.frames) {
-        if (content == _content) contain("a socket message", [&] { onSocketDataT(std::move(frame)); });
+        if (content != _content) break;
+        Ctrl::catchFaultWith([&] { onSocketDataT(std::move(frame)); },
+                             [](const std::exception& e) { Ctrl::errorLogForIO(e); });
     }
     if (content != _content) return;
     if (news.isLost) return closeForIO(Close_ChannelInactive, true);

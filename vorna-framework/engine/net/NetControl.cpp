@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/TimeDriver.h"
 #include "vorna-framework/engine/net/BaseHttpRequest.h"
 
@@ -31,8 +32,7 @@ void NetControl::dispose() {
     if (std::exchange(disposed, true)) return;
     for (const Ref<BaseHttpRequest>& request : std::exchange(httpRequests, {})) request->cancelForQuit();
     httpRequests.clear();
-    for (const Ref<Object>& socket : std::exchange(sockets, {}))
-        contain("closing a socket", [&] { socket->dispose(); });
+    for (const Ref<Object>& socket : std::exchange(sockets, {})) Ctrl::catchFault([&] { socket->dispose(); });
 }
 
 void NetControl::onFrame(int delay) {
