@@ -6,6 +6,7 @@
 #include "vorna-framework/app/save/LocalSaveControl.h"
 #include "vorna-framework/app/view/GameObjectLoader.h"
 #include "vorna-framework/app/view/WidgetControl.h"
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-framework/engine/ui/CameraControl.h"
 #include "vorna-framework/engine/ui/SKeyboardControl.h"
@@ -164,6 +165,25 @@ TEST_F(Helpers, ADownloadedPictureShowsWhileItsAddressContainsTheLoadersPresentO
     while (!loader->hasImage() && std::chrono::steady_clock::now() < deadline) run(1);
     ASSERT_TRUE(loader->hasImage());
     EXPECT_EQ(loader->texture()->width(), 4);
+}
+
+TEST_F(Helpers, ADownloadThatIsNoPictureIsLoggedWithTheDecodersMessageAsItsTagAndItsTraceAsItsText) {
+    testing_support::FolderServer server{folder.path()};
+    platform::writeFile(folder / "seal.png", platform::toBytes("no picture"));
+    std::vector<std::string> lines;
+    Ctrl::setPrintFunc([&](const std::string& line) { lines.push_back(line); });
+    const auto loader = hosted(make<WidgetLoader>());
+    loader->setUrl(server.url + "/seal.png");
+    const std::string logged = "the picture is neither PNG nor JPEG\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::ranges::any_of(lines, [&](const std::string& line) { return line.ends_with(logged); }) &&
+           std::chrono::steady_clock::now() < deadline) {
+        run(1);
+    }
+    Ctrl::setPrintFunc(nullptr);
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return line.ends_with(logged); }))
+        << testing::PrintToString(lines);
+    EXPECT_FALSE(loader->hasImage());
 }
 
 TEST_F(Helpers, AnEffectCallsBackWhenItIsOverUnlessItsScreenClosedWhileItLoaded) {

@@ -40,7 +40,7 @@ void WidgetLoader::download(const std::string& address) {
                 onExternalLoadFailed();
             }
         } catch (const platform::AssetError& error) {
-            Ctrl::errorLog(error.what(), address);
+            Ctrl::errorLog(std::string_view(error.what()), Ctrl::stackTraceToString(error));
             onExternalLoadFailed();
         }
         file->unload();
