@@ -1,6 +1,7 @@
 #include "vorna-game/main/UIMainLogic.h"
 
 #include "elements/LayerUI.h"
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-game/app/GWidgetControl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/combat/battle/LayerBattleLogic.h"
@@ -142,7 +143,7 @@ void UIMainLogic::closeHosted() {
         TimeDriver::instance.callLater(bind(logic, &BaseLogic::close));
     }
     for (const Ref<ui::Component>& component : std::exchange(_childpanel2s, {})) {
-        contain("closing a hosted component", [&] { component->dispose(); });
+        Ctrl::catchFault([&] { component->dispose(); });
     }
 }
 

@@ -45,7 +45,7 @@ void armMidnight() {
 
 void onUpdateTime() {
     armMidnight();
-    for (const Action& action : std::vector(updateOn00TimeActionList)) contain("midnight action", action);
+    for (const Action& action : std::vector(updateOn00TimeActionList)) Ctrl::catchFault(action);
 }
 
 bool isShownInTopBar(const RewardInfo& reward) {

@@ -84,7 +84,7 @@ void Wheel2System::draw(bool useMoney, DrawDone onDone) {
         SystemUtils::sendBIData(BIKind::turntable, prize);
         const Wheel2DrawData result = settleDraw(prize, useMoney);
         // Contained, or a failure of the screen would come back as a failure of the draw.
-        contain("turntable draw", [&] { onDone(result); });
+        Ctrl::catchFault([&] { onDone(result); });
     };
     const auto onError = [this, onDone](const std::string& error) {
         requestDrawResponseing = false;
@@ -125,7 +125,7 @@ void Wheel2System::requestAddTeam(const std::string& invitationCode, JoinDone ca
         Ctrl::log("8888888888888888880" + answer->message);
         saveData->myteam = invitationCode;
         onUpdateValue();
-        contain("joining a team", [&] { calbak(answer, ""); });
+        Ctrl::catchFault([&] { calbak(answer, ""); });
     };
     const auto onError = [this, calbak](const std::string& error) {
         requestAddTeaming = false;

@@ -1,6 +1,7 @@
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/view/WidgetControl.h"
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/common/MessageBoxes.h"
 #include "vorna-game/main/dormant/RetiredItems.h"
@@ -101,6 +102,20 @@ TEST_F(Popups, RewardsThatAreOnlyShownFlyAsIconsAndPayNothing) {
     run(2 * Second);
     EXPECT_EQ(flying(), 0);
     EXPECT_EQ(CurrencySystemUtils::gold(), before);
+}
+
+TEST_F(Popups, ACellThatCannotBeFilledIsLoggedAsItsExceptionText) {
+    BoardGetpropsLogic::show({{ECurrencyType::gold, 10}}, "扫荡所得", nullptr, false);
+    run(Second);
+    const Ref<ItemGoods> cell = open<BoardGetpropsLogic>()->model().list1->getChildAt<ItemGoods>(0);
+    std::vector<std::string> lines;
+    Ctrl::setPrintFunc([&](const std::string& line) { lines.push_back(line); });
+    cell->logic()->initItem(RewardInfo(-5, 1, RewardKind::item), nullptr);
+    Ctrl::setPrintFunc(nullptr);
+    expectedFaults = 1;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines[0], testing::EndsWith("\n\n")) << testing::PrintToString(lines);
+    EXPECT_THAT(lines[0], testing::Not(testing::HasSubstr(": ")));
 }
 
 TEST_F(Popups, ThePowerPopupTellsTheTopBarOnceHoweverItCloses) {

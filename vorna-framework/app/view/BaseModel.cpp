@@ -23,7 +23,10 @@ void IModel::adoptItemLogic(const Ref<ui::Component>& self, const Ref<ItemLogic>
 
 void IModel::onBuilt(ui::Component& self) {
     followLanguage(self);
-    if (subName == "none") contain("解析UI数据失败，请重新导出UI包", [&] { bindFields(FieldBinder(self)); });
+    if (subName == "none") {
+        Ctrl::catchFaultWith([&] { bindFields(FieldBinder(self)); },
+                             [](const std::exception&) { Ctrl::errorLog("解析UI数据失败，请重新导出UI包"); });
+    }
     if (!_itemLogic) return;
     _itemLogic->name = self.name;
     _itemLogic->prepare();

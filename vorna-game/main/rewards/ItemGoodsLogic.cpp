@@ -1,5 +1,6 @@
 #include "vorna-game/main/rewards/ItemGoodsLogic.h"
 
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-game/app/Screen.h"
 
 namespace Vorna {
@@ -24,7 +25,7 @@ void ItemGoodsLogic::onShow() {
 
 void ItemGoodsLogic::initItem(const RewardInfo& info, OnTap callback) {
     _info = info;
-    contain("filling a reward cell", [&] {
+    Ctrl::catchFault([&] {
         showQuality(info.quality());
         model().loader1->setUrl(info.icon());
         model().text2->setText(countText(info));
