@@ -29,7 +29,10 @@ struct Companion {
         save.currency->currencys.put(Diamonds, "500");
         save.pet->level = petLevel;
         save.bag->items.clear();
-        for (const auto& [id, num] : bag) save.bag->items.put(id, make<SDBagItemData>(SDBagItemData{id, num}));
+        // The game drops a stack that runs out, so an item held 0 times is left out of the bag.
+        for (const auto& [id, num] : bag) {
+            if (num > 0) save.bag->items.put(id, make<SDBagItemData>(SDBagItemData{id, num}));
+        }
         more(save);
     }
 };

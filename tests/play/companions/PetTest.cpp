@@ -65,13 +65,14 @@ TEST(Pet, StopsEatingAtTheEndOfItsStageAndTransformsWithCharms) {
 }
 
 TEST(Pet, WaitsAfterAFailureAndVideosShortenTheWait) {
-    Game game;
-    const auto doom = [](PlayerData& save) { save.pet->upStageCount = -40; };
-    openPet(game.startWith(Companion{.petLevel = 40, .bag = {{Food, 9000}, {Dew, 1}}, .more = doom}));
+    // A stage-up is a roll, and on this seed it fails even with the dew in its slot.
+    Game game({.seed = 2});
+    openPet(game.startWith(Companion{.petLevel = 40, .bag = {{Food, 9000}, {Dew, 1}}}));
     slot(feedToTheBrim(game), 0, 1).tap("LayerRole/pet/jinjiebtn").expect("化形失败").gallery("UIPetLevelUP-failed");
     EXPECT_EQ(game.text("UIPetLevelUP/petui/namelb"), "玄甲龟");
     game.tap("UIPetLevelUP").absent("LayerRole/pet/jinjiebtn").gallery("LayerRole-pet-cooling");
     EXPECT_EQ(game.player()->pet->level, 40);
+    EXPECT_EQ(game.player()->pet->upStageCount, 1);
     EXPECT_EQ(held(game, Dew), 0);
     EXPECT_EQ(game.text("LayerRole/pet/timelb"), "化形失败，恢复时间：5小时");
 

@@ -59,10 +59,13 @@ TEST(DiceWalk, RollsAreFreeThenBoughtAndTheCarStopsOnTheCellThatPays) {
 
 TEST(DiceWalk, AStepCellDrivesOnAndEveryCellOfItsDirectionShowsTheNewCount) {
     Game game({.size = "750x1624"});
-    // Round the corner to the forward cell 3, and on by a count that no draw gives.
-    resume(game, 14, 5, 8).expect("前进8 步").until("BoardGetprops");
+    // Round the corner to the forward cell 3, and on by its 3 to the treasure cell 6. The landing draws the count
+    // anew: on this seed it draws another, so a cell still showing 3 is caught.
+    constexpr int pushed = 3;
+    resume(game, 14, 5, pushed).expect(fmt::format("前进{} 步", pushed)).until("BoardGetprops");
     const Ref<SDBusData> walk = game.player()->bus;
-    EXPECT_EQ(walk->buspos, 11);
+    EXPECT_EQ(walk->buspos, 3 + pushed);
+    EXPECT_NE(walk->frontnum, pushed);
     EXPECT_LE(walk->frontnum, 4);
     for (const int id : {3, 13}) EXPECT_EQ(game.text(cell(id) + "/text2"), fmt::format("前进{} 步", walk->frontnum));
     closeRewards(game).wait(1500).gallery("BoardBus-tall");
