@@ -96,9 +96,14 @@ struct SDWudaogeData : BaseSaveData {
     std::optional<SMap<int, int>> typecount;
     BOOST_DESCRIBE_CLASS(SDWudaogeData, (BaseSaveData), (wins, kongfu, timeid, typecount), (), ())
 
+    /// The fights of the day count up from 0 for each kind.
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::loadout(check, kongfu, "kongfu");
+        if (typecount) {
+            for (const auto& [kind, fights] : typecount->entrySet())
+                SavedRows::counter(check, fights, fmt::format("typecount.{}", kind));
+        }
         if (!wins) return;
         check.template elements<GLoftConfig>(*wins, "wins");
         check.distinct(*wins, "wins");

@@ -213,12 +213,13 @@ struct SDQuestData : BaseSaveData {
                          ())
 
     /// The period last seen of each kind of quest, at the kind's place: the game reads places 1 and 2. The events
-    /// counted and the quests and boxes claimed count up from 0.
+    /// counted, the quests and boxes claimed and the activity gathered count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
         check.length(timeid, 3, "timeid");
-        for (const auto& [map, name] : {std::pair(&id2num, "id2num"), std::pair(&id2CompNum, "id2CompNum"),
-                                        std::pair(&activity2CompNum, "activity2CompNum")}) {
+        for (const auto& [map, name] :
+             {std::pair(&id2num, "id2num"), std::pair(&id2CompNum, "id2CompNum"),
+              std::pair(&type2activity, "type2activity"), std::pair(&activity2CompNum, "activity2CompNum")}) {
             for (const auto& [id, count] : map->entrySet())
                 SavedRows::counter(check, count, fmt::format("{}.{}", name, id));
         }

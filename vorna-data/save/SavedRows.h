@@ -5,8 +5,29 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 namespace Vorna::SavedRows {
+
+/// The most that a count of the save holds: the load takes no more, so that one more raise still fits in an int.
+inline constexpr int mostCount = INT_MAX - 1;
+
+/// A count raised by `by`, held from 0 to the most that the load takes. A count held at the most still stands above
+/// every limit that the tables give, so it goes on limiting.
+constexpr int raised(int count, int by = 1) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + by, 0, mostCount));
+}
+
+/// Raises a saved count as `raised` does, and gives it.
+inline int raise(int& count, int by = 1) { return count = raised(count, by); }
+
+/// Raises the count that a map of the save holds at `key`, from 0 when it holds none, and gives it.
+template <class Map, class Key>
+int raise(Map& counts, const Key& key, int by = 1) {
+    const int count = raised(counts.getOrDefault(key, 0), by);
+    counts.put(key, count);
+    return count;
+}
 
 /// The highest value of a column over the table's rows; 0 for an empty table.
 template <class Config, class Column>
@@ -60,14 +81,14 @@ void loadout(Check& check, const std::optional<std::vector<int>>& slots, std::st
 /// A count from 0 whose next value is the key of a row, as stages and floors won are.
 template <class Config, class Check>
 void rowAbove(Check& check, int value, std::string_view member) {
-    check.range(value, 0, INT_MAX - 1, member);
+    check.range(value, 0, mostCount, member);
     if (!Config::getG(value + 1)) check.fail(member, fmt::format("{}, beyond the last that the tables have", value));
 }
 
-/// A count that the rules raise one at a time from 0: never below, and one more still fits.
+/// A count that the rules raise from 0 with `raise`: never below, and never above where `raise` holds it.
 template <class Check>
 void counter(Check& check, int value, std::string_view member) {
-    check.range(value, 0, INT_MAX - 1, member);
+    check.range(value, 0, mostCount, member);
 }
 
 /// The most rewards that a pack gives at once: every row, or the rows that it draws.

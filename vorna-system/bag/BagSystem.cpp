@@ -1,6 +1,7 @@
 #include "vorna-system/bag/BagSystem.h"
 
 #include "vorna-data/config/ItemTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/common/Constants.h"
 #include "vorna-system/user/UserSystem.h"
 
@@ -65,7 +66,7 @@ std::vector<BagItemInfo> BagSystemUtils::getItems(int type) {
     return items;
 }
 
-void BagSystemUtils::addCapacity() { ++bag().count; }
+void BagSystemUtils::addCapacity() { SavedRows::raise(bag().count); }
 
 BigInteger BagSystemUtils::getPrice() { return firstExpansionPrice + int64_t{expansionPriceStep} * bag().count; }
 

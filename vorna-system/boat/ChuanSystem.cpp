@@ -1,5 +1,6 @@
 #include "vorna-system/boat/ChuanSystem.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/quest/QuestSystem.h"
 #include "vorna-system/unlock/RedPositionSystem.h"
 #include "vorna-system/user/UserSystem.h"
@@ -26,7 +27,7 @@ void ChuanSystem::addCount() {
 
 void ChuanSystem::dati(const Row<GBoatRoseConfig>& /*question*/, bool isRight) {
     if (!isRight) return;
-    ++saveData->rightCount;
+    SavedRows::raise(saveData->rightCount);
     onUpdateValue();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorna-data/config/DailyTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/common/GameSystem.h"
 #include "vorna-system/common/SystemUtils.h"
 
@@ -29,7 +30,7 @@ protected:
 
     void countAttempt() {
         beginDay();
-        ++this->saveData->count;
+        SavedRows::raise(this->saveData->count);
     }
 };
 

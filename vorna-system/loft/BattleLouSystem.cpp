@@ -1,6 +1,7 @@
 #include "vorna-system/loft/BattleLouSystem.h"
 
 #include "vorna-data/config/BattleTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/quest/QuestSystem.h"
 #include "vorna-system/unlock/RedPositionSystem.h"
 #include "vorna-system/user/UserSystem.h"
@@ -36,7 +37,7 @@ void BattleLouSystem::addCount(const Floor& floor) {
         save.winLevel.reset();
         save.buffLevel.emplace();
     }
-    if (!addOnce(save.noFirstPlay, floor->difficulty)) ++save.count;
+    if (!addOnce(save.noFirstPlay, floor->difficulty)) SavedRows::raise(save.count);
     save.difficulty = floor->difficulty;
     save.level = (save.winLevel ? save.winLevel->get(floor->difficulty) : 0) + 1;
     save.hp = fullHp;

@@ -1,6 +1,7 @@
 #include "vorna-system/love/LoveSystem.h"
 
 #include "vorna-data/config/ItemTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/bag/BagSystem.h"
 #include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/quest/QuestSystem.h"
@@ -61,7 +62,7 @@ void girlInfo::setExp(int value) const {
     });
     if (isStageMax() || value < expMax()) return;
 
-    saved->keynum += config->unlock.at(saved->stage + 1);
+    SavedRows::raise(saved->keynum, config->unlock.at(saved->stage + 1));
     ++saved->stage;
     announceKeys(*this);
     announce<EventSetGirlStageData>([&](auto& event) {
@@ -102,7 +103,7 @@ void LoveSystem::unlockGirls() {
     for (int id : LoveSystemUtils::getGirlIds(girlInfo::locked)) {
         const girlInfo girl(id);
         if (girl.needReputation() > UserSystemUtils::stage()) continue;
-        ensureRecord(saveData->girls, id)->keynum += girl.config->unlock.at(0);
+        SavedRows::raise(ensureRecord(saveData->girls, id)->keynum, girl.config->unlock.at(0));
         announceId<EventUnLockGirlData>(id);
         announceKeys(girl);
     }

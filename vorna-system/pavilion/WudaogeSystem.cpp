@@ -1,6 +1,7 @@
 #include "vorna-system/pavilion/WudaogeSystem.h"
 
 #include "vorna-data/config/KungfuTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/quest/QuestSystem.h"
 #include "vorna-system/unlock/RedPositionSystem.h"
@@ -46,7 +47,7 @@ void WudaogeSystem::addCount(const Row<GLoftConfig>& challenge) {
     SDWudaogeData& save = *saveData;
     const int today = SystemUtils::getNowTimeID();
     if (std::exchange(save.timeid, today) != today) save.typecount.reset();
-    ensure(save.typecount).addValue(challenge->type, 1);
+    SavedRows::raise(ensure(save.typecount), challenge->type);
     announce<EventWudaogecompData>();
     QuestSystem::onQuestEvent(QuestEvent::pavilionFight);
 }

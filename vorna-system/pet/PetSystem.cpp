@@ -2,6 +2,7 @@
 
 #include "vorna-data/config/DailyTables.h"
 #include "vorna-data/config/ItemTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/engine/core/RandomWeightTool.h"
 #include "vorna-framework/engine/core/StringUtils.h"
 #include "vorna-platform/engine/Random.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 namespace Vorna {
 
@@ -115,7 +115,7 @@ int PetSystem::useItem(int id, int& isBaoji) {
     const int gain = toInt((isBaoji > 0 ? consts.at(isBaoji - 1).multiplier : 1) * GItemEffectConfig::getG(id)->num);
     BagSystemUtils::removeItem(id, 1);
     // The whole fed stays the highest that it can be, rather than wrap round below zero.
-    saveData->exp = static_cast<int>(std::clamp<int64_t>(int64_t{saveData->exp} + gain, 0, INT_MAX - 1));
+    SavedRows::raise(saveData->exp, gain);
     while (saveData->exp >= config()->exp1 && saveData->level < stageConfig()->levelmax) {
         lvup();
         QuestSystem::onQuestEvent(QuestEvent::petLevel);
@@ -149,7 +149,7 @@ bool PetSystem::stageUP() {
     }
     if (platform::Random::value() >= chance) {
         saveData->timeJinjieAble = SystemUtils::getNowTime() + failureWaitMillis;
-        ++saveData->upStageCount;
+        SavedRows::raise(saveData->upStageCount);
         saveData->isLastJinjieSuccess = false;
         return false;
     }
@@ -223,7 +223,7 @@ int PetSystemUtils::getRarkRefreshNum() {
 bool PetSystemUtils::isCanUpSpeed() { return !std::ranges::all_of(unlockedPets(), &PetInof::isCanBox); }
 
 void PetSystemUtils::boxUpSpeed() {
-    ++GPlayer::data->pet->parknum;
+    SavedRows::raise(GPlayer::data->pet->parknum);
     for (const PetInof& pet : unlockedPets()) pet.upSpeedDownTime();
 }
 

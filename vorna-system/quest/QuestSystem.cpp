@@ -1,6 +1,7 @@
 #include "vorna-system/quest/QuestSystem.h"
 
 #include "vorna-data/config/ItemTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/unlock/RedPositionSystem.h"
@@ -38,7 +39,7 @@ void QuestSystem::onQuestEvent(int eventId) {
 
 int QuestSystem::addQuestNum(const Row<GTaskConfig>& quest) {
     if (getQuestNum(quest->id) >= quest->eventNum) return 0;
-    saveData->id2num.addValue(quest->id, 1);
+    SavedRows::raise(saveData->id2num, quest->id);
     return 1;
 }
 
@@ -48,7 +49,8 @@ bool QuestSystem::ableCompQuest(const Row<GTaskConfig>& quest) const {
 
 void QuestSystem::CompQuest(int id) {
     const auto quest = GTaskConfig::getG(id);
-    if (saveData->id2CompNum.addValue(id, 1) == 1) saveData->type2activity.addValue(quest->type, quest->activity);
+    if (SavedRows::raise(saveData->id2CompNum, id) == 1)
+        SavedRows::raise(saveData->type2activity, quest->type, quest->activity);
     onUpdateValue();
 }
 
@@ -62,7 +64,7 @@ RewardList QuestSystem::drawActivity(int id, PackageIds& propsPack) {
     if (!ableActivityDraw(id)) return {};
     RewardList rewards = UserSystemUtils::getRewards(GRewardActivityConfig::getG(id)->rewardActivity);
     propsPack = SystemUtils::getPropsPack(rewards);
-    saveData->activity2CompNum.addValue(id, 1);
+    SavedRows::raise(saveData->activity2CompNum, id);
     onUpdateValue();
     return rewards;
 }

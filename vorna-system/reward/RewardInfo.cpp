@@ -1,6 +1,7 @@
 #include "vorna-system/reward/RewardInfo.h"
 
 #include "vorna-data/config/ItemTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/bag/BagSystem.h"
 #include "vorna-system/currency/CurrencySystem.h"
 #include "vorna-system/treasure/TreasureSystem.h"
@@ -26,7 +27,9 @@ std::string readRow(const RewardInfo& reward, Read read) {
     }
 }
 
-void countBoxClaim(int box) { UserSystemUtils::setCurrencyBoxNum(box, UserSystemUtils::getCurrencyBoxNum(box) + 1); }
+void countBoxClaim(int box) {
+    UserSystemUtils::setCurrencyBoxNum(box, SavedRows::raised(UserSystemUtils::getCurrencyBoxNum(box)));
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "vorna-system/shop/ShopSystem.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-platform/engine/Random.h"
 #include "vorna-system/time/TimeManageSystem.h"
 #include "vorna-system/unlock/RedPositionSystem.h"
@@ -87,7 +88,7 @@ bool ShopSystemUtils::isCanUpDate(int group) {
 }
 
 void ShopSystemUtils::updateShop(int group) {
-    ++_createGroup(group)->num;
+    SavedRows::raise(_createGroup(group)->num);
     for (const shopItemInfo& good : goodsOf(group)) good.setBuyNum(0);
     _randomFree(group);
     refreshRestockDot(group);

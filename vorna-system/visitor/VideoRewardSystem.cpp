@@ -1,5 +1,6 @@
 #include "vorna-system/visitor/VideoRewardSystem.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-platform/engine/Random.h"
 #include "vorna-system/time/TimeManageSystem.h"
 #include "vorna-system/user/UserSystem.h"
@@ -55,7 +56,7 @@ void videoRewardInfo::advance(int dt) const {
 
 void videoRewardInfo::onReceive() const {
     // Counted on today's claims: a visitor that came before midnight has not had its count reset yet.
-    _entry->count = _shownum() + 1;
+    _entry->count = SavedRows::raised(_shownum());
     VideoRewardSystemUtils::removeVideoReward(id());
 }
 

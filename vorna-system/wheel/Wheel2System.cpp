@@ -1,5 +1,6 @@
 #include "vorna-system/wheel/Wheel2System.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/app/services/CLHttpServerRequest.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
@@ -97,7 +98,7 @@ void Wheel2System::draw(bool useMoney, DrawDone onDone) {
 }
 
 Wheel2DrawData Wheel2System::settleDraw(int prize, bool useMoney) {
-    ++saveData->currentCount;
+    SavedRows::raise(saveData->currentCount);
     if (!useMoney) {
         addCount();
     } else if (otherDrawNum() > 0) {
@@ -147,7 +148,7 @@ RewardList Wheel2System::drawActivity(int id, PackageIds& propsPack) {
     RewardList rewards = UserSystemUtils::getRewards(row->reward);
     rewards.emplace_back(ECurrencyType::wheelAddMan, row->addNum);
     propsPack = SystemUtils::getPropsPack(rewards);
-    saveData->activity2CompNum.addValue(id, 1);
+    SavedRows::raise(saveData->activity2CompNum, id);
     onUpdateValue();
     return rewards;
 }

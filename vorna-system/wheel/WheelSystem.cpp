@@ -1,5 +1,6 @@
 #include "vorna-system/wheel/WheelSystem.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-platform/engine/Random.h"
 #include "vorna-system/quest/QuestSystem.h"
@@ -67,7 +68,7 @@ int WheelSystem::draw(RewardList& rewardInfos, int& rid, PackageIds& currencyPac
     rewardInfos = slot < 0 ? RewardList() : pan.at(slot);
     rid = slot < 0 ? 0 : config()->reward.at(slot).at(rewardCell);
 
-    ++saveData->currentCount;
+    SavedRows::raise(saveData->currentCount);
     addCount();
     if (slot >= 0) ensure(saveData->rewards).add(rid);
     currencyPackageids = SystemUtils::getPropsPack(rewardInfos);
@@ -95,7 +96,7 @@ int WheelSystem::explore(RewardList& rewards) {
         id = exploreRewards().at(saveData->qijishiStep);
         rewards = UserSystemUtils::getRewards(id);
         UserSystemUtils::receiveReward(rewards);
-        ++saveData->qijishiStep;
+        SavedRows::raise(saveData->qijishiStep);
     }
     isExploreOver();
     onUpdateValue();

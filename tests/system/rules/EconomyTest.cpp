@@ -1,9 +1,15 @@
 #include "tests/system/rules/RulesTest.h"
 #include "vorna-system/boardwalk/BusSystem.h"
 #include "vorna-system/boat/ChuanSystem.h"
+#include "vorna-system/factory/FeiQiGongChangSystem.h"
+#include "vorna-system/loft/BattleLouSystem.h"
 #include "vorna-system/mail/EmailSystem.h"
+#include "vorna-system/pavilion/WudaogeSystem.h"
+#include "vorna-system/pet/PetSystem.h"
 #include "vorna-system/shop/ShopSystem.h"
 #include "vorna-system/treasure/TreasureSystem.h"
+#include "vorna-system/visitor/VideoRewardSystem.h"
+#include "vorna-system/wheel/Wheel2System.h"
 #include "vorna-system/wheel/WheelSystem.h"
 
 namespace Vorna {
@@ -243,6 +249,85 @@ TEST_F(EconomyTest, AWheelWithoutSlotsTakesTheSpinAndGivesNothing) {
     EXPECT_EQ(std::pair(save().wheel->currentCount, wheel.getCount()), std::pair(1, 1));
     ASSERT_TRUE(restartUnlessRefused()) << log;
     EXPECT_THAT(WheelSystem::instance->getRewardsInPan(), IsEmpty());
+}
+
+TEST_F(EconomyTest, ACountSavedAtTheMostThatLoadsIsRaisedToASaveThatLoadsAndStillLimits) {
+    constexpr int most = SavedRows::mostCount;
+    const auto today = [] { return SystemUtils::getNowTimeID(); };
+    struct Case {
+        const char* name;
+        std::function<void(PlayerData&)> atTheMost;  // after the day's countdowns have started
+        std::function<void()> raise;                 // one action of the rules
+        std::function<int(PlayerData&)> count;
+    };
+    const std::vector<Case> cases = {
+        {"wheel spins", [](PlayerData& s) { s.wheel->currentCount = most; },
+         [] {
+             RewardList rewards;
+             PackageIds packages;
+             int rewardId = 0;
+             WheelSystem::instance->draw(rewards, rewardId, packages);
+         },
+         [](PlayerData& s) { return s.wheel->currentCount; }},
+        {"wheel spins today", [&](PlayerData& s) { s.wheel->count = most, s.wheel->timeid = today(); },
+         [] { WheelSystem::instance->addCount(); }, [](PlayerData& s) { return s.wheel->count; }},
+        {"turntable draws today", [&](PlayerData& s) { s.wheel2->count = most, s.wheel2->timeid = today(); },
+         [] { Wheel2System::instance->addCount(); }, [](PlayerData& s) { return s.wheel2->count; }},
+        {"boat trips today", [&](PlayerData& s) { s.chuan->count = most, s.chuan->timeid = today(); },
+         [] { ChuanSystem::instance->addCount(); }, [](PlayerData& s) { return s.chuan->count; }},
+        {"boat answers right", [](PlayerData& s) { s.chuan->rightCount = most; },
+         [] { ChuanSystem::instance->dati(ChuanSystem::instance->configMap.at(1).front(), true); },
+         [](PlayerData& s) { return s.chuan->rightCount; }},
+        {"factory fights today",
+         [&](PlayerData& s) { s.feiQiGongChang->count = most, s.feiQiGongChang->timeid = today(); },
+         [] { FeiQiGongChangSystem::instance->addCount(); }, [](PlayerData& s) { return s.feiQiGongChang->count; }},
+        {"loft entries today",
+         [&](PlayerData& s) {
+             s.battleLou->count = most, s.battleLou->timeid = today();
+             s.battleLou->noFirstPlay = SList<int>{1};
+         },
+         [] { BattleLouSystem::instance->addCount(BattleLouSystem::instance->map().at(1).at(1)); },
+         [](PlayerData& s) { return s.battleLou->count; }},
+        {"pavilion fights today",
+         [&](PlayerData& s) {
+             s.wudaoge->typecount.emplace().put(1, most);
+             s.wudaoge->timeid = today();
+         },
+         [] { WudaogeSystem::instance->addCount(GLoftConfig::getG(1)); },
+         [](PlayerData& s) { return s.wudaoge->typecount->get(1); }},
+        {"park speed-ups today", [](PlayerData& s) { s.pet->parknum = most; }, [] { PetSystemUtils::boxUpSpeed(); },
+         [](PlayerData& s) { return s.pet->parknum; }},
+        {"bag expansions", [](PlayerData& s) { s.bag->count = most; }, [] { BagSystemUtils::addCapacity(); },
+         [](PlayerData& s) { return s.bag->count; }},
+        {"shop restocks today", [](PlayerData& s) { s.shop->shopInfo.get(1)->num = most; },
+         [] { ShopSystemUtils::updateShop(1); }, [](PlayerData& s) { return s.shop->shopInfo.get(1)->num; }},
+        {"visits claimed today", [](PlayerData& s) { s.videoReward->datas.get(1)->count = most; },
+         [] { videoRewardInfo(1).onReceive(); }, [](PlayerData& s) { return s.videoReward->datas.get(1)->count; }},
+        {"gold box claims today", [](PlayerData& s) { s.user->currencyBoxNums.put(1, most); },
+         [] { RewardInfo(1, 1, RewardKind::currencyBox).receive(); },
+         [](PlayerData& s) { return s.user->currencyBoxNums.get(1); }},
+        {"quest claims", [](PlayerData& s) { s.quest->id2CompNum.put(4, most); },
+         [] { QuestSystem::instance->CompQuest(4); }, [](PlayerData& s) { return s.quest->id2CompNum.get(4); }},
+        {"quest activity", [](PlayerData& s) { s.quest->type2activity.put(1, most); },
+         [] { QuestSystem::instance->CompQuest(5); }, [](PlayerData& s) { return s.quest->type2activity.get(1); }},
+    };
+
+    start();
+    // The day's counts begin as their screens first read them.
+    ShopSystemUtils::getGroupRefreshNum(1);
+    PetSystemUtils::getRarkRefreshNum();
+    UserSystemUtils::getCurrencyBoxNum(1);
+    videoRewardInfo(1)._shownum();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.atTheMost(save());
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+        each.raise();
+        EXPECT_EQ(each.count(save()), most);
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+    }
+    EXPECT_FALSE(redDot(RedDot::ferrisWheel).isRed()) << "the day's free spins are used up";
+    EXPECT_FALSE(WudaogeSystemUtils::tiaozhanAble(1)) << "and so are the pavilion's free fights";
 }
 
 TEST_F(EconomyTest, ABagWithCountlessExpansionsKeepsItsSizeAndItsPrice) {

@@ -1,5 +1,6 @@
 #include "vorna-game/economy/shop/BoardShopGoodsInfoLogic.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/main/rewards/BoardGetpropsLogic.h"
 #include "vorna-system/reward/RewardLookup.h"
@@ -48,7 +49,7 @@ void BoardShopGoodsInfoLogic::onButton3() {
 
 Action BoardShopGoodsInfoLogic::buySucceed() const {
     return [good = showData().info, bought = rewards, afterwards = showData().buysucceed] {
-        good->setBuyNum(good->buyNum() + 1);
+        good->setBuyNum(SavedRows::raised(good->buyNum()));
         BoardGetpropsLogic::give(bought);
         afterwards();
         dispose(-1);

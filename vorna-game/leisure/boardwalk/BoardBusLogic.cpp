@@ -1,5 +1,6 @@
 #include "vorna-game/leisure/boardwalk/BoardBusLogic.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/engine/core/Tween.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/app/SkeletonLoader.h"
@@ -36,7 +37,7 @@ std::string amountText(const RewardInfo& reward) {
 void bookRoll() {
     QuestSystem::onQuestEvent(QuestEvent::boardWalk);
     BusSystemUtils::randomMoveGridNum();
-    BusSystemUtils::setBusRefreshNum(GPlayer::data->bus->busnum + 1);
+    BusSystemUtils::setBusRefreshNum(SavedRows::raised(GPlayer::data->bus->busnum));
 }
 
 }  // namespace
