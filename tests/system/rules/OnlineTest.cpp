@@ -163,6 +163,16 @@ TEST_F(OnlineTest, ATurntableSavedWithADrawCountBelowZeroIsRefusedOrDrawsToASave
     }
 }
 
+TEST_F(OnlineTest, ATurntableSavedWithTheMostDrawsThatLoadDrawsToASaveThatLoads) {
+    startWithSeason();
+    save().wheel2->currentCount = SavedRows::mostCount;
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    run(200);
+    EXPECT_THAT(draw(false), testing::Pair(3, std::nullopt));
+    EXPECT_EQ(save().wheel2->currentCount, SavedRows::mostCount);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(OnlineTest, ATicketSpentWhileADrawWaitsPutsOutTheTurntablesDot) {
     startWithSeason();
     Wheel2System& turntable = *Wheel2System::instance.lock();
