@@ -3,6 +3,7 @@
 #include "vorna-system/boat/ChuanSystem.h"
 #include "vorna-system/factory/FeiQiGongChangSystem.h"
 #include "vorna-system/loft/BattleLouSystem.h"
+#include "vorna-system/love/LoveSystem.h"
 #include "vorna-system/mail/EmailSystem.h"
 #include "vorna-system/pavilion/WudaogeSystem.h"
 #include "vorna-system/pet/PetSystem.h"
@@ -308,6 +309,8 @@ TEST_F(EconomyTest, ACountSavedAtTheMostThatLoadsIsRaisedToASaveThatLoadsAndStil
          [](PlayerData& s) { return s.user->currencyBoxNums.get(1); }},
         {"quest claims", [](PlayerData& s) { s.quest->id2CompNum.put(4, most); },
          [] { QuestSystem::instance->CompQuest(4); }, [](PlayerData& s) { return s.quest->id2CompNum.get(4); }},
+        {"a girl's keys", [](PlayerData& s) { s.love->girls.get(1)->keynum = most; }, [] { girlInfo(1).setExp(10); },
+         [](PlayerData& s) { return s.love->girls.get(1)->keynum; }},
         {"quest activity", [](PlayerData& s) { s.quest->type2activity.put(1, most); },
          [] { QuestSystem::instance->CompQuest(5); }, [](PlayerData& s) { return s.quest->type2activity.get(1); }},
     };
