@@ -240,6 +240,32 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
     EXPECT_EQ(JsonMapper::ToObject<SDCurrencyData>(R"({"currencys":null})")->currencys.size(), 0);
 }
 
+TEST(PlayerRecord, IsRefusedInFewWordsWhenAKeyIsHuge) {
+    GPlayer().initNewPlayer();
+    const auto record = GPlayer::data;
+    // A megabyte, and the cut falls within a character.
+    std::string key = "a";
+    for (int i = 0; i < 350'000; ++i) key += "金";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"currency":{"currencys":{")" + key + R"(":"1"}}})",
+         R"(the key "a金金金金金金金..." in currency.currencys.a金金金金金金金..., where a whole number belongs)"},
+        {R"({"redPosition":{"reds":{")" + key + R"(":{"isUnlock":7}}}})",
+         "7 in redPosition.reds.a金金金金金金金....isUnlock, where true or false belongs"},
+        {R"({"timeManage":{"dicLastTime":{")" + key + R"(":null}}})",
+         "null in timeManage.dicLastTime.a金金金金金金金..."},
+    };
+    for (const auto& [json, words] : cases) {
+        try {
+            loadJson(json);
+            ADD_FAILURE() << words << " loaded";
+        } catch (const UnplayableSave& refusal) {
+            EXPECT_LT(std::string_view(refusal.what()).size(), 200U) << words;
+            EXPECT_THAT(refusal.what(), HasSubstr(words));
+        }
+        EXPECT_EQ(GPlayer::data, record) << words;
+    }
+}
+
 TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     std::string history;
     for (int spin = 0; spin < 20'000; ++spin) history += (spin > 0 ? "," : "") + std::to_string(601 + spin % 10);

@@ -18,6 +18,7 @@
 #include "vorna-framework/engine/core/BigInteger.h"
 #include "vorna-framework/engine/core/CopyOnWrite.h"
 #include "vorna-framework/engine/core/Prelude.h"
+#include "vorna-framework/engine/core/ValueText.h"
 
 namespace Vorna {
 
@@ -149,7 +150,8 @@ private:
 
     template <class K, class V>
     void visit(const SMap<K, V>& map) {
-        for (const auto& [key, value] : map.entrySet()) walk(value, fmt::format("{}", key));
+        // A text key may be of any length: the place names it as a value is quoted.
+        for (const auto& [key, value] : map.entrySet()) walk(value, ValueText::shortened(fmt::format("{}", key)));
     }
 
     template <class T>

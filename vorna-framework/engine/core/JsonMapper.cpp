@@ -39,15 +39,9 @@ const JsonMapping::Member* findMember(std::span<const JsonMapping::Member> membe
     return found == members.end() ? nullptr : &*found;
 }
 
-/// Enough of a value to know it by: a save may hold a text of any length.
-std::string shortened(std::string_view text) {
-    size_t end = 24;
-    if (text.size() <= end) return std::string(text);
-    // Not within a character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
-    return std::string(text.substr(0, end)) + "...";
-}
+using ValueText::shortened;
 
+/// Enough of a value to know it by: a save may hold a text of any length.
 std::string quoted(std::string_view text) { return '"' + shortened(text) + '"'; }
 
 [[noreturn]] void misfit(const std::string& message, std::string held, std::string_view wanted) {

@@ -5,6 +5,7 @@
 #include "vorna-framework/engine/core/JsonReader.h"
 #include "vorna-framework/engine/core/JsonWriter.h"
 #include "vorna-framework/engine/core/Prelude.h"
+#include "vorna-framework/engine/core/ValueText.h"
 
 #include <boost/describe/bases.hpp>
 #include <boost/describe/members.hpp>
@@ -62,13 +63,14 @@ using ImporterFunc = Callback<void(void* target, const JsonData& scalar)>;
 bool exportCustom(const void* value, const std::type_info& type, JsonWriter& writer);
 /// For a token that the type does not take by itself: a registered importer converts it, or else this throws.
 void importOrFail(void* target, const std::type_info& type, std::string_view wanted, JsonReader& reader);
-/// Runs `read`; a failure in it leaves with `name` added to its place.
+/// Runs `read`; a failure in it leaves with `name` added to its place. A map's key may be of any length, and the place
+/// holds as much of it as a value is quoted with.
 template <class Read>
 void within(std::string_view name, const Read& read) {
     try {
         read();
     } catch (JsonException& failure) {
-        failure.place.emplace_back(name);
+        failure.place.push_back(ValueText::shortened(name));
         throw;
     }
 }

@@ -18,4 +18,12 @@ std::string typeName(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
+std::string shortened(std::string_view text) {
+    size_t end = 24;
+    if (text.size() <= end) return std::string(text);
+    // Not within a character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 }  // namespace VornaEngine::ValueText
