@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <random>
 
 #include "tests/support/play/Game.h"
 #include "tools/tables/Tables.h"
+#include "vorna-data/save/GPlayer.h"
 #include "vorna-framework/app/save/GameOfflineControl.h"
+#include "vorna-framework/engine/core/BytesReadStream.h"
+#include "vorna-framework/engine/core/BytesUtils.h"
+#include "vorna-platform/engine/Console.h"
 #include "vorna-platform/io/Bytes.h"
 
 using namespace play;
@@ -203,5 +208,216 @@ TEST_P(Sweep, SoakEverySpoiltMemberIsRefusedAndKeptOrPlaysWithNoFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, Sweep, testing::Range(0, Shards));
+
+/// The refusal of the load, or nothing for a record that it takes. It checks against the shipped tables, as the game
+/// does; the game's own start checks a little more, what the systems find as they take the record up.
+std::optional<std::string> refusalOf(const std::string& json) {
+    static const bool installed = (tables::Tables::load(tables::Tables::projectFolder()).install(), true);
+    static_cast<void>(installed);
+    platform::Console::setQuiet(true);
+    std::optional<std::string> refusal;
+    try {
+        BytesReadStream stream(BytesUtils::compressByteArr(platform::toBytes(json)));
+        GPlayer::data = nullptr;
+        GPlayer().loadFromStream(stream);
+    } catch (const std::exception& e) {
+        refusal = e.what();
+    }
+    platform::Console::setQuiet(false);
+    return refusal;
+}
+
+/// Where the record may be spoilt: every number, text, list, and entry of a map keyed by numbers.
+struct Spot {
+    std::vector<std::string> path;
+    JsonType type;
+    bool isNumericEntry = false;
+};
+
+void spotsOf(const JsonData& node, bool isEntry, std::vector<std::string>& path, std::vector<Spot>& spots) {
+    const JsonType type = node.GetJsonType();
+    // The serial ids are the records' own, which no rule counts with.
+    if (!path.empty() && path.back() == "serialID") return;
+    if (!path.empty() && type != JsonType::None) spots.push_back({path, type, isEntry && isNumeric(path.back())});
+    if (type == JsonType::Object) {
+        for (const std::string& key : node.Keys()) {
+            path.push_back(key);
+            spotsOf(node[key], true, path, spots);
+            path.pop_back();
+        }
+    } else if (type == JsonType::Array) {
+        for (int i = 0; i < node.Count(); ++i) {
+            path.push_back(std::to_string(i));
+            spotsOf(node[i], false, path, spots);
+            path.pop_back();
+        }
+    }
+}
+
+/// A whole number near the one held, below zero, or past any table.
+int64_t spoiltNumber(int64_t held, std::mt19937_64& random) {
+    const int64_t choices[] = {-1, -7, 0, held - 1, held + 1, held * 2 + 1, 999, 2147483647, held + 100};
+    if (random() % 4 == 0) return std::uniform_int_distribution<int64_t>(-3, std::max<int64_t>(held * 3, 30))(random);
+    return choices[random() % std::size(choices)];
+}
+
+/// Spoils one spot of the record in place, and says how.
+std::string spoil(JsonData& root, const Spot& spot, std::mt19937_64& random) {
+    JsonData& parent = at(root, spot.path, spot.path.size() - 1);
+    const std::string& last = spot.path.back();
+    JsonData& node = parent.GetJsonType() == JsonType::Array ? parent[std::stoi(last)] : parent[last];
+    const std::string where = fmt::format("{}", fmt::join(spot.path, "."));
+    if (spot.isNumericEntry && random() % 3 == 0) {
+        const std::string key = std::to_string(spoiltNumber(std::stoll(last), random));
+        JsonData kept = node;
+        parent.Remove(JsonData(last));
+        parent[key] = std::move(kept);
+        return fmt::format("{} under key {}", where, key);
+    }
+    switch (spot.type) {
+        case JsonType::Int:
+        case JsonType::Long: {
+            const int64_t value = spoiltNumber(static_cast<int64_t>(node), random);
+            node = value >= INT32_MIN && value <= INT32_MAX ? JsonData(static_cast<int>(value)) : JsonData(value);
+            return fmt::format("{} {}", where, value);
+        }
+        case JsonType::Double: {
+            const double value =
+                static_cast<double>(spoiltNumber(static_cast<int64_t>(static_cast<double>(node)), random));
+            node = JsonData(value);
+            return fmt::format("{} {}", where, value);
+        }
+        case JsonType::Boolean:
+            node = JsonData(!static_cast<bool>(node));
+            return fmt::format("{} {}", where, static_cast<bool>(node));
+        case JsonType::String: {
+            const std::string& held = node.ToString();
+            const bool isWhole =
+                !held.empty() && std::ranges::all_of(held, [](char c) { return std::isdigit(c) != 0; });
+            const std::string value = isWhole && held.size() < 18
+                                          ? std::to_string(spoiltNumber(std::stoll(held), random))
+                                      : random() % 2 == 0 ? std::string()
+                                                          : held + "7";
+            node = JsonData(value);
+            return fmt::format("{} \"{}\"", where, value);
+        }
+        case JsonType::Array: {
+            JsonData list;
+            list.SetJsonType(JsonType::Array);
+            const int count = node.Count();
+            const int length = count == 0          ? 0
+                               : random() % 3 == 0 ? 0
+                               : random() % 2 == 0 ? count - 1
+                                                   : count + 1 + random() % 3;
+            for (int i = 0; i < length; ++i) list.Add(node[std::min(i, count - 1)]);
+            node = std::move(list);
+            return fmt::format("{} of length {}", where, length);
+        }
+        default: {
+            const std::string key = std::to_string(random() % 40);
+            if (node.ContainsKey(key)) node.Remove(JsonData(key));
+            return fmt::format("{} without {}", where, key);
+        }
+    }
+}
+
+/// Records spoilt in one to three spots at random, of those that the load takes.
+struct Spoilt {
+    std::string json;
+    std::string how;
+};
+
+Spoilt spoiltAtRandom(std::mt19937_64& random) {
+    static const std::vector<Spot> spots = [] {
+        std::vector<Spot> all;
+        std::vector<std::string> path;
+        spotsOf(JsonData::parse(lateGame()), false, path, all);
+        return all;
+    }();
+    for (;;) {
+        JsonData root = JsonData::parse(lateGame());
+        std::vector<std::string> hows;
+        const int count = 1 + static_cast<int>(random() % 3);
+        std::vector<Spot> chosen;
+        std::ranges::sample(spots, std::back_inserter(chosen), count, random);
+        // The deepest first, so that the change of a list or a key leaves the others' paths in place.
+        std::ranges::sort(chosen, std::greater<>(), [](const Spot& spot) { return spot.path.size(); });
+        try {
+            for (const Spot& spot : chosen) hows.push_back(spoil(root, spot, random));
+        } catch (const std::exception&) {
+            continue;  // a spot that an earlier spoil took away
+        }
+        std::string json = root.ToJson();
+        if (json != lateGame() && !refusalOf(json)) return {std::move(json), fmt::format("{}", fmt::join(hows, ", "))};
+    }
+}
+
+/// Waits for the main screen, or the message that the save is refused; gives false for the message and ends the game.
+bool started(Game& game) {
+    for (int waited = 0;; waited += 100) {
+        if (game.sees(words(Unreadable))) {
+            game.kill();
+            return false;
+        }
+        if (game.sees("UIMain")) return true;
+        if (waited > 30'000) throw std::runtime_error("neither the main screen nor the message came");
+        game.wait(100);
+    }
+}
+
+/// The last screens that the play opened, in order: where to look for the action that wrote what the load refuses.
+std::string screensIn(const std::string& log) {
+    std::string screens;
+    constexpr std::string_view shown = "显示:";
+    for (size_t at = log.find(shown); at != std::string::npos; at = log.find(shown, at + 1)) {
+        screens += log.substr(at + shown.size(), log.find('\n', at) - at - shown.size()) + " ";
+    }
+    return screens.size() > 600 ? screens.substr(screens.find(' ', screens.size() - 600) + 1) : screens;
+}
+
+constexpr int SpoiltShards = 6;
+
+struct SpoiltPlay : testing::TestWithParam<int> {};
+
+// A save that the load takes, played at random, writes one that the load takes again. VORNA_SOAK records in all.
+TEST_P(SpoiltPlay, SoakASpoiltSaveThatLoadsIsPlayedAndWrittenAndLoadsAgain) {
+    const char* soak = std::getenv("VORNA_SOAK");
+    const int records = soak ? std::max(1, std::atoi(soak) / SpoiltShards) : 2;
+    const int moves = soak ? 250 : 80;
+    std::mt19937_64 random(GetParam() + 1);
+    int played = 0, refusedAtStart = 0;
+    std::vector<std::string> failures;
+    // Those that the game refuses as it starts are no case, and another is tried.
+    for (int tried = 0; played + std::ssize(failures) < records && tried < records * 4; ++tried) {
+        const Spoilt spoilt = spoiltAtRandom(random);
+        // A game of its own for each, so that each is played in its own way.
+        Game game({.seed = static_cast<uint64_t>(GetParam()) * 100'000 + tried + 1});
+        const fs::path file = fs::path(game.dataFolder()) / "player_3" / "offlinePlayer.bin";
+        fs::create_directories(file.parent_path());
+        try {
+            platform::writeFile(file, GameOfflineControl::encodeSaveData({.version = 1, .data = spoilt.json}));
+            if (!started(game)) {
+                ++refusedAtStart;
+                continue;
+            }
+            game.monkey(moves).quit();
+            const SaveDataInfo written = GameOfflineControl::decodeSaveData(platform::readFile(file).value());
+            if (const auto refusal = refusalOf(written.data))
+                throw std::runtime_error("the save written is refused: " + *refusal);
+            if (!started(game)) throw std::runtime_error("the save written is refused at the next start");
+            game.kill();
+            ++played;
+        } catch (const std::exception& e) {
+            failures.push_back(fmt::format("{}\nscreens, the last: {}\n{}{}", spoilt.how, screensIn(game.log()),
+                                           errorsIn(game.log()), e.what()));
+            game.kill();
+        }
+    }
+    std::printf("%d played and loaded again, %d refused as the game started, %zu failed\n", played, refusedAtStart,
+                failures.size());
+    for (const std::string& failure : failures) ADD_FAILURE() << failure.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, SpoiltPlay, testing::Range(0, SpoiltShards));
 
 }  // namespace
