@@ -415,6 +415,7 @@ TEST_P(SpoiltPlay, SoakASpoiltSaveThatLoadsIsPlayedAndWrittenAndLoadsAgain) {
     }
     std::printf("%d played and loaded again, %d refused as the game started, %zu failed\n", played, refusedAtStart,
                 failures.size());
+    EXPECT_GT(played + std::ssize(failures), 0) << "no spoilt save was played";
     for (const std::string& failure : failures) ADD_FAILURE() << failure.substr(0, 2000);
 }
 
