@@ -142,6 +142,7 @@ void Builder::relate(Component& component, const Node& node, const std::vector<R
     for (size_t i = 0; i < parts.size(); ++i) {
         const Node& plan = node.nodes[i];
         if (plan.group != Node::None) parts.at(plan.group).as<Group>()->addMember(parts[i]);
+        if (plan.with != Node::None) parts.at(plan.with)->addCompanion(parts[i]);
         if (plan.follows != Node::None) {
             parts.at(plan.follows)->_followers.push_back({parts[i], plan.relation});
             parts[i]->_followsFellow = plan.group != Node::None && isInside(node, plan.follows, plan.group);

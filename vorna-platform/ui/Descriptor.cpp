@@ -33,7 +33,7 @@ void members(auto& io, TrackPlan& it) {
 }
 
 void members(auto& io, Node& it) {
-    io(it.kind, it.name, it.index, it.inFront, it.group, it.follows, it.relation, it.width, it.height);
+    io(it.kind, it.name, it.index, it.inFront, it.group, it.follows, it.with, it.relation, it.width, it.height);
     io(it.settings, it.paged, it.shownOn, it.link, it.source, it.variant, it.controllers, it.nodes, it.transitions);
 }
 
@@ -44,7 +44,8 @@ bool isSound(const Node& node) {
     for (size_t i = 0; i < node.nodes.size(); ++i) {
         const Node& part = node.nodes[i];
         if (!inRange(part.index, Node::MaxIndex + 1) || !inRange(part.group, static_cast<ptrdiff_t>(i)) ||
-            !inRange(part.follows, std::ssize(node.nodes)) || node.followsInCircle(i) || !isSound(part)) {
+            !inRange(part.follows, std::ssize(node.nodes)) || !inRange(part.with, std::ssize(node.nodes)) ||
+            part.with == static_cast<int>(i) || node.followsInCircle(i) || !isSound(part)) {
             return false;
         }
     }

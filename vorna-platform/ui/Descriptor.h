@@ -74,6 +74,8 @@ struct Node {
     bool inFront = false;
     /// Positions of siblings in the parent's `nodes`. A node that follows no sibling follows the parent.
     int group = None, follows = None;
+    /// The position of the sibling that it shows with: it is visible only while that one shows something.
+    int with = None;
     Relation relation;
     float width = 0, height = 0;
 

@@ -21,7 +21,10 @@ TextField::TextField() = default;
 TextField::~TextField() = default;
 
 void TextField::setText(std::string_view text) {
-    if (_text != text) restyle(_text, std::string(text));
+    if (_text == text) return;
+    const bool wasEmpty = _text.empty();
+    restyle(_text, std::string(text));
+    if (_text.empty() != wasEmpty) showCompanions();
 }
 
 std::string TextField::shownText() const {

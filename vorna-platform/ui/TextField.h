@@ -58,6 +58,8 @@ protected:
 
     void OnUpdate() override;
     void drawContent(Canvas& canvas) const override;
+    /// What shows `with` an empty text goes: the tag under a line that says nothing.
+    bool showsSomething() const override { return !_text.empty(); }
     void drawText(Canvas& canvas) const;
     void resized() override;
 

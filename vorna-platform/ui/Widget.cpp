@@ -63,7 +63,21 @@ void Widget::setPivot(float x, float y, bool asAnchor) {
 }
 
 void Widget::setVisible(bool visible) {
-    if (change(_visible, visible) && _holder) _holder->partChanged();
+    if (!change(_visible, visible)) return;
+    if (_holder) _holder->partChanged();
+    showCompanions();
+}
+
+void Widget::addCompanion(const Ref<Widget>& companion) {
+    _companions.emplace_back(companion);
+    showCompanions();
+}
+
+void Widget::showCompanions() {
+    const bool shows = _visible && showsSomething();
+    for (const Weak<Widget>& weak : _companions) {
+        if (const Ref<Widget> companion = weak.lock()) companion->setVisible(shows);
+    }
 }
 
 void Widget::setEnabled(bool enabled) {

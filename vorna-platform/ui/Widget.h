@@ -247,6 +247,10 @@ protected:
     void attach(const Ref<Widget>& part, size_t place);
     static void refreshStage(Widget& widget);
     void drawParts(Canvas& canvas) const;
+    /// Whether, while visible, it shows anything: what shows `with` it is hidden when not.
+    virtual bool showsSomething() const { return true; }
+    /// Shows or hides what shows `with` it, after a change of `visible` or of `showsSomething`.
+    void showCompanions();
     /// A step in the root's space, in the space of this widget's parts.
     Vec2 stepFromRoot(Vec2 rootStep) const { return rootToLocal(rootStep) - rootToLocal({}); }
 
@@ -271,12 +275,15 @@ private:
     void place(Vec2 position);
     void follow(Vec2 step, Vec2 growth);
     void tellFollowers(Vec2 step, Vec2 growth);
+    void addCompanion(const Ref<Widget>& companion);
     void updateTree();
 
     Widget* _holder = nullptr;
     std::vector<Ref<Widget>> _parts;
     Ref<Group> _group;
     std::vector<Follower> _followers;
+    /// What the layout shows `with` it: a frame that goes when what it frames goes.
+    std::vector<Weak<Widget>> _companions;
     Weak<Controller> _textController;
     Ref<Filter> _filter;
     std::unique_ptr<std::array<float, 20>> _colorMatrix;

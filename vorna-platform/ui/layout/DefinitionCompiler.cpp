@@ -36,7 +36,7 @@ Kind kindOf(Element& definition) {
 /// What a thing inherits from the boxes around it.
 struct Surroundings {
     std::vector<PageSet> shownOn;
-    std::string follows;
+    std::string follows, with;
     int group = Node::None;
     bool inFront = false, decorationOnly = false;
 };
@@ -50,6 +50,8 @@ struct Scope {
     std::set<int> indexes{};
     /// For each node, the element that it came from, with only the `follow` that is in force.
     std::vector<Element> followers{};
+    /// For each node, the sibling named by the `with` that is in force.
+    std::vector<std::string> companions{};
 };
 
 class DefinitionCompiler {
@@ -134,12 +136,18 @@ private:
             nodes[i].follows = positionOf(follower, scope.component, follower.get("follow"));
             if (scope.component.followsInCircle(i)) follower.fail("cycle of 'follow'");
         }
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (scope.companions.at(i).empty()) continue;
+            nodes[i].with = positionOf(scope.followers.at(i), scope.component, scope.companions.at(i));
+            if (nodes[i].with == static_cast<int>(i)) scope.followers.at(i).fail("a thing cannot show 'with' itself");
+        }
     }
 
     void compileThing(Element element, Slot slot, Surroundings around, Scope& scope) {
         for (const std::string& condition : words(element.take("on").value_or(""))) {
             around.shownOn.push_back(scope.controllers.pageSet(element, condition));
         }
+        if (auto companion = element.take("with")) around.with = std::move(*companion);
         if (auto leader = element.take("follow")) {
             around.follows = std::move(*leader);
             slot.anchors = {};
@@ -155,6 +163,7 @@ private:
         Node node = compileNode(element, slot, placed, around, scope);
         scope.component.nodes.push_back(std::move(node));
         scope.followers.push_back(element.derive(element.tag, {{"follow", around.follows}}));
+        scope.companions.push_back(around.with);
         if (element.tag == "group") {
             around.group = static_cast<int>(scope.component.nodes.size()) - 1;
             compileBox(std::move(element), placed, around, scope);
