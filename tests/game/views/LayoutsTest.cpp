@@ -5,6 +5,9 @@
 #include "elements/BoardVideoReward.h"
 #include "elements/ItemLove2.h"
 #include "elements/ItemRoleInfo.h"
+#include "elements/JinjieCell.h"
+#include "elements/LayerHouse.h"
+#include "elements/UILouBuffs.h"
 #include "elements/UIPetLevelUP.h"
 #include "elements/UIShenqiStageUPComp.h"
 #include "elements/UITaNewStage.h"
@@ -16,6 +19,8 @@
 #include "vorna-platform/ui/Controller.h"
 #include "vorna-platform/ui/List.h"
 #include "vorna-platform/ui/Stage.h"
+
+#include <functional>
 
 namespace Vorna {
 namespace {
@@ -147,6 +152,50 @@ TEST_F(Layouts, TheVisitorShowsInTheGatewayBesideTheBubble) {
     EXPECT_NEAR(seen.r, Straw.r, 0.2f);
     EXPECT_NEAR(seen.g, Straw.g, 0.2f);
     EXPECT_NEAR(seen.b, Straw.b, 0.2f);
+}
+
+/// What the house tab hides or empties at the end takes its frame with it: no empty tile where the next house would
+/// be, no bare band under the last kungfu.
+TEST_F(Layouts, TheHouseTabsFramesGoWithWhatTheyFrame) {
+    const auto tab = build<LayerHouse>();
+    struct Case {
+        std::string_view frame;
+        std::function<void(bool)> fill;
+    };
+    for (const auto& [frame, fill] : {Case{"nextFrame", [&](bool shown) { tab->icon2->setVisible(shown); }},
+                                      Case{"needBand", [&](bool shown) {
+                                               tab->text2->setText(shown ? "解锁[color=#FBF8E8]连环拳[/color]" : "");
+                                           }}}) {
+        fill(true);
+        EXPECT_TRUE(tab->getChild(frame)->visible()) << frame;
+        fill(false);
+        EXPECT_FALSE(tab->getChild(frame)->visible()) << frame;
+        fill(true);
+        EXPECT_TRUE(tab->getChild(frame)->visible()) << frame;
+    }
+}
+
+/// At the top tier a type's cell loses its preview and keeps no bare slot: the advance button fills its row, and the
+/// preview stands beside the tier that it previews.
+TEST_F(Layouts, AnAdvancementCellIsWholeWithoutItsPreview) {
+    const auto cell = build<JinjieCell>();
+    const Rect advance = cell->jinjiebtn->bounds();
+    EXPECT_LE(advance.x, 24);
+    EXPECT_GE(advance.right(), cell->width() - 24);
+    EXPECT_LE(cell->ylbtn->bounds().bottom(), cell->bar->bounds().y);
+    EXPECT_GE(cell->ylbtn->bounds().x, cell->jielb->bounds().right());
+}
+
+/// Before the first floor the list of the run's buffs holds no card, and shows the places where cards will be.
+TEST_F(Layouts, AnEmptyBuffListShowsThePlacesOfItsCards) {
+    const auto screen = build<UILouBuffs>();
+    screen->alist->removeChildrenToPool();
+    run(1);
+    for (const std::string_view place : {"blank0", "blank5"}) {
+        const Ref<ui::Widget> blank = screen->alist->getChild(place);
+        ASSERT_TRUE(blank) << place;
+        EXPECT_TRUE(blank->isShown()) << place;
+    }
 }
 
 }  // namespace
