@@ -60,9 +60,19 @@ struct SDWheelData : BaseSaveData {
                          (currentID, currentCount, rewards, rewardsInPan, qijishiReward, qijishiStep, count, timeid),
                          (), ())
 
-    /// The history holds a prize for each spin of the current wheel. The slots rolled are those of the current wheel,
-    /// each with the rewards that its pack gave: none, from a pack that gives nothing. The explore steps claimed count
-    /// up from 0.
+    /// Whether slots rolled fit a wheel: one for each of its slots, each with no more rewards than its pack gives.
+    /// Slots that do not fit were rolled before the wheel's table changed, and are rolled anew.
+    static bool fits(const SList<SList<std::vector<int>>>& rolled, const GFerrisWheelConfig& wheel) {
+        if (static_cast<size_t>(rolled.size()) != wheel.reward.size()) return false;
+        size_t slot = 0;
+        return std::ranges::all_of(rolled, [&](const auto& rewards) {
+            return static_cast<size_t>(rewards.size()) <= SavedRows::mostRewardsOf(wheel.reward[slot++].at(0));
+        });
+    }
+
+    /// The history holds a prize for each spin of the current wheel. The slots rolled that fit the current wheel hold
+    /// the rewards that its packs gave: none, from a pack that gives nothing. The explore steps claimed count up from
+    /// 0.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template row<GFerrisWheelConfig>(currentID, "currentID");
@@ -78,11 +88,8 @@ struct SDWheelData : BaseSaveData {
             }
             check.atMost(*rewards, currentCount, "rewards");
         }
-        if (!rewardsInPan) return;
-        check.length(*rewardsInPan, slots.size(), "rewardsInPan");
-        for (size_t i = 0; i < slots.size(); ++i) {
-            const auto& slot = rewardsInPan->get(static_cast<int>(i));
-            check.atMost(slot, SavedRows::mostRewardsOf(slots[i].at(0)), "rewardsInPan");
+        if (!rewardsInPan || !fits(*rewardsInPan, *GFerrisWheelConfig::getG(currentID))) return;
+        for (const auto& slot : *rewardsInPan) {
             for (const auto& reward : slot) SavedRows::reward(check, reward, "rewardsInPan");
         }
     }

@@ -38,7 +38,10 @@ void WheelSystem::onInitSystem() {
 }
 
 std::vector<RewardList> WheelSystem::getRewardsInPan() {
-    if (!saveData->rewardsInPan) saveData->rewardsInPan = rollSlots(*config());
+    const auto wheel = config();
+    if (!saveData->rewardsInPan || !SDWheelData::fits(*saveData->rewardsInPan, *wheel)) {
+        saveData->rewardsInPan = rollSlots(*wheel);
+    }
     std::vector<RewardList> slots;
     for (const auto& rows : *saveData->rewardsInPan) slots.emplace_back(rows.begin(), rows.end());
     return slots;

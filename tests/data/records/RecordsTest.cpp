@@ -134,7 +134,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"bus":{"buspos":16}})", "bus.buspos"},
         {R"({"martial":{"type2kftypedata":{"1":[0]}}})", "martial.type2kftypedata"},
         {R"({"martial":{"type2kftypedata":{"1":null}}})", "martial.type2kftypedata"},
-        {R"({"wheel":{"rewardsInPan":[[]]}})", "wheel.rewardsInPan"},
         {R"({"battleLou":{"buffLevel":{"1":[-7]}}})", "battleLou.buffLevel"},
         {R"({"feiQiGongChang":{"difficulty":-7}})", "feiQiGongChang.difficulty"},
         {R"({"treasure":{"curtreasureid":-7}})", "treasure.curtreasureid"},
@@ -143,7 +142,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"wheel":{"currentCount":3,"rewards":[601,602,603,604]}})",
          "a list of 4, where the game keeps at most 3 in wheel.rewards"},
         {R"({"wheel":{"rewards":[601]}})", "wheel.rewards"},
-        {R"({"wheel":{"rewardsInPan":[[[2,2,7],[2,2,7]],[],[],[],[],[],[],[],[],[]]}})", "wheel.rewardsInPan"},
         {R"({"wheel2":{"currentCount":1,"rewardIDs":[1,1]}})", "wheel2.rewardIDs"},
         {R"({"videoReward":{"showids":[1,2,1]}})", "1 twice in a list of 3 in videoReward.showids"},
         {R"({"battle":{"kongfu":[1,2,3,4,5,6]}})", "a list of 6, where the game keeps at most 5 in battle.kongfu"},
@@ -278,6 +276,12 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     // highest, and the last kungfu of all trained at its highest.
     loadJson(R"({"wheel":{"rewardsInPan":[[],[],[],[],[],[],[],[],[],[]],"qijishiReward":1,"qijishiStep":3}})");
     EXPECT_EQ(GPlayer::data->wheel->rewardsInPan->size(), 10);
+    // Slots rolled before the wheel's table changed, which the wheel rolls anew: a slot for each of a wheel's fewer
+    // slots, and a slot with more rewards than its pack now gives.
+    for (const char* pan : {R"([[]])", R"([[[2,2,7],[2,2,7]],[],[],[],[],[],[],[],[],[]])"}) {
+        loadJson(fmt::format(R"({{"wheel":{{"rewardsInPan":{}}}}})", pan));
+        EXPECT_TRUE(GPlayer::data->wheel->rewardsInPan) << pan;
+    }
     platform::Ref<const GKungfuConfig> last;
     for (const auto& kungfu : GKungfuConfig::getGDic()) {
         if (kungfu->next < 1) last = kungfu;

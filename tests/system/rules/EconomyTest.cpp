@@ -238,6 +238,30 @@ TEST_F(EconomyTest, AWheelSlotWhosePackGivesNothingIsRolledEmptyAndSpunAfterARes
     EXPECT_THAT(*save().wheel->rewards, ElementsAre(99));
 }
 
+TEST_F(EconomyTest, SlotsRolledBeforeTheWheelsTableChangedLoadAndAreRolledAnew) {
+    const std::pair<const char*, std::vector<size_t>> changes[] = {
+        {"reward=[[2,1,0],[4,0,0]]", {2, 2}},                        // a slot fewer
+        {"reward=[[2,1,0],[4,0,0],[3,0,3],[2,1,0]]", {2, 2, 2, 2}},  // a slot more
+        {"reward=[[99,1,0],[4,0,0],[3,0,3]]", {0, 2, 2}},            // a pack that gives less than was rolled
+    };
+    start();
+    for (const auto& [slots, sizes] : changes) {
+        setRow<GFerrisWheelConfig>(1, "reward=[[2,1,0],[4,0,0],[3,0,3]]");
+        ASSERT_EQ(WheelSystem::instance->getRewardsInPan().size(), 3u);
+        setRow<GFerrisWheelConfig>(1, slots);
+        ASSERT_TRUE(restartUnlessRefused()) << slots << "\n" << log;
+        WheelSystem& wheel = *WheelSystem::instance.lock();
+        std::vector<size_t> rolled;
+        for (const RewardList& slot : wheel.getRewardsInPan()) rolled.push_back(slot.size());
+        EXPECT_EQ(rolled, sizes) << slots;
+        RewardList rewards;
+        PackageIds packages;
+        int rewardId = 0;
+        EXPECT_NO_THROW(wheel.draw(rewards, rewardId, packages)) << slots;
+        EXPECT_TRUE(restartUnlessRefused()) << slots << "\n" << log;
+    }
+}
+
 TEST_F(EconomyTest, AWheelWithoutSlotsTakesTheSpinAndGivesNothing) {
     setRow<GFerrisWheelConfig>(1, "reward=[]");
     start();
