@@ -42,9 +42,12 @@ struct SDMartialData : BaseSaveData {
         return levels * row.exp + row.expadd * levels * (levels - 1) / 2;
     }
 
-    /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on (to the second level at
-    /// least, from a first level that is the highest): the kungfu in training stays below that while a next one
-    /// follows it. Each kind's advancement is [kind, step].
+    /// The highest level that a level-up reaches: the kungfu's highest, or the second from a first that is the highest.
+    static int highestLevel(const GKungfuConfig& row) { return std::max(row.levelmax, 2); }
+
+    /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on. The kungfu in training
+    /// is at its highest with a next one only when the tables gave it that next one after it got there; its level-up
+    /// then moves the training on. Each kind's advancement is [kind, step].
     ///
     /// The experience within a level reaches at most what the level needs (the whole level's, counted from 0).
     template <class Check>
@@ -53,9 +56,7 @@ struct SDMartialData : BaseSaveData {
         check.template keys<GKungfuConfig>(kungfudatas, "kungfudatas");
         for (const auto& [id, kungfu] : kungfudatas.entrySet()) {
             const auto row = GKungfuConfig::getG(id);
-            const int highest = std::max(row->levelmax, 2);
-            const bool movesOn = id == curKungfu && hasNext(*row);
-            check.range(kungfu->lv, 1, movesOn ? highest - 1 : highest, fmt::format("kungfudatas.{}.lv", id));
+            check.range(kungfu->lv, 1, highestLevel(*row), fmt::format("kungfudatas.{}.lv", id));
             const int64_t needed = expNeeded(*row, kungfu->lv);
             check.range(kungfu->exp, std::min<int64_t>(needed, 0), std::max<int64_t>(needed, 0),
                         fmt::format("kungfudatas.{}.exp", id));

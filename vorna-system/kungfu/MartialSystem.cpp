@@ -181,7 +181,8 @@ void MartialSystemUtils::upLevelKungfu() {
     const auto kungfu = curKungfu();
     if (!kungfu || kungfu->isMastered()) return;
     kungfu->setUnLockTime(TimeManageSystemUtils::getTimeMillis());
-    kungfu->setLevel(kungfu->level() + 1);
+    // One at its highest that the tables have since given a next one only moves the training on.
+    if (kungfu->level() < SDMartialData::highestLevel(*kungfu->config)) kungfu->setLevel(kungfu->level() + 1);
     if (kungfu->level() >= kungfu->levelmax() && kungfu->nextKungfu() >= 1) setCurKungfuId(kungfu->nextKungfu());
     QuestSystem::onQuestEvent(QuestEvent::kungfuLevelUp);
 }

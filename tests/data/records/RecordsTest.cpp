@@ -213,13 +213,7 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
     const std::string pastHighest = R"({"martial":{"kungfudatas":{"1":{"lv":)" + std::to_string(highest + 1) + "}}}}";
     EXPECT_THROW(loadJson(pastHighest), UnplayableSave);
     EXPECT_EQ(GPlayer::data, record);
-    // The kungfu in training at its highest, where the training would have moved on to the next one.
     const auto first = GKungfuConfig::getG(1);
-    ASSERT_GE(first->next, 1);
-    const std::string stuck = fmt::format(R"({{"martial":{{"curKungfu":1,"kungfudatas":{{"1":{{"lv":{}}}}}}}}})",
-                                          std::max(first->levelmax, 2));
-    EXPECT_THROW(loadJson(stuck), UnplayableSave);
-    EXPECT_EQ(GPlayer::data, record);
     // More experience than the level needs, which would make its price below nothing.
     const std::string pastNeed = fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":1,"exp":{}}}}}}}}})",
                                              SDMartialData::expNeeded(*first, 1) + 1);
@@ -282,6 +276,12 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
         loadJson(fmt::format(R"({{"wheel":{{"rewardsInPan":{}}}}})", pan));
         EXPECT_TRUE(GPlayer::data->wheel->rewardsInPan) << pan;
     }
+    // The kungfu in training at its highest with a next one, as the tables make it when they give the last kungfu of
+    // a chain a next one.
+    ASSERT_GE(GKungfuConfig::getG(1)->next, 1);
+    loadJson(fmt::format(R"({{"martial":{{"curKungfu":1,"kungfudatas":{{"1":{{"lv":{}}}}}}}}})",
+                         std::max(GKungfuConfig::getG(1)->levelmax, 2)));
+    EXPECT_EQ(GPlayer::data->martial->curKungfu, 1);
     platform::Ref<const GKungfuConfig> last;
     for (const auto& kungfu : GKungfuConfig::getGDic()) {
         if (kungfu->next < 1) last = kungfu;

@@ -66,6 +66,26 @@ TEST_F(GrowthTest, AKungfuSavedInTrainingAtItsHighestIsRefusedOrLevelsUpToASaveT
     }
 }
 
+TEST_F(GrowthTest, AKungfuGivenANextAfterItReachedItsHighestLoadsAndMovesTheTrainingOn) {
+    setRow<GKungfuConfig>(1, "next=0");
+    start();
+    for (int i = 0; i < 3; ++i) Martial::upLevelKungfu();
+    ASSERT_EQ(std::pair(Martial::curKungfuId(), Martial::curKungfu()->level()), std::pair(1, 3));
+    setRow<GKungfuConfig>(1, "next=2");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    Martial::upLevelKungfu();
+    EXPECT_EQ(Martial::curKungfuId(), 2);
+    EXPECT_EQ(save().martial->kungfudatas.get(1)->lv, 3);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
+TEST_F(GrowthTest, ALevelUpIsPricedInLargeNumbersWhateverThePricePerPoint) {
+    setRow<GKungfuConfig>(1, "gold=2000000000 goldadd=2000000000");
+    start();
+    Martial::upLevelKungfu();
+    EXPECT_EQ(Martial::curKungfu()->uplevelPrice(), BigInteger(4'000'000'000) * 25);
+}
+
 TEST_F(GrowthTest, AKungfuWhoseNextNamesNoRowStaysInTrainingAtItsHighest) {
     setRow<GKungfuConfig>(1, "next=99");
     start();
