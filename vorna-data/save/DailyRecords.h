@@ -70,24 +70,17 @@ struct SDWheelData : BaseSaveData {
         });
     }
 
-    /// The history holds a prize for each spin of the current wheel. The slots rolled that fit the current wheel hold
-    /// the rewards that its packs gave: none, from a pack that gives nothing. The explore steps claimed count up from
-    /// 0.
+    /// The history holds a prize for each spin of the current wheel at most. The slots rolled that fit the current
+    /// wheel hold the rewards that its packs gave: none, from a pack that gives nothing. The explore steps claimed
+    /// count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template row<GFerrisWheelConfig>(currentID, "currentID");
         SavedRows::counter(check, currentCount, "currentCount");
         SavedRows::counter(check, qijishiStep, "qijishiStep");
         SavedRows::counter(check, count, "count");
-        const auto& slots = GFerrisWheelConfig::getG(currentID)->reward;
-        if (rewards) {
-            // A prize is a pack, or what a slot of this wheel names in its place.
-            for (const int prize : *rewards) {
-                if (!std::ranges::any_of(slots, [prize](const auto& slot) { return slot.at(0) == prize; }))
-                    check.template row<GRewardConfig>(prize, "rewards");
-            }
-            check.atMost(*rewards, currentCount, "rewards");
-        }
+        // The history is only shown, a prize that names no pack as nothing: the tables may have changed since.
+        if (rewards) check.atMost(*rewards, currentCount, "rewards");
         if (!rewardsInPan || !fits(*rewardsInPan, *GFerrisWheelConfig::getG(currentID))) return;
         for (const auto& slot : *rewardsInPan) {
             for (const auto& reward : slot) SavedRows::reward(check, reward, "rewardsInPan");

@@ -262,6 +262,19 @@ TEST_F(EconomyTest, SlotsRolledBeforeTheWheelsTableChangedLoadAndAreRolledAnew) 
     }
 }
 
+TEST_F(EconomyTest, AHistoryPrizeThatTheChangedTablesNoLongerNameLoads) {
+    // Only the first slot has weight, and its pack has no row.
+    setRow<GFerrisWheelConfig>(1, "reward=[[99,1,0],[4,0,0],[3,0,0]]");
+    start();
+    RewardList rewards;
+    PackageIds packages;
+    int rewardId = 0;
+    WheelSystem::instance->draw(rewards, rewardId, packages);
+    setRow<GFerrisWheelConfig>(1, "reward=[[2,1,0],[4,0,0],[3,0,3]]");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_THAT(*save().wheel->rewards, ElementsAre(99));
+}
+
 TEST_F(EconomyTest, AWheelWithoutSlotsTakesTheSpinAndGivesNothing) {
     setRow<GFerrisWheelConfig>(1, "reward=[]");
     start();
