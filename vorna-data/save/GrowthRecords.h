@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ struct SDMartialData : BaseSaveData {
     /// is at its highest with a next one only when the tables gave it that next one after it got there; its level-up
     /// then moves the training on. Each kind's advancement is [kind, step].
     ///
-    /// The experience within a level reaches at most what the level needs (the whole level's, counted from 0).
+    /// The experience within a level reaches at most what the level needs (the whole level's, counted from 0), and
+    /// more after the tables lower that need: it counts as the need.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GKungfuConfig>(curKungfu, -1, "curKungfu");
@@ -58,7 +60,7 @@ struct SDMartialData : BaseSaveData {
             const auto row = GKungfuConfig::getG(id);
             check.range(kungfu->lv, 1, highestLevel(*row), fmt::format("kungfudatas.{}.lv", id));
             const int64_t needed = expNeeded(*row, kungfu->lv);
-            check.range(kungfu->exp, std::min<int64_t>(needed, 0), std::max<int64_t>(needed, 0),
+            check.range(kungfu->exp, std::min<int64_t>(needed, 0), std::numeric_limits<int64_t>::max(),
                         fmt::format("kungfudatas.{}.exp", id));
         }
         if (!type2kftypedata) return;

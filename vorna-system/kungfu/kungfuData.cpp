@@ -48,7 +48,8 @@ BigInteger kungfuData::uplevelPrice() const {
 
 int64_t kungfuData::exp() const {
     const auto saved = entry();
-    return saved ? saved->exp : 0;
+    // At most the level's need, which the tables may have lowered since the experience was trained.
+    return saved ? std::min(saved->exp, expmax()) : 0;
 }
 
 void kungfuData::setExp(int64_t value) const {

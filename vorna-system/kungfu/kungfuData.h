@@ -64,7 +64,7 @@ public:
     /// The gold for the experience that is still missing.
     BigInteger uplevelPrice() const;
 
-    /// The experience within the level; 0 while locked.
+    /// The experience within the level, at most `expmax`; 0 while locked.
     int64_t exp() const;
     /// Stores at most `expmax`, and announces the value as given.
     void setExp(int64_t value) const;

@@ -213,12 +213,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
     const std::string pastHighest = R"({"martial":{"kungfudatas":{"1":{"lv":)" + std::to_string(highest + 1) + "}}}}";
     EXPECT_THROW(loadJson(pastHighest), UnplayableSave);
     EXPECT_EQ(GPlayer::data, record);
-    const auto first = GKungfuConfig::getG(1);
-    // More experience than the level needs, which would make its price below nothing.
-    const std::string pastNeed = fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":1,"exp":{}}}}}}}}})",
-                                             SDMartialData::expNeeded(*first, 1) + 1);
-    EXPECT_THROW(loadJson(pastNeed), UnplayableSave);
-    EXPECT_EQ(GPlayer::data, record);
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
@@ -282,6 +276,11 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     loadJson(fmt::format(R"({{"martial":{{"curKungfu":1,"kungfudatas":{{"1":{{"lv":{}}}}}}}}})",
                          std::max(GKungfuConfig::getG(1)->levelmax, 2)));
     EXPECT_EQ(GPlayer::data->martial->curKungfu, 1);
+    // More experience than the level needs, as the tables leave it when they lower the need.
+    loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":1,"exp":{}}}}}}}}})",
+                         SDMartialData::expNeeded(*GKungfuConfig::getG(1), 1) + 1));
+    EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(1)->exp,
+              SDMartialData::expNeeded(*GKungfuConfig::getG(1), 1) + 1);
     platform::Ref<const GKungfuConfig> last;
     for (const auto& kungfu : GKungfuConfig::getGDic()) {
         if (kungfu->next < 1) last = kungfu;

@@ -79,6 +79,19 @@ TEST_F(GrowthTest, AKungfuGivenANextAfterItReachedItsHighestLoadsAndMovesTheTrai
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
+TEST_F(GrowthTest, ExperienceTrainedBeforeTheTablesLoweredTheNeedLoadsAndCountsAsTheNeed) {
+    start();
+    run(20'000, 500);
+    ASSERT_EQ(Martial::curKungfu()->exp(), 10);
+    setRow<GKungfuConfig>(1, "exp=4");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    const auto kungfu = Martial::curKungfu();
+    EXPECT_EQ(std::pair(kungfu->exp(), kungfu->uplevelPrice()), std::pair(int64_t{4}, BigInteger(0)));
+    run(3000);
+    EXPECT_EQ(save().martial->kungfudatas.get(1)->exp, 4);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, ALevelUpIsPricedInLargeNumbersWhateverThePricePerPoint) {
     setRow<GKungfuConfig>(1, "gold=2000000000 goldadd=2000000000");
     start();
