@@ -39,12 +39,23 @@ struct Layouts : RunningGame {
         GameC::widget->removeAll({EnumViewType::Top});
     }
 
+    void TearDown() override {
+        // What a test builds is its own: nothing else lets it go.
+        for (const Ref<ui::Widget>& widget : _built) widget->dispose();
+        _built.clear();
+        RunningGame::TearDown();
+    }
+
     template <class Model>
-    static Ref<Model> build() {
+    Ref<Model> build() {
         WidgetResLoader::loadPackageRes(std::string(Model::element.package), nullptr);
         run(30);
-        return Model::element.create("none").template as<Model>();
+        const Ref<ui::Widget> widget = Model::element.create("none");
+        _built.push_back(widget);
+        return widget.template as<Model>();
     }
+
+    std::vector<Ref<ui::Widget>> _built;
 
     static Rect box(const Ref<ui::Component>& owner, std::string_view name) {
         const Ref<ui::Widget> part = owner->getChild(name);
