@@ -150,6 +150,11 @@ void Builder::relate(Component& component, const Node& node, const std::vector<R
             component._followers.push_back({parts[i], plan.relation});
         }
     }
+    for (const LinePlan& plan : node.lines) {
+        const Ref<Line> line = make<Line>(plan.axis, plan.share);
+        for (size_t i = 0; i < plan.members.size(); ++i) line->add(parts.at(plan.members[i]), plan.rooms[i]);
+        line->arrange();
+    }
 }
 
 Ref<Controller> Builder::controller(const std::string& name) const {

@@ -19,6 +19,7 @@ void members(auto& io, Setting& it) { io(it.property, it.value); }
 void members(auto& io, PagedSetting& it) { io(it.property, it.controller, it.pages); }
 void members(auto& io, PageSet& it) { io(it.controller, it.pages); }
 void members(auto& io, ControllerPlan& it) { io(it.name, it.pages, it.start); }
+void members(auto& io, LinePlan& it) { io(it.axis, it.share, it.members, it.rooms); }
 void members(auto& io, TransitionPlan& it) { io(it.name, it.playsItself, it.loops, it.tracks); }
 void members(auto& io, Definition& it) { io(it.id, it.root); }
 void members(auto& io, Descriptor& it) { io(it.name, it.id, it.dependencies, it.pictures, it.sounds, it.definitions); }
@@ -34,7 +35,8 @@ void members(auto& io, TrackPlan& it) {
 
 void members(auto& io, Node& it) {
     io(it.kind, it.name, it.index, it.inFront, it.group, it.follows, it.with, it.relation, it.width, it.height);
-    io(it.settings, it.paged, it.shownOn, it.link, it.source, it.variant, it.controllers, it.nodes, it.transitions);
+    io(it.settings, it.paged, it.shownOn, it.link, it.source, it.variant, it.controllers, it.nodes, it.lines);
+    io(it.transitions);
 }
 
 namespace {
@@ -46,6 +48,13 @@ bool isSound(const Node& node) {
         if (!inRange(part.index, Node::MaxIndex + 1) || !inRange(part.group, static_cast<ptrdiff_t>(i)) ||
             !inRange(part.follows, std::ssize(node.nodes)) || !inRange(part.with, std::ssize(node.nodes)) ||
             part.with == static_cast<int>(i) || node.followsInCircle(i) || !isSound(part)) {
+            return false;
+        }
+    }
+    for (const LinePlan& line : node.lines) {
+        if ((line.axis != 0 && line.axis != 1) || line.members.size() != line.rooms.size() ||
+            !std::ranges::all_of(line.members,
+                                 [&](int member) { return member >= 0 && member < std::ssize(node.nodes); })) {
             return false;
         }
     }

@@ -60,6 +60,17 @@ struct TransitionPlan {
     std::vector<TrackPlan> tracks;
 };
 
+/// Siblings set one after another that close up over those of them that are hidden, keeping their alignment.
+struct LinePlan {
+    /// 0 across, 1 down.
+    int axis = 0;
+    /// The share of the room given up by hidden members that goes before the first one.
+    float share = 0;
+    /// Positions in the parent's `nodes`, in order, and the length and gap that each one takes.
+    std::vector<int> members;
+    std::vector<float> rooms;
+};
+
 /// A widget as the layout describes it.
 struct Node {
     static constexpr int None = -1, MaxIndex = 999;
@@ -94,6 +105,8 @@ struct Node {
     std::vector<ControllerPlan> controllers;
     /// In drawing order.
     std::vector<Node> nodes;
+    /// Rows and columns of `nodes` that fold.
+    std::vector<LinePlan> lines;
     std::vector<TransitionPlan> transitions;
 };
 

@@ -65,6 +65,7 @@ void Widget::setPivot(float x, float y, bool asAnchor) {
 void Widget::setVisible(bool visible) {
     if (!change(_visible, visible)) return;
     if (_holder) _holder->partChanged();
+    if (_line) _line->arrange();
     showCompanions();
 }
 
@@ -421,6 +422,33 @@ void Group::moved(Vec2 by) {
         if (member->_followsFellow) continue;
         member->_drift += by;
         member->setPosition(member->position() + by);
+    }
+}
+
+void Line::add(const Ref<Widget>& member, float room) {
+    member->_line = refOf(this);
+    _members.push_back({member, room});
+}
+
+void Line::arrange() {
+    // Its own flag: a kind that answers `visible` from a copy of its own may not have stored the new one yet.
+    const auto hidden = [](const Member& member) {
+        const Ref<Widget> widget = member.widget.lock();
+        return !widget || !widget->_visible;
+    };
+    float freed = 0;
+    for (const Member& member : _members) freed += hidden(member) ? member.room : 0;
+    float before = 0;
+    for (Member& member : _members) {
+        if (const Ref<Widget> widget = member.widget.lock(); widget && widget->_line.get() == this) {
+            const float shift = _share * freed - before;
+            Vec2 step;
+            (_axis == 0 ? step.x : step.y) = shift - std::exchange(member.shift, shift);
+            // As a group moves its members: the places that the layout names move by as much.
+            widget->_drift += step;
+            widget->setPosition(widget->position() + step);
+        }
+        if (hidden(member)) before += member.room;
     }
 }
 

@@ -20,6 +20,7 @@ namespace platform::ui {
 class Component;
 class Controller;
 class Group;
+class Line;
 class Widget;
 
 /// What a pointer did. It lasts only for the call: copy what you keep.
@@ -259,6 +260,7 @@ private:
     friend class Component;
     friend class Controller;
     friend class Group;
+    friend class Line;
     friend class Pointer;
     friend class Root;
 
@@ -281,6 +283,8 @@ private:
     Widget* _holder = nullptr;
     std::vector<Ref<Widget>> _parts;
     Ref<Group> _group;
+    /// The row that closes up when this one is hidden.
+    Ref<Line> _line;
     std::vector<Follower> _followers;
     /// What the layout shows `with` it: a frame that goes when what it frames goes.
     std::vector<Weak<Widget>> _companions;
@@ -312,6 +316,28 @@ private:
     Widget* hitContent(Vec2) override { return nullptr; }
 
     std::vector<Weak<Widget>> _members;
+};
+
+/// Siblings set one after another, that close up over those of them that are hidden and keep their alignment.
+class Line final : public Object {
+public:
+    /// `share` is the part of the room given up by hidden members that goes before the first one.
+    Line(int axis, float share) : _axis(axis), _share(share) {}
+
+    /// The next member, with its length and the gap after it.
+    void add(const Ref<Widget>& member, float room);
+    /// Moves each member by what the hidden ones before it give up, after a change of `visible`.
+    void arrange();
+
+private:
+    struct Member {
+        Weak<Widget> widget;
+        float room = 0, shift = 0;
+    };
+
+    int _axis = 0;
+    float _share = 0;
+    std::vector<Member> _members;
 };
 
 Value toValue(Vec2 pair);

@@ -31,6 +31,9 @@ TEST_F(Layout, ReportsMistakesWithFileAndLine) {
         {"<graph on='c1=0'/>", "Test.xml:2: unknown controller 'c1'"},
         {"<controller name='c1' pages='2'/><graph on='c1=2'/>", "Test.xml:2: controller 'c1' has no page '2'"},
         {"<graph name='a' follow='b'/><graph name='b' follow='a'/>", "Test.xml:2: cycle of 'follow'"},
+        {"<row fold='true'><box/></row>", "Test.xml:2: a row that folds holds single things"},
+        {"<row fold='true' size='9,9' align='spread'/>", "Test.xml:2: a row that folds cannot spread"},
+        {"<grid fold='true' columns='2'/>", "Test.xml:2: unknown attribute 'fold'"},
         {"<transition name='t'><tween of='x' alpha='0'/></transition>", "Test.xml:2: nothing is named 'x'"},
         {"<transition name='t'><tween visible='true'/></transition>", "Test.xml:2: <tween> cannot change 'visible'"},
     };
@@ -124,6 +127,35 @@ TEST_F(Layout, PlacesThingsAndKeepsThemAnchoredOnATallerScreen) {
     frames(1);
     for (const auto& [name, designed, taller] : cases) EXPECT_EQ(find(name)->bounds(), taller) << name;
     EXPECT_EQ(find("plain")->localToGlobal(), (Vec2{20, 330}));
+}
+
+/// What is hidden in a row or column that folds leaves no room: the others close up where the line's place or
+/// alignment puts them, and open out again.
+TEST_F(Layout, AFoldingLineClosesUpOverWhatIsHidden) {
+    show(R"(<row at="c,10" gap="10" fold="true">
+              <graph name="a" size="100,20"/><graph name="b" size="50,20"/><graph name="c" size="100,20"/>
+            </row>
+            <row at="0,40" size="750,20" gap="10" align="right" fold="true">
+              <graph name="d" size="100,20"/><graph name="e" size="100,20" visible="false"/>
+            </row>
+            <column at="0,b" gap="10" fold="true"><graph name="f" size="20,100"/><graph name="g" size="20,100"/></column>
+            <row at="c,70" gap="10"><graph name="h" size="100,20"/><graph name="i" size="100,20"/></row>)");
+    struct Case {
+        std::vector<std::string_view> hidden;
+        std::vector<std::pair<std::string_view, Vec2>> places;
+    };
+    const Case cases[] = {
+        {{"e"}, {{"a", {240, 10}}, {"b", {350, 10}}, {"c", {410, 10}}, {"d", {650, 40}}, {"f", {0, 1124}}}},
+        {{"b", "e", "g"}, {{"a", {270, 10}}, {"c", {380, 10}}, {"d", {650, 40}}, {"f", {0, 1234}}}},
+        {{"a", "c", "d"}, {{"b", {350, 10}}, {"e", {650, 40}}, {"f", {0, 1124}}, {"g", {0, 1234}}}},
+        {{"i"}, {{"a", {240, 10}}, {"c", {410, 10}}, {"d", {540, 40}}, {"e", {650, 40}}, {"h", {270, 70}}}},
+    };
+    for (const auto& [hidden, places] : cases) {
+        for (const std::string_view name : {"a", "b", "c", "d", "e", "f", "g", "h", "i"}) {
+            find(name)->setVisible(std::ranges::find(hidden, name) == hidden.end());
+        }
+        for (const auto& [name, place] : places) EXPECT_EQ(find(name)->position(), place) << name;
+    }
 }
 
 TEST_F(Layout, ParametersStylesAndRepeatsFillInDefinitions) {

@@ -157,7 +157,8 @@ private:
         if (BoxTags.contains(element.tag)) {
             around.inFront |= element.tag == "front";
             around.decorationOnly |= element.tag == "front" || element.tag == "back";
-            compileBox(std::move(element), placed, around, scope);
+            std::optional<LinePlan> line = foldingLine(element, slot);
+            compileBox(std::move(element), placed, around, scope, std::move(line));
             return;
         }
         Node node = compileNode(element, slot, placed, around, scope);
@@ -170,14 +171,51 @@ private:
         }
     }
 
-    void compileBox(Element box, const Placed& placed, const Surroundings& around, Scope& scope) {
+    void compileBox(Element box, const Placed& placed, const Surroundings& around, Scope& scope,
+                    std::optional<LinePlan> line = std::nullopt) {
         const std::vector<Slot> slots = _placement.slotsIn(box, placed);
+        const float gap = Placement::pairOf(box, box.get("gap", "0"))[line ? line->axis : 0];
         takePlacement(box);
         for (std::string_view known : {"gap", "align", "valign", "columns", "cell"}) {
             if (box.tag == "row" || box.tag == "column" || box.tag == "grid") box.take(known);
         }
         box.refuseLeftovers();
-        for (size_t i = 0; i < slots.size(); ++i) compileThing(std::move(box.children[i]), slots[i], around, scope);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (line) {
+                if (BoxTags.contains(box.children[i].tag)) box.children[i].fail("a row that folds holds single things");
+                line->members.push_back(static_cast<int>(scope.component.nodes.size()));
+                line->rooms.push_back(slots[i].length.at(line->axis).value_or(0) + gap);
+            }
+            compileThing(std::move(box.children[i]), slots[i], around, scope);
+        }
+        if (line) scope.component.lines.push_back(std::move(*line));
+    }
+
+    /// A row or column with `fold`: where the room that its hidden things give up goes, by its alignment if it has a
+    /// length, else by its place, as a row at "c" stays centred.
+    static std::optional<LinePlan> foldingLine(Element& box, const Slot& slot) {
+        if (box.tag != "row" && box.tag != "column") return std::nullopt;
+        const auto fold = box.take("fold");
+        if (!fold || !box.toFlag(*fold)) return std::nullopt;
+        LinePlan line;
+        line.axis = box.tag == "row" ? 0 : 1;
+        const auto along = [&](std::string_view attribute) {
+            const std::vector<std::string> halves = split(box.get(attribute), ',');
+            return halves.empty() ? std::string() : line.axis == 0 ? halves.front() : halves.back();
+        };
+        const std::string length = along("size");
+        if (box.has("inset") || (!length.empty() && length != "auto")) {
+            const int alignment = line.axis == 0 ? box.toChoice(box.get("align", "left"), "left center right spread")
+                                                 : box.toChoice(box.get("valign", "top"), "top middle bottom spread");
+            if (alignment == 3) box.fail("a row that folds cannot spread");
+            line.share = shareBefore(alignment);
+            return line;
+        }
+        const std::string at = along("at");
+        const std::string coordinate = !at.empty() ? at : slot.centers.at(line.axis) ? "c" : "0";
+        if (coordinate.starts_with('c')) line.share = 0.5f;
+        if (coordinate.starts_with(line.axis == 0 ? 'r' : 'b')) line.share = 1;
+        return line;
     }
 
     static void takePlacement(Element& element) {
