@@ -7,6 +7,7 @@
 #include "elements/ItemRoleInfo.h"
 #include "elements/JinjieCell.h"
 #include "elements/LayerHouse.h"
+#include "elements/ShenqiUI.h"
 #include "elements/UILouBuffs.h"
 #include "elements/UIPetLevelUP.h"
 #include "elements/UIShenqiStageUPComp.h"
@@ -206,6 +207,29 @@ TEST_F(Layouts, AnEmptyBuffListShowsThePlacesOfItsCards) {
         const Ref<ui::Widget> blank = screen->alist->getChild(place);
         ASSERT_TRUE(blank) << place;
         EXPECT_TRUE(blank->isShown()) << place;
+    }
+}
+
+/// The artifact screen's bottom row reads whole whichever cost button shows, and with none at the last level: the
+/// workshop button then stands alone in the middle.
+TEST_F(Layouts, TheArtifactButtonsCloseUpAroundTheOneThatShows) {
+    const auto screen = build<ShenqiUI>();
+    struct Case {
+        std::string_view name;
+        bool levelUp, stageUp;
+    };
+    for (const auto& [name, levelUp, stageUp] :
+         {Case{"last level", false, false}, Case{"level-up", true, false}, Case{"stage-up", false, true},
+          Case{"last level again", false, false}}) {
+        screen->lvupbtn->setVisible(levelUp);
+        screen->stageupbtn->setVisible(stageUp);
+        const Rect workshop = screen->morebtn->bounds();
+        const Ref<ui::Widget> cost = levelUp ? screen->lvupbtn : stageUp ? screen->stageupbtn : nullptr;
+        const float right = cost ? cost->bounds().right() : workshop.right();
+        EXPECT_NEAR((workshop.x + right) / 2, screen->width() / 2, 1) << name;
+        if (!cost) continue;
+        EXPECT_GE(cost->bounds().x - workshop.right(), 40) << name;
+        EXPECT_NEAR(cost->bounds().y, workshop.y, 1) << name;
     }
 }
 
