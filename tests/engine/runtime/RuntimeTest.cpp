@@ -50,6 +50,35 @@ TEST_F(Logging, JoinsValuesAndKeepsTheSpecialErrorForms) {
     EXPECT_THAT(lines, ElementsAre("2024-01-05 08:03:09 shown"));
 }
 
+/// A value whose text is counted as it is made.
+struct Counted {
+    int* made;
+    std::string toString() const { return ++*made, "counted"; }
+};
+
+TEST_F(Logging, AMissingExceptionIsVoidAndOnlyAWarningOfValuesIsJoinedWhileLoggingIsOff) {
+    const std::exception* none = nullptr;
+    const std::runtime_error cause("why");
+    Ctrl::errorLog(none);
+    Ctrl::errorLog("lead", none);
+    Ctrl::errorLog(&cause);
+    EXPECT_THAT(lines, ElementsAre("void\n\n", "lead void\n\n", "why\n\n"));
+    EXPECT_EQ(Ctrl::exceptionToString("", none), "void\n\n");
+
+    lines.clear();
+    VornaSetting::needLog = false;
+    int made = 0;
+    const Counted value{&made};
+    Ctrl::log(value, 1);
+    Ctrl::print(value, 1);
+    Ctrl::errorLog(value, 1);
+    Ctrl::localLog(value, 1);
+    EXPECT_EQ(made, 0);
+    Ctrl::warnLog(value, 1);
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(lines, IsEmpty());
+}
+
 TEST_F(Logging, ThrowErrorAlwaysLogsAndRaisesOnlyWhenAsked) {
     EXPECT_THAT([] { Ctrl::throwError("X"); }, ThrowsMessage<VornaException>(StrEq("X\n")));
     EXPECT_THAT([] { Ctrl::throwError("X", std::runtime_error("Y")); }, ThrowsMessage<VornaException>(StrEq("X\nY\n")));

@@ -118,7 +118,11 @@ void Ctrl::toErrorLog(std::string_view tag, std::string_view str) { toLog(tag, s
 
 void Ctrl::toErrorLog(const std::exception& e) { toErrorLog("", e); }
 
-void Ctrl::toErrorLog(std::string_view str, const std::exception& e) {
+void Ctrl::toErrorLog(std::string_view str, const std::exception& e) { toErrorLog(str, &e); }
+
+void Ctrl::toErrorLog(const std::exception* e) { toErrorLog("", e); }
+
+void Ctrl::toErrorLog(std::string_view str, const std::exception* e) {
     if (VornaSetting::needLog) toLog(exceptionToString(str, e), SLogType::Error);
 }
 
@@ -154,8 +158,12 @@ void Ctrl::writeExceptionToString(std::string& sb, std::string_view str, const s
 }
 
 std::string Ctrl::exceptionToString(std::string_view str, const std::exception& e) {
+    return exceptionToString(str, &e);
+}
+
+std::string Ctrl::exceptionToString(std::string_view str, const std::exception* e) {
     std::string sb;
-    writeExceptionToString(sb, str, &e);
+    writeExceptionToString(sb, str, e);
     return sb;
 }
 

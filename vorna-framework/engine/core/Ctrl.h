@@ -45,9 +45,14 @@ struct Ctrl {
     static void print(const Values&... values) {
         logAt(SLogType::Normal, values...);
     }
+    /// Several values are joined before `needLog` is read.
     template <class... Values>
     static void warnLog(const Values&... values) {
-        logAt(SLogType::Warning, values...);
+        if constexpr (isText<Values...>) {
+            logAt(SLogType::Warning, values...);
+        } else {
+            toLog(ValueText::join(values...), SLogType::Warning);
+        }
     }
     template <class... Values>
     static void localLog(const Values&... values) {
@@ -56,13 +61,13 @@ struct Ctrl {
     /// A single text needs only `needDebugLog`; joined values need `needLog` too.
     template <class... Values>
     static void debugLog(const Values&... values) {
-        constexpr bool isText = sizeof...(Values) == 1 && (Text<Values> && ...);
-        if (VornaSetting::needDebugLog && (isText || VornaSetting::needLog)) {
+        if (VornaSetting::needDebugLog && (isText<Values...> || VornaSetting::needLog)) {
             toDebugLog(ValueText::join(values...));
         }
     }
 
-    /// `(tag, text)`, `(exception)` and `(lead, exception)` have forms of their own; anything else is joined.
+    /// `(tag, text)`, `(exception)` and `(lead, exception)` have forms of their own, the exception also as a pointer,
+    /// which is "void" when it is null; anything else is joined.
     template <class... Values>
     static void errorLog(const Values&... values) {
         if constexpr (requires { toErrorLog(values...); }) {
@@ -136,6 +141,8 @@ struct Ctrl {
 
     static void writeExceptionToString(std::string& sb, std::string_view str, const std::exception* e);
     static std::string exceptionToString(std::string_view str, const std::exception& e);
+    /// A null exception is "void".
+    static std::string exceptionToString(std::string_view str, const std::exception* e);
     static std::string stackTraceToString(const std::exception& e);
     static std::string getStackTrace();
     static void printNowStackTrace();
@@ -162,6 +169,9 @@ struct Ctrl {
 private:
     template <class T>
     static constexpr bool Text = std::convertible_to<const T&, std::string_view>;
+    /// One text, logged as it is.
+    template <class... Values>
+    static constexpr bool isText = sizeof...(Values) == 1 && (Text<Values> && ...);
 
     template <class... Values>
     static void logAt(int type, const Values&... values) {
@@ -174,6 +184,8 @@ private:
     static void toErrorLog(std::string_view tag, std::string_view str);
     static void toErrorLog(const std::exception& e);
     static void toErrorLog(std::string_view str, const std::exception& e);
+    static void toErrorLog(const std::exception* e);
+    static void toErrorLog(std::string_view str, const std::exception* e);
     static void throwWithCause(std::string_view str, const std::exception& e);
     static void postLog(int type, std::string str);
 };
