@@ -250,6 +250,21 @@ TEST_F(Triggers, AFailingFunctionIsLoggedAndTheRunGoesOn) {
     }
 }
 
+TEST_F(Triggers, AnEntityLogsWhetherOrNotTheFrameworkLogIsOnAndDebugLinesOnlyWhenAsked) {
+    const auto entity = make<LogicEntity>();
+    const size_t before = log.size();
+    VornaSetting::needLog = VornaSetting::needDebugLog = VornaSetting::consoleNeedTimestamp = false;
+    entity->log("a");
+    entity->warnLog("b", 1);
+    entity->errorLog("c");
+    entity->debugLog("hidden");
+    VornaSetting::needDebugLog = true;
+    entity->debugLog("d");
+    VornaSetting::needLog = true;
+    VornaSetting::needDebugLog = false;
+    EXPECT_EQ(log.substr(before), "a \nb,1 \nc \nd \n");
+}
+
 TEST_F(Triggers, CollectionsKeepKindsApartAndRefuseABadIndex) {
     define(1, "onInit", R"(setSVar("l" createList) listAdd(getSVar("l") getSVar("none")) listAdd(getSVar("l") 3)
         listAdd(getSVar("l") "x") listAdd(getSVar("l") "x") listRemoveObj(getSVar("l") "x") listRemove(getSVar("l") 3)

@@ -17,10 +17,14 @@ public:
     /// The same with `end`.
     virtual int randomRange2(int start, int end);
 
-    void log(const auto&... values) const { Ctrl::toLog(line(values...), SLogType::Normal); }
-    void warnLog(const auto&... values) const { Ctrl::toLog(line(values...), SLogType::Warning); }
-    void errorLog(const auto&... values) const { Ctrl::toLog(line(values...), SLogType::Error); }
-    void debugLog(const auto&... values) const { Ctrl::debugLog(line(values...)); }
+    /// Its lines are written, and sent, whether or not the framework's `needLog` is on.
+    void log(const auto&... values) const { Ctrl::toLogBuilder(line(values...), SLogType::Normal); }
+    void warnLog(const auto&... values) const { Ctrl::toLogBuilder(line(values...), SLogType::Warning); }
+    void errorLog(const auto&... values) const { Ctrl::toLogBuilder(line(values...), SLogType::Error); }
+    /// Only while the framework's `needDebugLog` is on.
+    void debugLog(const auto&... values) const {
+        if (VornaSetting::needDebugLog) Ctrl::toLogBuilder(line(values...), SLogType::Debug);
+    }
     /// Logs an error, and throws when the framework's `needError` is on.
     void throwError(const auto&... values) const { Ctrl::toThrowError(line(values...), nullptr); }
 
