@@ -134,6 +134,8 @@ TEST_F(EventBus, SystemsGetTheirRecordAndRunInWalkOrderUntilDisposed) {
     GameC::sys->onStartUpdate();
     run(1);
     EXPECT_THAT(takeCalls(), ElementsAre("First", "Second", "Third"));
+    EXPECT_THAT(log(), HasSubstr(" a broken rule\n\n")) << "in the exception form of the log facade";
+    EXPECT_THAT(log(), Not(HasSubstr(": a broken rule")));
 
     GameC::sys->dispose();
     ping();

@@ -28,7 +28,7 @@ void callEach(const std::vector<Ref<IBSystem>>& systems, void (IBSystem::*hook)(
     // By index, because a system may end the game, which empties the list.
     for (size_t i = 0; i < systems.size(); ++i) {
         const Ref<IBSystem> system = systems[i];  // NOLINT(performance-unnecessary-copy-initialization): kept alive
-        contain(system->name(), [&] { ((*system).*hook)(args...); });
+        Ctrl::catchFault([&] { ((*system).*hook)(args...); });
     }
 }
 
