@@ -2,12 +2,16 @@
 #include "elements/LayerUI.h"
 #include "elements/SystemLoading.h"
 #include "elements/SystemSuitableAge.h"
+#include "elements/TipsTopBar.h"
 #include "elements/UILoading.h"
+#include "elements/UIMain.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/sdk/BIControl.h"
 #include "vorna-framework/app/view/StrategyHandle.h"
+#include "vorna-framework/app/view/WidgetControl.h"
 #include "vorna-framework/app/view/WidgetResLoader.h"
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/load/LoadControl.h"
 #include "vorna-game/app/AllElements.h"
 #include "vorna-game/app/GWidgetControl.h"
@@ -271,6 +275,85 @@ TEST_F(Views, AViewClosedByAnotherInTheFrameGetsNoMoreUpdates) {
     run(5);
     EXPECT_EQ(Counted::updates, before);
     EXPECT_EQ(platform::faultCount(), 0);
+}
+
+/// Throws from the hook that `step` names.
+struct Failing {
+    static inline std::string step;
+    static void at(const std::string& hook) {
+        if (step == hook) throw std::runtime_error("the view failed at " + hook);
+    }
+};
+
+struct FailingBoard : ViewLogic<FailingBoard, BoardCadpa> {
+    void onUpdate(int) override { Failing::at("update"); }
+    void onChangeLanguage() override { Failing::at("language"); }
+    void onDispose() override { Failing::at("dispose"); }
+};
+
+struct FailingTopBar : ViewLogic<FailingTopBar, TipsTopBar> {
+    void onShow() override { Failing::at("child show"); }
+};
+
+/// A main screen whose top bar fails as it shows.
+struct Nesting : ViewLogic<Nesting, UIMain> {
+    void bindChilds() override { makeChild<FailingTopBar>("topitem"); }
+};
+
+TEST_F(Views, AViewThatFailsIsLoggedAsItsExceptionTextAndTheOthersGoOn) {
+    struct Site {
+        std::string hook;
+        std::function<void()> provoke;
+    };
+    const std::vector<Site> sites{
+        {"update", [] { run(1); }},
+        {"language",
+         [] {
+             GameC::widget->onChangeLanguage();
+             run(1);
+         }},
+        {"dispose",
+         [] {
+             FailingBoard::dispose(-1);
+             run(60);
+         }},
+        {"child show",
+         [] {
+             Nesting::show();
+             run(60);
+         }},
+    };
+    for (const Site& site : sites) {
+        // Walked after the failing one.
+        FailingBoard::show();
+        const int counted = Counted::show();
+        run(60);
+        std::vector<std::string> lines;
+        Ctrl::setPrintFunc([&](const std::string& line) { lines.push_back(line); });
+        Failing::step = site.hook;
+        const int updates = Counted::updates;
+        site.provoke();
+        EXPECT_GT(Counted::updates, updates) << site.hook << ": the other view goes on";
+        Failing::step.clear();
+        run(2);
+        Ctrl::setPrintFunc(nullptr);
+        const std::string message = "the view failed at " + site.hook;
+        EXPECT_TRUE(std::ranges::any_of(lines,
+                                        [&](const std::string& line) {
+                                            return line.find(message + "\n") != std::string::npos &&
+                                                   line.ends_with("\n");
+                                        }))
+            << site.hook << " in the exception form of the log facade: " << testing::PrintToString(lines);
+        EXPECT_TRUE(std::ranges::none_of(lines, [&](const std::string& line) {
+            return line.find(": " + message) != std::string::npos;
+        })) << site.hook;
+        FailingBoard::dispose(-1);
+        Nesting::dispose(-1);
+        GameC::widget->removeView(counted, true);
+        run(60);
+        expectedFaults = platform::faultCount();
+    }
+    EXPECT_EQ(expectedFaults, static_cast<int>(sites.size()));
 }
 
 TEST_F(Views, OpeningAndClosingLeavesTheLiveObjectsAsTheyWere) {

@@ -32,7 +32,7 @@ void ALogic::parsedFromParent() {
 void ALogic::doDispose() {
     onUnRegistSysEvt();
     logStep("model 销毁完成 ...");
-    contain(getModelName(), [this] {
+    Ctrl::catchFault([this] {
         onPause(true);
         onDispose();
     });

@@ -134,7 +134,7 @@ void BaseLogic::LoadEnd(const Ref<BaseModel>& model) {
 void BaseLogic::show() {
     const Ref<BaseModel> model = component().as<BaseModel>();
     if (!model) return Console::error("显示错误 model 不能为空");
-    foreachChild([](BaseLogic& child) { contain(child.name, [&] { child.show(); }); });
+    foreachChild([](BaseLogic& child) { Ctrl::catchFault([&] { child.show(); }); });
     model->bindLogic(refOf(this));
     ALogic::show();
     if (isDisposed()) return;

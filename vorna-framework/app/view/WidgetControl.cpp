@@ -29,7 +29,7 @@ void walk(const std::map<int, Ref<Logic>>& registry, Visit visit) {
     const int newest = registry.rbegin()->first;
     for (auto entry = registry.begin(); entry != registry.end() && entry->first <= newest;) {
         const auto [id, logic] = *entry;
-        contain(logic->name, [&, &logic = logic] { visit(*logic); });
+        Ctrl::catchFault([&, &logic = logic] { visit(*logic); });
         entry = registry.upper_bound(id);
     }
 }
