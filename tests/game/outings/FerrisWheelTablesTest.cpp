@@ -1,6 +1,7 @@
 // The ferris wheel's screen on wheels whose rows hold fewer slots than the disc has cabins, or none.
 
 #include "elements/wheelitem.h"
+#include "tests/game/outings/Shown.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/save/SaveCheck.h"
@@ -14,20 +15,6 @@ namespace Vorna {
 namespace {
 
 constexpr int Second = 60;
-
-template <class Model>
-Ref<Model> findIn(const Ref<ui::Widget>& widget) {
-    if (auto model = widget.as<Model>()) return model;
-    for (const Ref<ui::Widget>& part : widget->parts()) {
-        if (auto model = findIn<Model>(part)) return model;
-    }
-    return nullptr;
-}
-
-template <class Model>
-Ref<Model> shown() {
-    return findIn<Model>(ui::Root::instance());
-}
 
 struct FerrisWheelTables : RunningGame {
     void SetUp() override {

@@ -1,5 +1,6 @@
 // The turntable against a server that is slow, fails or talks nonsense, and the screen that nothing opens.
 
+#include "tests/game/outings/Shown.h"
 #include "tests/support/game/RunningGame.h"
 #include "vorna-framework/app/flow/GameC.h"
 #include "vorna-framework/app/services/LocalService.h"
@@ -17,20 +18,6 @@ namespace Vorna {
 namespace {
 
 constexpr int Second = 60;
-
-template <class Model>
-Ref<Model> findIn(const Ref<ui::Widget>& widget) {
-    if (auto model = widget.as<Model>()) return model;
-    for (const Ref<ui::Widget>& part : widget->parts()) {
-        if (auto model = findIn<Model>(part)) return model;
-    }
-    return nullptr;
-}
-
-template <class Model>
-Ref<Model> shown() {
-    return findIn<Model>(ui::Root::instance());
-}
 
 struct Outings : RunningGame {
     void SetUp() override {
