@@ -67,6 +67,8 @@ struct SDBattleLouData : BaseSaveData {
         };
         if (difficulty != 0 && !isDifficulty(difficulty)) check.fail("difficulty", fmt::format("{}", difficulty));
         check.range(level, 0, SavedRows::highest(&GTreasureLoftConfig::checkpoint) + 1, "level");
+        // Entering a difficulty sets it together with the run's first floor.
+        if (level > 0 && difficulty == 0) check.fail("difficulty", fmt::format("0, in a run at floor {}", level));
         for (const auto& [list, name] : {std::pair(&wins, "wins"), std::pair(&noFirstPlay, "noFirstPlay")}) {
             if (!*list) continue;
             for (const int won : **list) {

@@ -137,6 +137,16 @@ struct SDEmailData : BaseSaveData {
     SafeInt maxId;
     Ref<EmailItem> topEmailItem;
     BOOST_DESCRIBE_CLASS(SDEmailData, (BaseSaveData), (emailMap, maxId, topEmailItem), (), ())
+
+    /// A mail is kept under its id, and no mail has the id 0: the mails are found by their ids.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        for (const auto& [key, mail] : emailMap->entrySet()) {
+            if (mail->id != key)
+                check.fail(fmt::format("emailMap.{}.id", key), fmt::format("{}, not {}", mail->id, key));
+        }
+        if (topEmailItem && topEmailItem->id == 0) check.fail("topEmailItem.id", "0, which no mail has");
+    }
 };
 
 /// The board walk.

@@ -137,13 +137,15 @@ struct SDTreasureData : BaseSaveData {
     SMap<int, Ref<TreasureData>> treasures;
     BOOST_DESCRIBE_CLASS(SDTreasureData, (BaseSaveData), (curtreasureid, treasures), (), ())
 
-    /// `curtreasureid` is 0 before the first treasure. A treasure's level rises from 0 to its most stars.
+    /// `curtreasureid` is 0 before the first treasure, and names one from then on. A treasure's level rises from 0 to
+    /// its most stars.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GTreasureConfig>(curtreasureid, 0, "curtreasureid");
         check.template keys<GTreasureConfig>(treasures, "treasures");
         for (const auto& [id, treasure] : treasures.entrySet())
             check.range(treasure->lv, 0, GTreasureConfig::getG(id)->starMax, fmt::format("treasures.{}.lv", id));
+        if (curtreasureid == 0 && !treasures.isEmpty()) check.fail("curtreasureid", "0, with treasures held");
     }
 };
 

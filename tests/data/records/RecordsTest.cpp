@@ -82,7 +82,7 @@ TEST(PlayerRecord, ComesBackAsItWasSavedExceptThatItIsNoLongerNew) {
     before->currency->currencys.put(1, "123456789012345678901234567890");
     // A time past 32 bits; experience stays within what its level needs.
     before->martial->kungfudatas.put(3, make<KungfuData>(KungfuData{.lv = 7, .exp = 5, .time = int64_t{1} << 40}));
-    before->email->emailMap.edit().put(-2, make<EmailItem>(EmailItem{.title = "开服庆典"}));
+    before->email->emailMap.edit().put(-2, make<EmailItem>(EmailItem{.id = -2, .title = "开服庆典"}));
     // A slot for each of the first wheel's ten.
     auto& slots = before->wheel->rewardsInPan.emplace();
     for (int slot = 0; slot < 10; ++slot) slots.add(SList<std::vector<int>>{{1, 1101, 5}});
@@ -137,6 +137,13 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"battleLou":{"buffLevel":{"1":[-7]}}})", "battleLou.buffLevel"},
         {R"({"feiQiGongChang":{"difficulty":-7}})", "feiQiGongChang.difficulty"},
         {R"({"treasure":{"curtreasureid":-7}})", "treasure.curtreasureid"},
+        // What the rules look up by, which the game never leaves so.
+        {R"({"treasure":{"curtreasureid":0,"treasures":{"1001":{"lv":1}}}})",
+         "0, with treasures held in treasure.curtreasureid"},
+        {R"({"email":{"emailMap":{"5":{"id":0,"expire_time":1}}}})", "0, not 5 in email.emailMap.5.id"},
+        {R"({"email":{"emailMap":{"5":{"id":9,"expire_time":1}}}})", "email.emailMap.5.id"},
+        {R"({"email":{"topEmailItem":{"id":0,"is_top":1}}})", "0, which no mail has in email.topEmailItem.id"},
+        {R"({"battleLou":{"level":3,"difficulty":0}})", "0, in a run at floor 3 in battleLou.difficulty"},
         {R"({"tabattle":{"index":2147483647}})", "tabattle.index"},
         // Longer than the game makes a list, or a set with an element twice.
         {R"({"wheel":{"currentCount":3,"rewards":[601,602,603,604]}})",
