@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "tests/support/play/Game.h"
@@ -321,27 +322,131 @@ std::string spoil(JsonData& root, const Spot& spot, std::mt19937_64& random) {
     }
 }
 
-/// Records spoilt in one to three spots at random, of those that the load takes.
+/// A way into a feature, as a player takes it from the main screen: the pages and buttons tapped in turn, the last the
+/// feature's main action. "city:" names a building of the city's street; "?" marks a step that the save may not show,
+/// and is passed by. `records` are those that its rules use.
+struct Way {
+    const char* feature;
+    std::vector<std::string> taps;
+    std::vector<std::string> records;
+};
+
+constexpr const char* HousePage = "UIMain/button1";
+constexpr const char* RolePage = "UIMain/house/rightBtns/1";
+
+const std::vector<Way>& ways() {
+    static const std::vector<Way> all = {
+        {"the wheel's ruins", {"city:motianlunbtn", "UIQiji/dobtn"}, {"wheel"}},
+        {"the ferris wheel",
+         {"city:motianlunbtn", "?UIQiji/dobtn", "?UIQiji/dobtn", "?UIQiji/dobtn", "UIWheel/okbtn"},
+         {"wheel"}},
+        {"the turntable", {HousePage, "UIMain/house/leftBtns/3", "UIWheel2/okbtn"}, {"wheel2"}},
+        {"kungfu training", {HousePage, "UIMain/house/button6", "UIMain/house/button5"}, {"martial"}},
+        {"the kungfu unlock", {HousePage, "UIMain/house/button7"}, {"martial"}},
+        {"the kungfu tiers", {HousePage, "UIMain/house/rightBtns/3"}, {"martial"}},
+        {"the board walk", {"city:busbtn", "BoardBus/threeBtn"}, {"bus", "treasure"}},
+        {"the boat", {"city:tingbtn", "UIChuan/okbtn"}, {"chuan"}},
+        {"the loft", {"city:baozenggebtn"}, {"battleLou"}},
+        {"the pavilion", {"city:wudaogebtn", "UIWudaoge/main/tiaozhanlist/0/tiaozhanbtn"}, {"wudaoge"}},
+        {"the factory", {"city:gcbtn", "UIFeiQiGongChang/okbtn"}, {"feiQiGongChang"}},
+        {"the pet park", {"city:abtn"}, {"pet"}},
+        {"the tower", {"UIMain/button4", "?领取", "?继续挑战", "进入"}, {"tabattle"}},
+        {"the stages", {"UIMain/button3"}, {"battle", "user"}},
+        {"the bag", {"UIMain/button5", "UIMain/bag/list1/0/button1"}, {"bag"}},
+        {"the furniture", {HousePage, "UIMain/house/rightBtns/0"}, {"house"}},
+        {"the equipment", {HousePage, RolePage, "LayerRole/topBtns/1", "LayerRole/equip/item2"}, {"equip"}},
+        {"the pet", {HousePage, RolePage, "LayerRole/topBtns/2", "LayerRole/pet/sjbtn"}, {"pet"}},
+        {"the treasures", {HousePage, RolePage, "LayerRole/topBtns/3", "LayerRole/treasures/list1/0"}, {"treasure"}},
+        {"the girls", {HousePage, "UIMain/house/rightBtns/2"}, {"love"}},
+        {"the artifacts", {HousePage, "UIMain/house/rightBtns/4"}, {"shenqi"}},
+        {"the mail", {HousePage, "UIMain/house/topBtns/0", "UISetting/yujianbtn", "UIMailList/alist/0"}, {"email"}},
+        {"the kungfu awards", {HousePage, "UIMain/house/topBtns/1"}, {"martial"}},
+        {"the shop", {HousePage, "UIMain/house/leftBtns/0"}, {"shop"}},
+        {"the quests", {HousePage, "UIMain/house/leftBtns/1"}, {"quest"}},
+        {"the sign-in", {HousePage, "UIMain/house/leftBtns/2"}, {"sign", "timeManage"}},
+        {"the visitors", {HousePage, "UIMain/house/bottomBtns/0"}, {"videoReward"}},
+    };
+    return all;
+}
+
+/// Taps the target if it shows in a while and nothing keeps covering it; false when not. Rewards that a step before
+/// gave are taken first.
+bool tapWhenShown(Game& game, const Target& target, int longestMs = 3000) {
+    for (int waited = 0; !game.sees(target); waited += 250) {
+        if (game.sees("BoardGetprops")) game.wait(600).back();
+        if (waited >= longestMs) return false;
+        game.wait(250);
+    }
+    return static_cast<bool>(game.send("tap " + target.spelling)["ok"]);
+}
+
+/// Goes where the way leads, as far as the save lets it (a feature may be locked), and does its main action.
+void take(Game& game, const Way& way) {
+    // What greets the player at the start.
+    if (game.wait(1000).sees("BoardOffline")) game.back().wait(1000);
+    if (game.sees("BoardGetprops")) game.back().wait(500);
+    for (const std::string& step : way.taps) {
+        if (step.starts_with('?')) {
+            tapWhenShown(game, step.substr(1), 1000);
+            continue;
+        }
+        if (!step.starts_with("city:")) {
+            if (!tapWhenShown(game, step)) return;
+            continue;
+        }
+        const std::string building = "LayerLife/qian/" + step.substr(step.find(':') + 1);
+        if (!tapWhenShown(game, "UIMain/button2")) return;
+        for (int drags = 0; drags < 6 && !(game.sees(building) && game.find(building).rect.width > 200); ++drags)
+            game.drag({500, 200}, {350, 200}).wait(1500);
+        if (!tapWhenShown(game, building)) return;
+    }
+}
+
+/// Where the record may be spoilt, in the records that the rules of a feature use: each member of theirs (the elements
+/// of a list, or the entries of a map, as one) is as likely as another, so that a count weighs as much as a long list.
+std::vector<std::vector<Spot>> membersOf(const std::vector<Spot>& spots, const std::vector<std::string>& records) {
+    std::map<std::string, std::vector<Spot>> members;
+    for (const Spot& spot : spots) {
+        if (std::ranges::find(records, spot.path.front()) == records.end()) continue;
+        std::string member;
+        for (const std::string& name : spot.path) member += (isNumeric(name) ? std::string("#") : name) + ".";
+        members[member].push_back(spot);
+    }
+    std::vector<std::vector<Spot>> grouped;
+    for (auto& [member, its] : members) grouped.push_back(std::move(its));
+    return grouped;
+}
+
+/// Records spoilt at random, of those that the load takes: in a spot of the records that each feature played uses, and
+/// perhaps in one more anywhere.
 struct Spoilt {
     std::string json;
     std::string how;
 };
 
-Spoilt spoiltAtRandom(std::mt19937_64& random) {
+Spoilt spoiltAtRandom(const std::vector<const Way*>& played, std::mt19937_64& random) {
     static const std::vector<Spot> spots = [] {
         std::vector<Spot> all;
         std::vector<std::string> path;
         spotsOf(JsonData::parse(lateGame()), false, path, all);
         return all;
     }();
+    std::vector<std::vector<std::vector<Spot>>> members;
+    for (const Way* way : played) members.push_back(membersOf(spots, way->records));
     for (;;) {
         JsonData root = JsonData::parse(lateGame());
         std::vector<std::string> hows;
-        const int count = 1 + static_cast<int>(random() % 3);
         std::vector<Spot> chosen;
-        std::ranges::sample(spots, std::back_inserter(chosen), count, random);
+        for (const auto& its : members) {
+            const std::vector<Spot>& member = its.at(random() % its.size());
+            chosen.push_back(member.at(random() % member.size()));
+        }
+        std::ranges::sample(spots, std::back_inserter(chosen), random() % 2, random);
+        // A spot spoilt twice is spoilt once.
+        std::ranges::sort(chosen, {}, &Spot::path);
+        chosen.erase(std::ranges::unique(chosen, {}, &Spot::path).begin(), chosen.end());
         // The deepest first, so that the change of a list or a key leaves the others' paths in place.
-        std::ranges::sort(chosen, std::greater<>(), [](const Spot& spot) { return spot.path.size(); });
+        std::ranges::stable_sort(chosen, std::greater<>(), [](const Spot& spot) { return spot.path.size(); });
         try {
             for (const Spot& spot : chosen) hows.push_back(spoil(root, spot, random));
         } catch (const std::exception&) {
@@ -365,6 +470,15 @@ bool started(Game& game) {
     }
 }
 
+/// Quits, and starts again on the save written: the load and the game's start must take it.
+void quitAndStartAgain(Game& game, const fs::path& file) {
+    game.quit();
+    const SaveDataInfo written = GameOfflineControl::decodeSaveData(platform::readFile(file).value());
+    if (const auto refusal = refusalOf(written.data))
+        throw std::runtime_error("the save written is refused: " + *refusal);
+    if (!started(game)) throw std::runtime_error("the save written is refused at the next start");
+}
+
 /// The last screens that the play opened, in order: where to look for the action that wrote what the load refuses.
 std::string screensIn(const std::string& log) {
     std::string screens;
@@ -379,17 +493,22 @@ constexpr int SpoiltShards = 6;
 
 struct SpoiltPlay : testing::TestWithParam<int> {};
 
-// A save that the load takes, played at random, writes one that the load takes again. VORNA_SOAK records in all.
+// A save that the load takes, played at random, writes one that the load takes again. VORNA_SOAK records in all. Each
+// is played in two features, each entered as a player does, with a start on the save written in between, and is
+// spoilt in what their rules use.
 TEST_P(SpoiltPlay, SoakASpoiltSaveThatLoadsIsPlayedAndWrittenAndLoadsAgain) {
     const char* soak = std::getenv("VORNA_SOAK");
     const int records = soak ? std::max(1, std::atoi(soak) / SpoiltShards) : 2;
-    const int moves = soak ? 250 : 80;
+    const int moves = soak ? 120 : 40;
     std::mt19937_64 random(GetParam() + 1);
     int played = 0, refusedAtStart = 0;
     std::vector<std::string> failures;
     // Those that the game refuses as it starts are no case, and another is tried.
     for (int tried = 0; played + std::ssize(failures) < records && tried < records * 4; ++tried) {
-        const Spoilt spoilt = spoiltAtRandom(random);
+        const std::vector<Way>& all = ways();
+        const Way& first = all.at(random() % all.size());
+        const Way& second = all.at(random() % all.size());
+        const Spoilt spoilt = spoiltAtRandom({&first, &second}, random);
         // A game of its own for each, so that each is played in its own way.
         Game game({.seed = static_cast<uint64_t>(GetParam()) * 100'000 + tried + 1});
         const fs::path file = fs::path(game.dataFolder()) / "player_3" / "offlinePlayer.bin";
@@ -400,16 +519,18 @@ TEST_P(SpoiltPlay, SoakASpoiltSaveThatLoadsIsPlayedAndWrittenAndLoadsAgain) {
                 ++refusedAtStart;
                 continue;
             }
-            game.monkey(moves).quit();
-            const SaveDataInfo written = GameOfflineControl::decodeSaveData(platform::readFile(file).value());
-            if (const auto refusal = refusalOf(written.data))
-                throw std::runtime_error("the save written is refused: " + *refusal);
-            if (!started(game)) throw std::runtime_error("the save written is refused at the next start");
+            take(game, first);
+            game.monkey(moves);
+            quitAndStartAgain(game, file);
+            take(game, second);
+            game.monkey(moves);
+            quitAndStartAgain(game, file);
             game.kill();
             ++played;
         } catch (const std::exception& e) {
-            failures.push_back(fmt::format("{}\nscreens, the last: {}\n{}{}", spoilt.how, screensIn(game.log()),
-                                           errorsIn(game.log()), e.what()));
+            failures.push_back(fmt::format("{}\nplayed in {}, then {}\nscreens, the last: {}\n{}{}", spoilt.how,
+                                           first.feature, second.feature, screensIn(game.log()), errorsIn(game.log()),
+                                           e.what()));
             game.kill();
         }
     }
