@@ -185,7 +185,8 @@ void EmailSystemUtils::addEmail(const CleMailResponseDataData& reply) {
     Ctrl::log(fmt::format("email len:{}", reply.data.size()));
     SDEmailData& box = mailbox();
     for (const auto& mail : reply.data) {
-        if (box.emailMap->contains(mail->id)) continue;
+        // The server's ids are positive: the mailbox can neither keep nor find a mail of the id 0.
+        if (mail->id == 0 || box.emailMap->contains(mail->id)) continue;
         box.maxId = std::max<int>(box.maxId, mail->id);
         mail->is_new = true;
         if (mail->is_top < 1) {

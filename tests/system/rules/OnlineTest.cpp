@@ -65,6 +65,14 @@ TEST_F(OnlineTest, MailIsMergedSortedAndRead) {
     EXPECT_THAT(mailIds(), ElementsAre(12, -2, -1, 7, 9, 5));
 }
 
+TEST_F(OnlineTest, AServerMailOfTheIdZeroIsLeftOut) {
+    replies["/game/email"].body = R"({"data":[{"id":0,"expire_time":1},{"id":0,"is_top":1},{"id":4,"expire_time":1}]})";
+    start();
+    run(200);
+    EXPECT_THAT(mailIds(), ElementsAre(4));
+    EXPECT_EQ(save().email->maxId.v(), 4);
+}
+
 TEST_F(OnlineTest, AMailsGiftsAreSentOnceAndItsNullsKept) {
     replies["/game/email"].body =
         R"({"data":[{"id":1,"expire_time":1,"attachment":[{"configId":"1101","count":4,"resType":1}]},)"
