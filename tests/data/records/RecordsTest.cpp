@@ -145,6 +145,9 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"email":{"topEmailItem":{"id":0,"is_top":1}}})", "0, which no mail has in email.topEmailItem.id"},
         {R"({"battleLou":{"level":3,"difficulty":0}})", "0, in a run at floor 3 in battleLou.difficulty"},
         {R"({"tabattle":{"index":2147483647}})", "tabattle.index"},
+        // The key that a map of numbers keeps for its empty slots.
+        {R"({"email":{"emailMap":{"0":{"id":0,"expire_time":1}}}})",
+         R"(the key "0" in email.emailMap.0, where a key other than that belongs)"},
         // Longer than the game makes a list, or a set with an element twice.
         {R"({"wheel":{"currentCount":3,"rewards":[601,602,603,604]}})",
          "a list of 4, where the game keeps at most 3 in wheel.rewards"},

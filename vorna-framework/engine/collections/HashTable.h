@@ -25,6 +25,8 @@ public:
     using Key = typename Keys::Key;
     using KeyArg = typename Keys::Arg;
     using KeySlot = typename Keys::Slot;
+    /// Whether the key type's default value is a key like any other, or marks an empty slot and can't be held.
+    static constexpr bool holdsEveryKey = Keys::movableMarker;
 
     struct Entry {
         Key key{};

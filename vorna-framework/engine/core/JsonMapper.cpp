@@ -124,6 +124,11 @@ int64_t parseKey(std::string_view name, int64_t min, int64_t max) {
     return key;
 }
 
+void refuseEmptyKey(std::string_view name) {
+    misfit(fmt::format("Can't use '{}' as the key of this map, which keeps it for its empty slots", shortened(name)),
+           "the key " + quoted(name), "a key other than that");
+}
+
 float nearestFloat(double value) {
     constexpr double limit = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -limit, limit));

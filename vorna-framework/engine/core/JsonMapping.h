@@ -54,6 +54,8 @@ void readMembers(void* record, std::span<const Member> members, const std::type_
 /// `wanted` says in plain words what the type takes, for a reader who knows no type names.
 [[noreturn]] void failToAssign(const JsonReader& reader, const std::type_info& type, std::string_view wanted);
 int64_t parseKey(std::string_view name, int64_t min, int64_t max);
+/// For the key that a map of this kind keeps for its empty slots.
+[[noreturn]] void refuseEmptyKey(std::string_view name);
 float nearestFloat(double value);
 
 using ExporterFunc = Callback<void(const void* value, JsonWriter& writer)>;
@@ -317,6 +319,9 @@ bool readMap(Map& target, JsonReader& reader) {
         const std::string name(reader.text());
         within(name, [&] {
             const auto key = keyOf<typename Map::Key>(name);
+            if constexpr (!Map::holdsEveryKey) {
+                if (key == typename Map::Key{}) refuseEmptyKey(name);
+            }
             reader.Read();
             using Value = typename Map::Value;
             // Where the map itself may not be null, neither may a text of it: both would be what was lost.
