@@ -34,6 +34,31 @@ struct SmallWidgets : testing::Test {
     }
 
     static Ref<Texture> picture() { return make<Texture>(2, 2); }
+
+    struct Frames {
+        Ref<platform::gui::Image> image;
+        Ref<ImageFrameContainer> container;
+        Ref<UIImageFrameContainer> widget;
+    };
+
+    /// A frame animation of so many pictures on an object of its own.
+    static Frames frames(int pictures) {
+        const Ref<SceneObject> object = box("frames", {0, 0}, {10, 10});
+        Frames made{object->addComponent<platform::gui::Image>(), object->addComponent<ImageFrameContainer>(),
+                    make<UIImageFrameContainer>()};
+        for (int i = 0; i < pictures; ++i) made.container->sprites.push_back(picture());
+        made.widget->init(object);
+        return made;
+    }
+
+    /// Notes each picture as it is entered ("+1") and ended ("-1"), and the animation's end ("over").
+    static void listen(UIImageFrameContainer& widget, std::vector<std::string>& heard) {
+        widget.setFrameEnterCallBack(
+            [&heard](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("+{}", frame)); });
+        widget.setFrameEndCallBack(
+            [&heard](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("-{}", frame)); });
+        widget.setCompleteCallBack([&heard](UIImageFrameContainer&) { heard.push_back("over"); });
+    }
 };
 
 TEST_F(SmallWidgets, TheHealthBarTurnsYellowThenRed) {
@@ -114,17 +139,9 @@ TEST_F(SmallWidgets, AMissingLayerIsTheLastBit) {
 }
 
 TEST_F(SmallWidgets, AFrameAnimationStopsOnItsLastPicture) {
-    const Ref<SceneObject> object = box("frames", {0, 0}, {10, 10});
-    const Ref<platform::gui::Image> image = object->addComponent<platform::gui::Image>();
-    const Ref<ImageFrameContainer> container = object->addComponent<ImageFrameContainer>();
-    container->sprites = {picture(), picture(), picture()};
-    const auto widget = make<UIImageFrameContainer>();
-    widget->init(object);
+    const auto [image, container, widget] = frames(3);
     std::vector<std::string> heard;
-    widget->setFrameEnterCallBack(
-        [&](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("+{}", frame)); });
-    widget->setFrameEndCallBack([&](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("-{}", frame)); });
-    widget->setCompleteCallBack([&](UIImageFrameContainer&) { heard.push_back("over"); });
+    listen(*widget, heard);
 
     widget->play(10, true);
     for (int tick = 0; tick < 40; ++tick) TimeDriver::instance.tick(25);
@@ -140,16 +157,9 @@ TEST_F(SmallWidgets, AFrameAnimationStopsOnItsLastPicture) {
 }
 
 TEST_F(SmallWidgets, AFrameAnimationWithoutPicturesCompletesAtItsFirstAdvance) {
-    const Ref<SceneObject> object = box("frames", {0, 0}, {10, 10});
-    object->addComponent<platform::gui::Image>();
-    object->addComponent<ImageFrameContainer>();
-    const auto widget = make<UIImageFrameContainer>();
-    widget->init(object);
+    const Ref<UIImageFrameContainer> widget = frames(0).widget;
     std::vector<std::string> heard;
-    widget->setFrameEnterCallBack(
-        [&](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("+{}", frame)); });
-    widget->setFrameEndCallBack([&](UIImageFrameContainer&, int frame) { heard.push_back(fmt::format("-{}", frame)); });
-    widget->setCompleteCallBack([&](UIImageFrameContainer&) { heard.push_back("over"); });
+    listen(*widget, heard);
     for (const auto& [index, frame] : {std::pair{5, -1}, std::pair{0, -1}, std::pair{-2, 0}}) {
         widget->gotoAndStop(index);
         EXPECT_EQ(widget->frame(), frame) << index;
@@ -172,11 +182,7 @@ TEST_F(SmallWidgets, AFrameRateOfNoneShowsAPictureASecondAndABackwardOneAPicture
     };
     for (const auto& [fps, pictures] : {std::pair{0, 1}, std::pair{-5, 79}}) {
         for (const auto& start : starts) {
-            const Ref<SceneObject> object = box("frames", {0, 0}, {10, 10});
-            object->addComponent<platform::gui::Image>();
-            object->addComponent<ImageFrameContainer>()->sprites = {picture(), picture(), picture()};
-            const auto widget = make<UIImageFrameContainer>();
-            widget->init(object);
+            const Ref<UIImageFrameContainer> widget = frames(3).widget;
             int entered = 0;
             widget->setFrameEnterCallBack([&](UIImageFrameContainer&, int) { ++entered; });
             start(*widget, fps);

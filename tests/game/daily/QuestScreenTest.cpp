@@ -10,8 +10,7 @@ namespace {
 struct QuestScreen : RunningGame {
     void SetUp() override {
         RunningGame::SetUp();
-        runToMainScreen();
-        GameC::widget->removeAll({EnumViewType::Top});  // the tutorial
+        runToMainScreenWithoutTutorial();
     }
 };
 

@@ -19,8 +19,7 @@ constexpr int Second = 60;
 struct FerrisWheelTables : RunningGame {
     void SetUp() override {
         RunningGame::SetUp();
-        runToMainScreen();
-        GameC::widget->removeAll({EnumViewType::Top});
+        runToMainScreenWithoutTutorial();
     }
 
     /// The current wheel with these slots, rolled anew.

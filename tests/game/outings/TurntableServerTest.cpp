@@ -22,8 +22,7 @@ constexpr int Second = 60;
 struct Outings : RunningGame {
     void SetUp() override {
         RunningGame::SetUp();
-        runToMainScreen();
-        GameC::widget->removeAll({EnumViewType::Top});
+        runToMainScreenWithoutTutorial();
         for (int i = 0; i < 10 && !Wheel2System::instance->config; ++i) run(Second);
         CurrencySystemUtils::setDiamond(100);
     }

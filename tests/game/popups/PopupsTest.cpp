@@ -41,6 +41,20 @@ struct Popups : RunningGame {
         data->newCapacity = after;
         Utils::showListView(make<BoardUpCapacityLogic>(), data, 0);
     }
+
+    /// Counts, while it lives, how often the top bar is told of a new combat power.
+    struct PowerTold {
+        PowerTold() {
+            listener.put(EventUpdateCapacityData::evtKey, [this] { ++count; });
+            listener.subscribe(GameC::widget);
+        }
+        ~PowerTold() { listener.unsubscribe(); }
+        PowerTold(const PowerTold&) = delete;
+        PowerTold& operator=(const PowerTold&) = delete;
+
+        int count = 0;
+        EventBinder listener;
+    };
 };
 
 TEST_F(Popups, AnUnknownRewardIsLeftOutAndTheOpenersPackagesStillLand) {
@@ -119,10 +133,7 @@ TEST_F(Popups, ACellThatCannotBeFilledIsLoggedAsItsExceptionText) {
 }
 
 TEST_F(Popups, ThePowerPopupTellsTheTopBarOnceHoweverItCloses) {
-    int told = 0;
-    EventBinder listener;
-    listener.put(EventUpdateCapacityData::evtKey, [&] { ++told; });
-    listener.subscribe(GameC::widget);
+    const PowerTold told;
 
     queuePower(1200, 1500);
     run(Second / 3);
@@ -131,24 +142,20 @@ TEST_F(Popups, ThePowerPopupTellsTheTopBarOnceHoweverItCloses) {
     gallery("BoardUpCapacity");
     run(Second * 5 / 4);
     EXPECT_EQ(row->text1->text(), "战力:1500");
-    EXPECT_EQ(told, 0);
+    EXPECT_EQ(told.count, 0);
     run(Second);
     EXPECT_FALSE(open<BoardUpCapacityLogic>());
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told.count, 1);
 
     queuePower(1500, 1200);
     run(Second * 3 / 4);
     open<BoardUpCapacityLogic>()->onBack();
     run(3 * Second);
-    EXPECT_EQ(told, 2);
-    listener.unsubscribe();
+    EXPECT_EQ(told.count, 2);
 }
 
 TEST_F(Popups, APowerChangeClosesTheRunningPopupAndItsSuccessorWaitsItsTurn) {
-    int told = 0;
-    EventBinder listener;
-    listener.put(EventUpdateCapacityData::evtKey, [&] { ++told; });
-    listener.subscribe(GameC::widget);
+    const PowerTold told;
 
     queuePower(1200, 1500);
     run(Second / 3);
@@ -164,7 +171,7 @@ TEST_F(Popups, APowerChangeClosesTheRunningPopupAndItsSuccessorWaitsItsTurn) {
     run(Second / 2);
     EXPECT_TRUE(running->IsDisposed());
     EXPECT_FALSE(open<BoardUpCapacityLogic>());
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told.count, 1);
 
     blocker->close();
     run(Second);
@@ -173,8 +180,7 @@ TEST_F(Popups, APowerChangeClosesTheRunningPopupAndItsSuccessorWaitsItsTurn) {
     EXPECT_NE(next, running);
     run(4 * Second);
     EXPECT_FALSE(open<BoardUpCapacityLogic>());
-    EXPECT_EQ(told, 2);
-    listener.unsubscribe();
+    EXPECT_EQ(told.count, 2);
 }
 
 TEST_F(Popups, APowerPopupClosedAsItOpensMovesTheQueueOnOnce) {

@@ -16,8 +16,7 @@ namespace {
 struct RoleViews : RunningGame {
     void SetUp() override {
         RunningGame::SetUp();
-        runToMainScreen();
-        GameC::widget->removeAll({EnumViewType::Top});  // the tutorial
+        runToMainScreenWithoutTutorial();
     }
 
     /// The first of its class on the screen, once it has had time to open or close.

@@ -33,8 +33,7 @@ constexpr auto Diamond = ECurrencyType::diamond;
 struct Helpers : RunningGame {
     void SetUp() override {
         RunningGame::SetUp();
-        runToMainScreen();
-        GameC::widget->removeAll({EnumViewType::Top});
+        runToMainScreenWithoutTutorial();
         ui::Root::instance()->addChild(host);
     }
 

@@ -36,8 +36,7 @@ constexpr float ScreenMiddle = 1334 / 2.0f;
 struct Layouts : RunningGame {
     void SetUp() override {
         RunningGame::SetUp();
-        runToMainScreen();
-        GameC::widget->removeAll({EnumViewType::Top});
+        runToMainScreenWithoutTutorial();
     }
 
     void TearDown() override {

@@ -38,8 +38,7 @@ using testing::ElementsAre;
 struct Views : RunningGame {
     void SetUp() override {
         RunningGame::SetUp();
-        runToMainScreen();
-        GameC::widget->removeAll({EnumViewType::Top});
+        runToMainScreenWithoutTutorial();
     }
 
     static std::vector<std::string> layer(int viewType) {

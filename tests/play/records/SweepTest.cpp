@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -77,45 +78,51 @@ bool isNumeric(std::string_view key) {
     return !key.empty() && std::ranges::all_of(key, [](char c) { return std::isdigit(c) != 0 || c == '-'; });
 }
 
-/// Every member, map entry and list element of the record, each with: null, a value of another type, -7, values past
-/// any table, a key of -7 and past any table, and lists of other lengths.
-void spoilsOf(const JsonData& node, bool isEntry, std::vector<std::string>& path, std::vector<Spoil>& spoils) {
-    const JsonType type = node.GetJsonType();
-    if (!path.empty()) {
-        const auto add = [&](std::string kind, JsonData value) {
-            spoils.push_back({path, std::move(kind), std::move(value)});
-        };
-        add("null", JsonData());
-        add("of another type", type == JsonType::String ? JsonData(7) : JsonData("7"));
-        if (isNumber(type) || type == JsonType::String) {
-            add("-7", type == JsonType::String ? JsonData("-7") : JsonData(-7));
-            add("999", type == JsonType::String ? JsonData("999") : JsonData(999));
-            add("past any table",
-                type == JsonType::String ? JsonData("99999999999999999999999999999999") : JsonData(2147483647));
-        }
-        if (type == JsonType::Array) {
-            for (const int length : {0, node.Count() - 1, node.Count() + 1}) {
-                if (length < 0 || length == node.Count() || (node.Count() == 0 && length > 0)) continue;
-                spoils.push_back({path, fmt::format("of length {}", length), {}, false, length});
-            }
-        }
-        if (isEntry && isNumeric(path.back())) {
-            for (const char* key : {"-7", "999", "2147483647"}) {
-                spoils.push_back({path, fmt::format("under key {}", key), JsonData(key), true});
-            }
-        }
-    }
-    if (type == JsonType::Object) {
+using Visit = std::function<bool(const JsonData& node, bool isEntry, const std::vector<std::string>& path)>;
+
+/// Visits every node below the record's root with its path, and whether it is a map's entry; `visit` gives false to
+/// pass over what a node holds.
+void walk(const JsonData& node, bool isEntry, std::vector<std::string>& path, const Visit& visit) {
+    if (!path.empty() && !visit(node, isEntry, path)) return;
+    if (node.GetJsonType() == JsonType::Object) {
         for (const std::string& key : node.Keys()) {
             path.push_back(key);
-            spoilsOf(node[key], true, path, spoils);
+            walk(node[key], true, path, visit);
             path.pop_back();
         }
-    } else if (type == JsonType::Array) {
+    } else if (node.GetJsonType() == JsonType::Array) {
         for (int i = 0; i < node.Count(); ++i) {
             path.push_back(std::to_string(i));
-            spoilsOf(node[i], false, path, spoils);
+            walk(node[i], false, path, visit);
             path.pop_back();
+        }
+    }
+}
+
+/// Every member, map entry and list element of the record, each with: null, a value of another type, -7, values past
+/// any table, a key of -7 and past any table, and lists of other lengths.
+void spoilsOf(const JsonData& node, bool isEntry, const std::vector<std::string>& path, std::vector<Spoil>& spoils) {
+    const JsonType type = node.GetJsonType();
+    const auto add = [&](std::string kind, JsonData value) {
+        spoils.push_back({path, std::move(kind), std::move(value)});
+    };
+    add("null", JsonData());
+    add("of another type", type == JsonType::String ? JsonData(7) : JsonData("7"));
+    if (isNumber(type) || type == JsonType::String) {
+        add("-7", type == JsonType::String ? JsonData("-7") : JsonData(-7));
+        add("999", type == JsonType::String ? JsonData("999") : JsonData(999));
+        add("past any table",
+            type == JsonType::String ? JsonData("99999999999999999999999999999999") : JsonData(2147483647));
+    }
+    if (type == JsonType::Array) {
+        for (const int length : {0, node.Count() - 1, node.Count() + 1}) {
+            if (length < 0 || length == node.Count() || (node.Count() == 0 && length > 0)) continue;
+            spoils.push_back({path, fmt::format("of length {}", length), {}, false, length});
+        }
+    }
+    if (isEntry && isNumeric(path.back())) {
+        for (const char* key : {"-7", "999", "2147483647"}) {
+            spoils.push_back({path, fmt::format("under key {}", key), JsonData(key), true});
         }
     }
 }
@@ -123,7 +130,10 @@ void spoilsOf(const JsonData& node, bool isEntry, std::vector<std::string>& path
 std::vector<Spoil> allSpoils() {
     std::vector<Spoil> spoils;
     std::vector<std::string> path;
-    spoilsOf(JsonData::parse(lateGame()), false, path, spoils);
+    walk(JsonData::parse(lateGame()), false, path, [&](const JsonData& node, bool isEntry, const auto& at) {
+        spoilsOf(node, isEntry, at, spoils);
+        return true;
+    });
     // A spoil that changes nothing is no case.
     std::erase_if(spoils, [](const Spoil& spoil) { return applied(spoil) == lateGame(); });
     return spoils;
@@ -234,26 +244,6 @@ struct Spot {
     JsonType type;
     bool isNumericEntry = false;
 };
-
-void spotsOf(const JsonData& node, bool isEntry, std::vector<std::string>& path, std::vector<Spot>& spots) {
-    const JsonType type = node.GetJsonType();
-    // The serial ids are the records' own, which no rule counts with.
-    if (!path.empty() && path.back() == "serialID") return;
-    if (!path.empty() && type != JsonType::None) spots.push_back({path, type, isEntry && isNumeric(path.back())});
-    if (type == JsonType::Object) {
-        for (const std::string& key : node.Keys()) {
-            path.push_back(key);
-            spotsOf(node[key], true, path, spots);
-            path.pop_back();
-        }
-    } else if (type == JsonType::Array) {
-        for (int i = 0; i < node.Count(); ++i) {
-            path.push_back(std::to_string(i));
-            spotsOf(node[i], false, path, spots);
-            path.pop_back();
-        }
-    }
-}
 
 /// A whole number near the one held, below zero, or past any table.
 int64_t spoiltNumber(int64_t held, std::mt19937_64& random) {
@@ -428,7 +418,13 @@ Spoilt spoiltAtRandom(const std::vector<const Way*>& played, std::mt19937_64& ra
     static const std::vector<Spot> spots = [] {
         std::vector<Spot> all;
         std::vector<std::string> path;
-        spotsOf(JsonData::parse(lateGame()), false, path, all);
+        walk(JsonData::parse(lateGame()), false, path, [&](const JsonData& node, bool isEntry, const auto& at) {
+            // The serial ids are the records' own, which no rule counts with.
+            if (at.back() == "serialID") return false;
+            if (node.GetJsonType() != JsonType::None)
+                all.push_back({at, node.GetJsonType(), isEntry && isNumeric(at.back())});
+            return true;
+        });
         return all;
     }();
     std::vector<std::vector<std::vector<Spot>>> members;

@@ -4,6 +4,7 @@
 #include "vorna-framework/app/flow/GameMainControl.h"
 #include "vorna-framework/app/flow/MainC.h"
 #include "vorna-framework/app/flow/MainLoginControl.h"
+#include "vorna-framework/app/view/WidgetControl.h"
 #include "vorna-game/app/Launch.h"
 #include "vorna-game/main/UIMainLogic.h"
 #include "vorna-platform/engine/Application.h"
@@ -44,6 +45,11 @@ void RunningGame::runToMainScreen() {
     for (int frame = 0; frame < PatienceFrames && !UIMainLogic::instance; ++frame) run(1);
     ASSERT_TRUE(UIMainLogic::instance);
     run(30);
+}
+
+void RunningGame::runToMainScreenWithoutTutorial() {
+    runToMainScreen();
+    GameC::widget->removeAll({EnumViewType::Top});
 }
 
 void RunningGame::gallery(const std::string& name) {

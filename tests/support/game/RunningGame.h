@@ -17,6 +17,8 @@ protected:
 
     static void run(int frames);
     static void runToMainScreen();
+    /// The same, with the tutorial's pointing hand taken away, for a test that opens views by itself.
+    static void runToMainScreenWithoutTutorial();
     /// Writes the screen to gallery/NAME.png in the build folder.
     static void gallery(const std::string& name);
 
