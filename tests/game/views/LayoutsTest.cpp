@@ -5,6 +5,7 @@
 #include "elements/BoardVideoReward.h"
 #include "elements/ItemLove2.h"
 #include "elements/ItemRoleInfo.h"
+#include "elements/ItemRoleinfo_1.h"
 #include "elements/JinjieCell.h"
 #include "elements/LayerHouse.h"
 #include "elements/ShenqiUI.h"
@@ -130,6 +131,37 @@ TEST_F(Layouts, TheTenEffectsFillTheirPaper) {
     const float bottom = page->list1->localToRoot({0, last->bounds().bottom()}).y - page->localToRoot().y;
     EXPECT_GE(box(page, "effects").bottom() - bottom, 24);
     EXPECT_LE(box(page, "effects").bottom() - bottom, 40);
+}
+
+/// Each column of the effects is named above it: the number after the chance is the turns, and says so.
+TEST_F(Layouts, EachEffectColumnIsNamedAboveIt) {
+    const auto page = build<ItemRoleInfo>();
+    for (int n = 0; n < 10; ++n) page->list1->addItemFromPool();
+    run(1);
+    const auto inRoot = [](const Ref<ui::Widget>& widget) {
+        const Vec2 corner = widget->localToRoot();
+        return Rect{corner.x, corner.y, widget->width(), widget->height()};
+    };
+    std::vector<std::pair<std::string, Rect>> labels;
+    const std::function<void(const Ref<ui::Widget>&)> collect = [&](const Ref<ui::Widget>& widget) {
+        if (!widget->text().empty()) labels.emplace_back(widget->text(), inRoot(widget));
+        for (const Ref<ui::Widget>& part : widget->parts()) collect(part);
+    };
+    collect(page);
+    for (const int column : {0, 1}) {
+        const auto row = page->list1->getChildAt<ItemRoleinfo_1>(column);
+        for (const auto& [field, heading] :
+             {std::pair{row->text1, "特效"}, {row->text2, "几率"}, {row->text3, "回合"}}) {
+            const Rect value = inRoot(field);
+            const auto above = std::find_if(labels.begin(), labels.end(), [&](const auto& label) {
+                const Rect& place = label.second;
+                return place.bottom() <= value.y && value.y - place.bottom() <= 16 && place.center().x >= value.x &&
+                       place.center().x <= value.right();
+            });
+            ASSERT_NE(above, labels.end()) << "column " << column << ": " << heading;
+            EXPECT_EQ(above->first, heading) << "column " << column;
+        }
+    }
 }
 
 /// Screens that show a picture alone place it in the middle of what the bars leave.

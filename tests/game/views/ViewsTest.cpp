@@ -468,8 +468,8 @@ void collectTexts(const Ref<ui::Widget>& widget, std::vector<std::string>& texts
     for (const Ref<ui::Widget>& part : widget->parts()) collectTexts(part, texts);
 }
 
-/// A board or screen shows its own data, titles and controls: no element carries a line of its own telling the player
-/// to tap anywhere, how to drag, or what the feature is about.
+/// A board or screen shows its own data, titles, controls and the labels that say what a value is: no element carries
+/// a line of its own telling the player to tap anywhere, how to play, or what the feature is about.
 TEST_F(Views, NoElementCarriesAHintLineOfItsOwn) {
     static constexpr std::string_view Hints[] = {
         "点击空白处",         "点击任意处",   "出招",         "逐招相克",         "每件家具都有加成",
@@ -477,8 +477,6 @@ TEST_F(Views, NoElementCarriesAHintLineOfItsOwn) {
         "集齐画卷",           "只闻其名",     "对上江湖暗号", "一拳一脚",         "环环相克",
         "美言几句",           "但说无妨",     "沉迷游戏",
     };
-    // Headings over a list's columns, which say no more than the values below them.
-    static constexpr std::string_view Headings[] = {"特效", "几率", "回合"};
     std::set<std::string_view> packages;
     for (const ElementInfo* element : allElements()) packages.insert(element->package);
     for (const std::string_view package : packages) WidgetResLoader::loadPackageRes(std::string(package), nullptr);
@@ -491,9 +489,6 @@ TEST_F(Views, NoElementCarriesAHintLineOfItsOwn) {
         for (const std::string& text : texts) {
             for (const std::string_view hint : Hints) {
                 EXPECT_EQ(text.find(hint), std::string::npos) << element->name << " says \"" << text << '"';
-            }
-            for (const std::string_view heading : Headings) {
-                EXPECT_NE(text, heading) << element->name << " has the heading \"" << text << '"';
             }
         }
         built->dispose();

@@ -22,7 +22,14 @@ Ref<LoveData> withTilesOpen(int count, LoveData girl) {
 TEST(Heroine, IsCourtedFromLockedToMarried) {
     Game game;
     game.startWith(Companion{.floors = 10, .bag = {{Hairpin, 200}}}).tap(GirlsButton).gallery("BoardLove-locked");
-    game.expect("声望塔达到19层解锁").absent(card(0) + "/button1");
+    // Her board opens before she is met, and takes nothing: she keeps no closeness yet.
+    game.tap(card(0) + "/button1").gallery("BoardUplevelLove-locked");
+    game.tap(Give);
+    EXPECT_EQ(game.find("声望塔达到19层解锁").path.substr(0, 8), "TipsText");
+    game.tap(tile(0)).expect("解锁次数不足");
+    EXPECT_EQ(held(game, Hairpin), 200);
+    EXPECT_EQ(game.text("BoardUplevelLove/text4"), "200个");
+    EXPECT_FALSE(game.player()->love->girls.get(1));
 
     visitFirst(game.quit().startWith(Companion{.floors = 19, .bag = {{Hairpin, 200}}}));
     game.tap(tile(0));

@@ -186,12 +186,16 @@ TEST(Offline, PaysOnceForEachBoard) {
     EXPECT_EQ(Wealth(game), paid);
 }
 
-TEST(Offline, EscapeGivesThePayUpForGood) {
+TEST(Offline, EscapeLeavesThePayForTheNextReturnUntilANewAbsenceOrARestart) {
     Game game;
     game.startWith(Customer{}).away(2 * Hour).until("离线时间:2小时");
     const Wealth before(game);
     game.back().untilGone("BoardOffline").absent("BoardGetprops");
     EXPECT_EQ(Wealth(game), before);
+    // Back after a short break, too short to earn by itself: the same time away again.
+    game.away(30).until("离线时间:2小时").back().untilGone("BoardOffline");
+    // An absence that earns by itself is offered alone.
+    game.away(3 * Hour).until("离线时间:3小时").back().untilGone("BoardOffline");
     // After a restart only the new absence is offered.
     game.restart(Hour).until("离线时间:1小时");
 }

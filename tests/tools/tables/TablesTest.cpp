@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+
+#include "vorna-data/config/HouseTables.h"
 #include "vorna-data/config/Tables.h"
 
 namespace tables {
@@ -132,6 +136,34 @@ TEST(ShippedTables, MeetTheirConstraintsAndHoldAMonthOfContent) {
         {"Monster", 24}, {"Equip", 48}, {"Treasure", 12},         {"Love", 6}, {"ArtifactCommon", 4}, {"BoatRose", 30}};
     for (const auto& [table, count] : least)
         EXPECT_GE(std::stoi(tables.evaluate("size(" + table + ")")), count) << table;
+}
+
+/// The text of a file of the content.
+std::string contentFile(const std::string& name) {
+    std::ifstream file(shipped.parent_path() / name);
+    EXPECT_TRUE(file) << name;
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The move shows a house's name over its picture: the name on the building's plaque is the name in the table.
+TEST(ShippedTables, CallEachHouseWhatTheBoardOverItsDoorSays) {
+    Tables::load(shipped).install();
+    const std::string homes = contentFile("art/house/homes.py"), buildings = contentFile("art/house/_buildings.py");
+    const std::regex home(R"(\nhome\((\d+), (\w+)\()"), plaque(R"re((?:name=|plaque\()"([^"]+)")re");
+    int named = 0;
+    for (auto found = std::sregex_iterator(homes.begin(), homes.end(), home); found != std::sregex_iterator();
+         ++found) {
+        const int house = std::stoi((*found)[1]);
+        const size_t start = buildings.find("\ndef " + (*found)[2].str() + "(");
+        ASSERT_NE(start, std::string::npos) << (*found)[2];
+        const std::string body = buildings.substr(start, buildings.find("\ndef ", start + 1) - start);
+        std::smatch words;
+        if (!std::regex_search(body, words, plaque)) continue;
+        ++named;
+        ASSERT_TRUE(GHouseConfig::getG(house)) << house;
+        EXPECT_EQ(GHouseConfig::getG(house)->name, words[1]) << "house " << house;
+    }
+    EXPECT_GE(named, 2);
 }
 
 TEST(ShippedTables, AreRefusedWithARowThatWouldBreakTheGame) {

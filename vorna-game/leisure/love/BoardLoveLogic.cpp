@@ -63,7 +63,7 @@ void ItemLove2Logic::initItem(int id) {
     m.text1->setText(info->name());
     m.text3->setText(info->name());
     m.text2->setText(UserSystemUtils::getAddEffectText(info->skill()));
-    m.text6->setText(fmt::format("声望塔达到{}层解锁", info->needReputation()));
+    m.text6->setText(unlockHint(*info));
     m.button1->onClick.add(bind(this, &ItemLove2Logic::onButton1));
     m.loader2->setUrl(info->icon());
     m.loader2->setFilter(info->isMarry() ? make<ColorMatrixFilter>() : make<ColorMatrixFilter>(Silhouette));

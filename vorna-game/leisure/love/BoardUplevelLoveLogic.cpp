@@ -89,7 +89,8 @@ void BoardUplevelLoveLogic::onButton2() {
 }
 
 void BoardUplevelLoveLogic::onButton3() {
-    if (!info().isUnlock()) return;
+    // She keeps no closeness before she is met: nothing is given, and the player is told what meets her.
+    if (!info().isUnlock()) return Utils::Tip(unlockHint(info()));
     if (!hasGifts()) return Utils::Tip("亲密道具不足");
     playCommonSound("qinmi");
     Utils::playEffect("UI_Lianai_Click", model().button3, {90, 30}, 1);
