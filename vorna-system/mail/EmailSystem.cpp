@@ -164,6 +164,13 @@ EmailItem* EmailSystemUtils::editEmail(int id) {
     return nullptr;
 }
 
+Ref<const EmailItem> EmailSystemUtils::current(const Ref<const EmailItem>& mail) {
+    if (!mail) return mail;
+    if (const auto* held = mails().find(mail->id)) return held->get();
+    if (mailbox().topEmailItem && mailbox().topEmailItem->id == mail->id) return mailbox().topEmailItem;
+    return mail;
+}
+
 Ref<const EmailItem> EmailSystemUtils::getEmailByID(const std::string& token) {
     for (const auto& mail : getAllEmails()) {
         if (mail->otherData == token) return mail;

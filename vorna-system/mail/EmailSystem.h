@@ -41,6 +41,10 @@ struct EmailSystemUtils {
     /// The mail to change, which the mailbox holds from then on; null, with an error in the log, when there is none.
     /// A mail given out before is left as it was.
     static EmailItem* editEmail(int id);
+    /// The mailbox's mail of the same id as it is now, or this one when the mailbox holds it no more. A mail changed
+    /// after a save has been taken is a new copy, so one kept from before shows what the mail held then: whatever
+    /// shows a mail that it was given earlier reads it through here.
+    static Ref<const EmailItem> current(const Ref<const EmailItem>& mail);
     /// Pinned or unread.
     static bool isValidEmail(const EmailItem& mail) { return mail.is_top >= 1 || mail.is_new; }
     /// The unread mails.

@@ -80,4 +80,18 @@ TEST_F(RunningGame, ReadingTheMailboxAfterASaveSharesItAndOnlyAChangeCopiesIt) {
 
 }  // namespace
 
+TEST_F(RunningGame, AMailGivenOutBeforeASaveIsShownAsTheMailboxHoldsItAfterwards) {
+    EmailSystemUtils::addEmail("旧信", "读");
+    const int id = EmailSystemUtils::getMinShopProductEmailID();
+    const Ref<const EmailItem> given = EmailSystemUtils::getEmailByID(id);
+    ThreadControl::waitUntilIdle();
+    GameC::offline->saveOnce();
+    EmailSystemUtils::editEmail(id)->is_draw = true;
+    EXPECT_FALSE(given->is_draw) << "the copy that the save holds";
+    EXPECT_TRUE(EmailSystemUtils::current(given)->is_draw);
+    EmailSystemUtils::removeEmail(id);
+    EXPECT_EQ(EmailSystemUtils::current(given), given) << "a mail that has left the mailbox shows as it was given";
+    ThreadControl::waitUntilIdle();
+}
+
 }  // namespace Vorna

@@ -22,8 +22,10 @@ inline std::atomic<uint64_t> snapshotCount{0};
 /// `Ref`, and is written and read as JSON just as its value would be.
 ///
 /// Change a value only through the holder that the record keeps: a copy of the holder copies the value before its own
-/// first change, and so never changes the record. Only the thread that changes the record copies, edits or snapshots
-/// it; a snapshot may be read on any thread.
+/// first change, and so never changes the record. What `->` and `get` give is the value as it is then: a change after a
+/// snapshot goes to a new copy, so what shows a value later keeps the way to find it in the record, such as its key,
+/// and reads it there again. Only the thread that changes the record copies, edits or snapshots it; a snapshot may be
+/// read on any thread.
 template <class T>
 class CopyOnWrite : private Ref<T> {
 public:

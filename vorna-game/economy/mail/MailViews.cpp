@@ -49,8 +49,9 @@ void UIMailListLogic::updateUI() {
     std::vector<Ref<const EmailItem>> mails = EmailSystemUtils::getAllEmails();
     if (m.c1->selectedIndex() != 0) mails.clear();
     Ctrl::log(fmt::format("----邮件{}", mails.size()));
+    // The list keeps its order until the next refresh, and each row shows its mail as the mailbox holds it now.
     m.alist->itemRenderer = [mails](int index, const Ref<ui::Widget>& row) {
-        row.as<MailLine>()->logic()->setData(mails.at(index));
+        row.as<MailLine>()->logic()->setData(EmailSystemUtils::current(mails.at(index)));
     };
     m.alist->setVirtual();
     m.alist->setNumItems(static_cast<int>(mails.size()));
@@ -70,15 +71,16 @@ void MailLineLogic::setData(const Ref<const EmailItem>& item) {
 }
 
 void MailLineLogic::open(const Ref<const EmailItem>& item) {
+    const Ref<const EmailItem> mail = EmailSystemUtils::current(item);
     const auto data = UIMailLogic::newData();
-    data->item = item;
+    data->item = mail;
     UIMailLogic::show(data);
-    if (!item->is_new) return;
-    announce<EventReadEmailData>([&](EventReadEmailData& event) { event.emailID = item->id; });
-    EmailItem* const saved = EmailSystemUtils::editEmail(item->id);
+    if (!mail->is_new) return;
+    announce<EventReadEmailData>([&](EventReadEmailData& event) { event.emailID = mail->id; });
+    EmailItem* const saved = EmailSystemUtils::editEmail(mail->id);
     if (!saved) return;
     saved->is_new = false;
-    setData(EmailSystemUtils::getEmailByID(item->id));
+    setData(EmailSystemUtils::current(mail));
 }
 
 std::string UIMailLogic::formatTime(int64_t time) {
@@ -90,7 +92,8 @@ std::string UIMailLogic::formatTime(int64_t time) {
 
 void UIMailLogic::onShow() {
     const UIMail& m = model();
-    const EmailItem& mail = *showData().item;
+    const Ref<const EmailItem> shown = EmailSystemUtils::current(showData().item);
+    const EmailItem& mail = *shown;
     m.titlb->setText(mail.title.value_or(""));
     m.timelb->setText(formatTime(mail.create_time));
     m.conlb->setText(mail.content.value_or(""));

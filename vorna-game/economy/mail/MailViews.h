@@ -27,7 +27,7 @@ private:
 };
 
 struct UIMailData : IShowData {
-    /// The mail as it was opened; the view marks the mailbox's own as claimed.
+    /// The mail to show; the view shows it and marks it claimed as the mailbox holds it.
     Ref<const EmailItem> item;
 };
 
