@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "vorna-framework/app/flow/CommonSetting.h"
 #include "vorna-framework/engine/core/Ctrl.h"
@@ -62,6 +65,33 @@ std::string GLanguageConfig::getText(std::string_view key) {
 int GConstantConfig::getInt(const std::string& key) { return parseConstant<int, GConstantConfig>(key); }
 
 float GConstantConfig::getFloat(const std::string& key) { return parseConstant<float, GConstantConfig>(key); }
+
+int GConstantConfig::getHundredths(const std::string& key) {
+    const auto value = parseConstant<double, GConstantConfig>(key);
+    if (!std::isfinite(value) || std::abs(value) * 100 >= std::numeric_limits<int>::max()) {
+        throw std::invalid_argument(fmt::format("the constant {} is out of range: {}", key, value));
+    }
+    // From the digits as written, with the point moved two places on: a float of 0.53 is a little below it.
+    const std::string_view text = getG(key)->value;
+    const size_t exponentAt = std::min(text.find_first_of("eE"), text.size());
+    const std::string_view mantissa = text.substr(0, exponentAt);
+    std::string digits;
+    std::ranges::copy_if(mantissa, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    const size_t pointAt = std::min(mantissa.find('.'), mantissa.size());
+    int64_t point = static_cast<int64_t>(pointAt) - (mantissa.starts_with('-') ? 1 : 0) + 2;
+    if (exponentAt < text.size()) {
+        std::string_view exponent = text.substr(exponentAt + 1);
+        if (exponent.starts_with('+')) exponent.remove_prefix(1);
+        int shift = 0;
+        std::from_chars(exponent.data(), exponent.data() + exponent.size(), shift);
+        point += shift;
+    }
+    int64_t whole = 0;
+    for (int64_t at = 0; at < point; ++at) {
+        whole = whole * 10 + (at < std::ssize(digits) ? digits[at] - '0' : 0);
+    }
+    return static_cast<int>(value < 0 ? -whole : whole);
+}
 
 int GOfflineConstantConfig::getInt(const std::string& key) { return parseConstant<int, GOfflineConstantConfig>(key); }
 

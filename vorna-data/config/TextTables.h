@@ -39,6 +39,8 @@ struct GConstantConfig : TextConfigTable<GConstantConfig> {
     /// The value of a constant that must exist. These throw when it is missing or does not parse.
     static int getInt(const std::string& key);
     static float getFloat(const std::string& key);
+    /// The value read as the decimal fraction it is written as, times 100 and cut toward zero: 0.53 gives 53.
+    static int getHundredths(const std::string& key);
 
     BOOST_DESCRIBE_CLASS(GConstantConfig, (), (key, value, name, valueFloat), (), ())
 };

@@ -27,7 +27,7 @@ float BattleData::engineTime() { return static_cast<float>(platform::Clock::seco
 void BattleData::startBattle(int stageIndex, int map, int mapImages, const std::vector<int>& attrib,
                              const std::vector<int>& skill, int mconfigID, const std::vector<int>& myBuffs) {
     stop();
-    index = stageIndex;
+    const int lastIndex = std::exchange(index, stageIndex);
     mapid = map;
     numImageOfMap = mapImages;
     for (const auto& cell : cells) {
@@ -41,17 +41,17 @@ void BattleData::startBattle(int stageIndex, int map, int mapImages, const std::
     BattleSystemUtils::initCellPlayer(*player(), getKongfu(), myBuffs);
     running = static_cast<bool>(autoStartBattle);
     prerunning = true;
-    placeFighters();
+    placeFighters(lastIndex);
 
     announceId<EventStartbattleData>(id);
     if (std::exchange(moveNextIndex, false)) player()->nextMap();
 }
 
-void BattleData::placeFighters() {
+void BattleData::placeFighters(int lastIndex) {
     player()->initLevel(index, 0);
     enemy()->initLevel(index, 1);
-    // Only a player who is about to walk on stays where the last fight ended.
-    if (player()->x < 0 || !isNeedMoveNextIndex || !moveNextIndex) player()->x = player()->sourceX;
+    // The player stays where the last fight ended, unless it fell back to a stage before, whose map lies behind.
+    if (player()->x < 0 || !isNeedMoveNextIndex || index < lastIndex) player()->x = player()->sourceX;
     enemy()->x = enemy()->sourceX;
     for (const auto& cell : cells) cell->onMoving();
 }

@@ -90,7 +90,7 @@ public:
 
 private:
     void getReady();
-    void placeFighters();
+    void placeFighters(int lastIndex);
     void finish(BattleCell& fallen, float now);
     void announceEnd();
     Ref<BattleCell> fallenFighter() const;

@@ -19,6 +19,7 @@ struct Constants {
     static float frenzyMax() { return GConstantConfig::getFloat("frenzyMax"); }
     static float deblockingMin() { return GConstantConfig::getFloat("deblockingMin"); }
     static float restraintGains() { return GConstantConfig::getFloat("restraintgains"); }
+    static int restraintGainsPercent() { return GConstantConfig::getHundredths("restraintgains"); }
     static float leadZoom() { return GConstantConfig::getFloat("leadzoom"); }
     static int videoDoubleSeconds() { return GConstantConfig::getInt("videodouble"); }
 

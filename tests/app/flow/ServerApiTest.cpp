@@ -11,6 +11,7 @@
 #include "vorna-framework/app/services/GameServer.h"
 #include "vorna-framework/app/services/RealNameControl.h"
 #include "vorna-framework/app/services/RemoteConfigControl.h"
+#include "vorna-framework/engine/core/Ctrl.h"
 #include "vorna-framework/engine/core/JsonMapper.h"
 #include "vorna-platform/engine/Application.h"
 
@@ -217,6 +218,9 @@ TEST_F(ServerApi, ABadServerGivesExactlyOneErrorAndLeaksNothing) {
     EXPECT_THAT(ask({}), testing::MatchesRegex("error:.+"));
 
     for (const char* secret : {"secret", "87654321", "12345678"}) EXPECT_THAT(log(), Not(HasSubstr(secret)));
+    // The exception as the tag; its path, size and trace, never the reply, as the text.
+    EXPECT_THAT(log(), HasSubstr("Can't assign value (type string) to type int\n/game/act/prize: a reply of 17 bytes " +
+                                 Ctrl::stackTraceToString(std::invalid_argument("")) + "\n"));
     EXPECT_EQ(platform::faultCount(), 0);
 }
 

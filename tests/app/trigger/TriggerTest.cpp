@@ -250,6 +250,21 @@ TEST_F(Triggers, AFailingFunctionIsLoggedAndTheRunGoesOn) {
     }
 }
 
+TEST_F(Triggers, AStatementWhoseEntryHasNoKindRunsNothingAndIsReported) {
+    bool ran = false;
+    TriggerFuncMaker own;
+    own.put(F::GetGuideMainStep, make<TriggerFuncEntry>(0, [&] {
+                ran = true;
+                return TriggerValue();
+            }));
+    GameC::trigger->addFuncMaker(own);
+    define(1, "onInit", R"(getGuideMainStep print("<end>"))");
+    start();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(printed(), "end");
+    EXPECT_THAT(log, HasSubstr("未找到的方法类型,void,131"));
+}
+
 TEST_F(Triggers, AnEntityLogsWhetherOrNotTheFrameworkLogIsOnAndDebugLinesOnlyWhenAsked) {
     const auto entity = make<LogicEntity>();
     const size_t before = log.size();

@@ -35,6 +35,7 @@ TEST(Texts, Conversions) {
         {S::firstCharUpper("élan"), "Élan"},
         {S::stringToUnicode("A武"), "65\\u6b66"},
         {S::replaceUnicodePlusToString("U+6B66 U+1F600U+12"), "武 😀U+12"},
+        {S::replaceUnicodePlusToString("U+1234 U+12345"), "\u1234 \U00012345"},
         {S::md5("abc"), "900150983cd24fb0d6963f7d28e17f72"},
         {S::replaceWithSign("$2$1 $10", {"a$2", "b"}), "bab ab0"},
         {S::toUtf8(S::toUtf16("a\xFF😀\xE6\xAD")), "a\uFFFD😀\uFFFD"},
@@ -56,6 +57,8 @@ TEST(Texts, Searches) {
     EXPECT_EQ(S::getAnotherIndex("f(a)", "(", ")", 2), -1);
     EXPECT_THAT(S::getValueBetween("<a><x<b\n><>", "<", ">"), ElementsAre("a", "b\n", ""));
     EXPECT_THAT(S::getValueBetween("1a2b3", "[0-9]", "[0-9]"), ElementsAre("a", "b"));
+    // A value starts where the shortest text of its opening marker ends.
+    EXPECT_THAT(S::getValueBetween("aaab>", "a+", ">"), ElementsAre("aab"));
 }
 
 TEST(WordFilter, MasksWhatItFinds) {

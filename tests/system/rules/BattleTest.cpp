@@ -223,6 +223,10 @@ TEST_F(BattleTest, MainStagesAdvancePayAndFallBackAfterALoss) {
     fightStages(1);  // then the stage before it again
     EXPECT_EQ(save().battle->index, 3);
     EXPECT_EQ(gold(), 198 + 64);
+    const float wonAt = BattleSystemUtils::bd->player()->x;
+    EXPECT_NE(wonAt, 3 * 750 + 150) << "the last blow was struck a step forward";
+    EXPECT_TRUE(runUntil([&] { return setUp == 2; }));
+    EXPECT_EQ(BattleSystemUtils::bd->player()->x, wonAt) << "a stage fought again starts where the last fight ended";
     EXPECT_TRUE(redDot(RedDot::stageChallenge).isRed());
 
     BattleSystem::instance->tiaozhan();

@@ -300,6 +300,16 @@ TEST_F(CalendarTest, ASignInOpenedAtTheStrokeOfMidnightBeginsWithDayOne) {
     EXPECT_EQ(signInfo::_curday(), 1);
 }
 
+TEST_F(CalendarTest, ASignInWithTheClockSetBeforeItsFirstDayOffersDayOne) {
+    startAt("2026-06-10 10:00:00");
+    SignSystemUtils::getSignTime();
+    quit();
+    setDeviceClock("2026-06-08 10:00:00");
+    start();
+    EXPECT_EQ(signInfo::_curday(), 1);
+    EXPECT_EQ(signInfo(1).state(), signInfo::today);
+}
+
 TEST_F(CalendarTest, VisitorsComeAndGoInPlayTimeOnly) {
     start();
     const auto state = [] { return videoRewardInfo(1).state(); };

@@ -56,7 +56,8 @@ private:
         } catch (const std::exception& e) {
             // Never the reply itself, which may hold an access token or a real-name id.
             error = withoutQuotation(e.what());
-            Ctrl::errorLog(error, fmt::format("{}: a reply of {} bytes", _path, _resultData.size()));
+            Ctrl::errorLog(error, fmt::format("{}: a reply of {} bytes {}", _path, _resultData.size(),
+                                              Ctrl::stackTraceToString(e)));
         }
         onError(error);
     }

@@ -10,23 +10,33 @@ std::vector<std::string> StringUtils::getValueBetween(std::string_view str, std:
     constexpr auto syntax = std::regex::ECMAScript | std::regex::multiline;
     const std::regex opening(s.begin(), s.end(), syntax);
     const std::regex closing(e.begin(), e.end(), syntax);
-    const auto search = [&](const char* from, const std::regex& pattern, std::cmatch& match) {
-        const auto flags =
-            from == str.begin() ? std::regex_constants::match_default : std::regex_constants::match_prev_avail;
-        return std::regex_search(from, str.end(), match, pattern, flags);
+    const auto flagsAt = [&](const char* from) {
+        return from == str.begin() ? std::regex_constants::match_default : std::regex_constants::match_prev_avail;
+    };
+    // A value starts wherever some text of the opening marker ends, however long that text is: "a+" opens "aab>"
+    // after the first "a" already.
+    const auto opensAt = [&](const char* at) {
+        for (const char* start = at;; --start) {
+            if (std::regex_match(start, at, opening, flagsAt(start))) return true;
+            if (start == str.begin()) return false;
+        }
     };
 
     std::vector<std::string> values;
-    std::cmatch open;
     std::cmatch close;
-    for (const char* from = str.begin(); search(from, opening, open) && search(open[0].second, closing, close);) {
-        std::string_view value(open[0].second, close[0].first);
+    for (const char* from = str.begin();;) {
+        const char* open = from;
+        for (; !opensAt(open); ++open) {
+            if (open == str.end()) return values;
+        }
+        if (!std::regex_search(open, str.end(), close, closing, flagsAt(open))) break;
+        std::string_view value(open, close[0].first);
         if (const size_t inner = value.rfind(s); inner != std::string_view::npos) value.remove_prefix(inner + s.size());
         values.emplace_back(value);
 
         // The closing marker is not used up: it may open the next value.
         if (close[0].first == str.end()) break;
-        from = std::max(close[0].first, from + 1);
+        from = close[0].first == open ? close[0].first + 1 : close[0].first;
     }
     return values;
 }

@@ -5,6 +5,7 @@
 #include "vorna-game/combat/loadout/BagGridSub2Logic.h"
 #include "vorna-game/combat/loadout/CounterAssignment.h"
 #include "vorna-system/battle/BattleSystem.h"
+#include "vorna-system/common/Constants.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/user/UserSystem.h"
 
@@ -143,7 +144,7 @@ void UIBattleSettingLogic::updateKF() { showKungfus(model().l0, getKongfu()); }
 
 void UIKezhiLogic::onShow() {
     model().closebtn->onClick.set([] { dispose(-1); });
-    model().valuelb->setText(fmt::format("+{}%", toInt(BattleCell::restraintgains() * 100)));
+    model().valuelb->setText(fmt::format("+{}%", Constants::restraintGainsPercent()));
 }
 
 }  // namespace Vorna
