@@ -22,8 +22,36 @@ struct SDBattleData : BaseSaveData {
     float doubleingTime = 0;                 ///< seconds of doubled income left
     BOOST_DESCRIBE_CLASS(SDBattleData, (BaseSaveData), (index, isFail, kongfu, doubleingTime), (), ())
 
+    /// Whether the gold of stage `i`, by its chapter's `downgold` (`a`) and `nextdowngold` (`b`), holds in 64 bits as
+    /// a × (i + 1) + i × (i + 1) × b / 2, and still does doubled, as a doubled win pays it.
+    static bool goldHolds(int i, int64_t a, int64_t b) {
+        int64_t growth = 0, gold = 0, doubled = 0;
+        return !__builtin_mul_overflow(int64_t{i} * (int64_t{i} + 1), b, &growth) &&
+               !__builtin_add_overflow(a * (int64_t{i} + 1), growth / 2, &gold) &&
+               !__builtin_mul_overflow(gold, 2, &doubled);
+    }
+
+    /// The highest stage that the load takes and a win reaches. Past the last chapter the stages go on in it, with a
+    /// gold that grows with the square of the stage: the highest is the last whose gold still holds.
+    static int highestIndex() {
+        auto last = GRevengelevelConfig::getG(1);
+        if (!last) return 0;
+        while (const auto next = GRevengelevelConfig::getG(last->id + 1)) last = next;
+        int lowest = 0, highest = SavedRows::mostCount;
+        while (lowest < highest) {
+            const int middle = lowest + (highest - lowest + 1) / 2;
+            if (goldHolds(middle, last->downgold, last->nextdowngold)) {
+                lowest = middle;
+            } else {
+                highest = middle - 1;
+            }
+        }
+        return lowest;
+    }
+
     template <class Check>
     void checkSaved(Check& check) const {
+        check.range(index, 0, highestIndex(), "index");
         SavedRows::loadout(check, kongfu, "kongfu");
     }
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,6 +80,7 @@ struct SDWheelData : BaseSaveData {
         SavedRows::counter(check, currentCount, "currentCount");
         SavedRows::counter(check, qijishiStep, "qijishiStep");
         SavedRows::counter(check, count, "count");
+        SavedRows::counter(check, qijishiReward, "qijishiReward");
         // The history is only shown, a prize that names no pack as nothing: the tables may have changed since.
         if (rewards) check.atMost(*rewards, currentCount, "rewards");
         if (!rewardsInPan || !fits(*rewardsInPan, *GFerrisWheelConfig::getG(currentID))) return;
@@ -127,6 +129,12 @@ struct SDCdkData : BaseSaveData {
 struct SDOfflineData : BaseSaveData {
     int64_t offlineTime = 0;
     BOOST_DESCRIBE_CLASS(SDOfflineData, (BaseSaveData), (offlineTime), (), ())
+
+    /// A server time in milliseconds, 0 before the first: the time away is counted from it.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.range(offlineTime, 0, std::numeric_limits<int64_t>::max(), "offlineTime");
+    }
 };
 
 /// The mailbox. Mails come from the server without limit, so a save shares them in place of copying them.

@@ -191,9 +191,12 @@ struct LoveData {
     int exp = 0;
     BOOST_DESCRIBE_CLASS(LoveData, (), (keynum, stage, debris, exp), (), ())
 
+    /// The keys and the experience count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
+        SavedRows::counter(check, keynum, "keynum");
         SavedRows::rowAbove<GLoveStageConfig>(check, stage, "stage");
+        SavedRows::counter(check, exp, "exp");
     }
 };
 

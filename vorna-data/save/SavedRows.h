@@ -13,13 +13,13 @@ namespace Vorna::SavedRows {
 inline constexpr int mostCount = INT_MAX - 1;
 
 /// A count raised by `by`, held from 0 to the most that the load takes. A count held at the most still stands above
-/// every limit that the tables give, so it goes on limiting.
-constexpr int raised(int count, int by = 1) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + by, 0, mostCount));
+/// every limit that the tables give, so it goes on limiting. A count that the load bounds lower is held at its `most`.
+constexpr int raised(int count, int by = 1, int most = mostCount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + by, 0, most));
 }
 
 /// Raises a saved count as `raised` does, and gives it.
-inline int raise(int& count, int by = 1) { return count = raised(count, by); }
+inline int raise(int& count, int by = 1, int most = mostCount) { return count = raised(count, by, most); }
 
 /// Raises the count that a map of the save holds at `key`, from 0 when it holds none, and gives it.
 template <class Map, class Key>

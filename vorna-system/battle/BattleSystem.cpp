@@ -211,7 +211,7 @@ void BattleSystem::payDrops() {
 }
 
 void BattleSystem::moveStage(int by) {
-    saveData->index += by;
+    SavedRows::raise(saveData->index, by, SDBattleData::highestIndex());
     if (by > 0) BattleSystemUtils::bd->moveNextIndex = true;
     SystemUtils::sendBIData(BIKind::mainStage, BattleSystemUtils::getCurrentZhangjie(),
                             BattleSystemUtils::getCurrentGuanka());

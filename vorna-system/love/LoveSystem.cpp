@@ -72,7 +72,8 @@ void girlInfo::setExp(int value) const {
 }
 
 void girlInfo::openDebris(int index) const {
-    if (isOpenDebris(index)) return;
+    // A fragment takes a key: without one left, the keys would count below zero.
+    if (isOpenDebris(index) || keyNum() < 1) return;
     entry()->debris.put(index + 1, true);
     --entry()->keynum;
     LoveSystemUtils::_initAttr();

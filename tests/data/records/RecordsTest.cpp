@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <limits>
+
 #include "tools/tables/Tables.h"
 
 #include "vorna-data/NumberExtension.h"
@@ -8,6 +11,7 @@
 #include "vorna-data/event/DynamicRecords.h"
 #include "vorna-data/event/Events.h"
 #include "vorna-data/save/GPlayer.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-framework/app/flow/CommonSetting.h"
 #include "vorna-framework/app/save/SaveCheck.h"
 #include "vorna-framework/engine/core/BytesReadStream.h"
@@ -321,6 +325,50 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
                          visitors, kungfus, GLoveStageConfig::getGDic().size() - 1));
     EXPECT_EQ(GPlayer::data->videoReward->showids.size(), GHousevideoConfig::getGDic().size());
     EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(1)->lv, GKungfuConfig::getG(1)->levelmax);
+}
+
+TEST(PlayerRecord, TakesWhatTheRulesLookUpByUpToItsBoundAndRefusesOnePastAndBelowZero) {
+    // Past the last chapter the stages go on, their gold growing with the square of the stage: 10^9 no longer pays.
+    const int highestStage = SDBattleData::highestIndex();
+    EXPECT_LT(highestStage, 1'000'000'000);
+    EXPECT_GT(highestStage, 10'000'000) << "far beyond where any player gets";
+    const auto& last = *GRevengelevelConfig::getG(GRevengelevelConfig::getGDic().size());
+    EXPECT_TRUE(SDBattleData::goldHolds(highestStage, last.downgold, last.nextdowngold));
+    EXPECT_FALSE(SDBattleData::goldHolds(highestStage + 1, last.downgold, last.nextdowngold));
+
+    struct Bounded {
+        const char* json;  ///< the save, with the value in place of {}
+        const char* member;
+        int64_t highest;
+    };
+    const Bounded cases[] = {
+        {R"({{"battle":{{"index":{}}}}})", "battle.index", highestStage},
+        {R"({{"wheel":{{"qijishiReward":{}}}}})", "wheel.qijishiReward", SavedRows::mostCount},
+        {R"({{"offline":{{"offlineTime":{}}}}})", "offline.offlineTime", std::numeric_limits<int64_t>::max()},
+        {R"({{"love":{{"girls":{{"1":{{"keynum":{}}}}}}}}})", "love.girls.1.keynum", SavedRows::mostCount},
+        {R"({{"love":{{"girls":{{"1":{{"exp":{}}}}}}}}})", "love.girls.1.exp", SavedRows::mostCount},
+    };
+    for (const auto& [json, member, highest] : cases) {
+        loadJson(fmt::format(fmt::runtime(json), highest));
+        EXPECT_THAT(savedJson(), HasSubstr(fmt::format(":{}", highest))) << member;
+        loadJson(savedJson());
+        const auto record = GPlayer::data;
+        std::vector<int64_t> refused = {-1, std::numeric_limits<int64_t>::min()};
+        if (highest < std::numeric_limits<int64_t>::max()) refused.push_back(highest + 1);
+        for (const int64_t value : refused) {
+            // A value past an int is no whole number of the record: the reader refuses it in its own words.
+            const bool fitsTheMember = highest > INT_MAX || (value >= INT_MIN && value <= INT_MAX);
+            try {
+                loadJson(fmt::format(fmt::runtime(json), value));
+                ADD_FAILURE() << member << " loaded " << value;
+            } catch (const UnplayableSave& refusal) {
+                EXPECT_THAT(refusal.what(),
+                            HasSubstr(fitsTheMember ? fmt::format("{}, out of 0 to {} in {}", value, highest, member)
+                                                    : fmt::format("{} in {}", value, member)));
+            }
+            EXPECT_EQ(GPlayer::data, record) << member << " " << value;
+        }
+    }
 }
 
 TEST(PlayerRecord, IsKeptWhenAPayloadIsDamagedAndMadeWhenThereIsNone) {

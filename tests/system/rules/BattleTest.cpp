@@ -6,6 +6,7 @@
 #include "vorna-system/factory/FeiQiGongChangSystem.h"
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/loft/BattleLouSystem.h"
+#include "vorna-system/offline/OfflineSystem.h"
 #include "vorna-system/pavilion/WudaogeSystem.h"
 #include "vorna-system/teach/TeachSystem.h"
 #include "vorna-system/tower/TabattleSystem.h"
@@ -259,6 +260,37 @@ TEST_F(BattleTest, ALossAtTheFirstStageIsFoughtAgain) {
     EXPECT_EQ(save().battle->index, 0);
     EXPECT_FALSE(save().battle->isFail);
     EXPECT_EQ(counted(QuestEvent::stageFight), 1);
+}
+
+TEST_F(BattleTest, AtTheHighestStageTheGoldStillHoldsAndAWinOrAChallengeStaysThere) {
+    start();
+    save().teach->teachIndex = 3;
+    const int highest = SDBattleData::highestIndex();
+    ASSERT_LT(highest, SavedRows::mostCount) << "the small tables' last chapter pays more with each stage";
+    for (const int stage : {highest - 1, highest}) EXPECT_GT(BattleSystemUtils::getCurrentGold(stage), 0) << stage;
+    save().battle->index = highest;
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+
+    const auto stages = BattleSystem::instance.lock();
+    stages->VideodoubleComp();
+    const int& setUp = count<EventStartbattleData>();
+    EXPECT_TRUE(runUntil([&] { return setUp == 1; }));
+    const BigInteger before = gold() + diamonds();
+    stages->takedamage(true);
+    EXPECT_GT(gold() + diamonds(), before) << "doubled, and still a gain";
+    EXPECT_EQ(save().battle->index, highest);
+    save().battle->isFail = true;
+    stages->tiaozhan();
+    EXPECT_EQ(save().battle->index, highest);
+
+    // Four days away pay the stage's gold, and the save that the return writes loads again.
+    const BigInteger home = gold();
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    restart(4 * day);
+    EXPECT_GT(OfflineSystemUtils::getAward(OfflineSystemUtils::getOfflineSenonds(), true), 0);
+    EXPECT_EQ(gold(), home);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_EQ(save().battle->index, highest);
 }
 
 TEST_F(BattleTest, TheTowerWaitsForClaimsAndForTheRanksKungfu) {

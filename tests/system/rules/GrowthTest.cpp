@@ -169,6 +169,7 @@ TEST_F(GrowthTest, SkillsOfEverySourceRaiseOnlyThePlayersKungfu) {
     EXPECT_EQ(poison->huihe(true), 1 + 2) << "the pet's first stage";
     climb(2);  // a treasure adds 2 rounds and an artifact half a round
     EXPECT_EQ(poison->huihe(true), 5);
+    save().love->girls.get(1)->keynum = 12;  // a fragment takes a key
     for (int fragment = 0; fragment < 12; ++fragment) girlInfo(1).openDebris(fragment);
     EXPECT_EQ(poison->huihe(true), 6);
     EXPECT_FLOAT_EQ(poison->jilv(true), 0.1f);

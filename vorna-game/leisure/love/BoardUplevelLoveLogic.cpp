@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-game/app/Screen.h"
 #include "vorna-game/app/SkeletonLoader.h"
 #include "vorna-game/leisure/boat/UIChuanLogic.h"
@@ -114,7 +115,7 @@ void BoardUplevelLoveLogic::userItem(int itemid, const Action& callback) {
     const int needed = giftsNeeded(threshold - exp, value);
     const int used = std::min(owned, needed);
     gift.setNum(owned - used);
-    girl.setExp(girl.exp() + used * value);
+    girl.setExp(SavedRows::raised(girl.exp(), used * value));
     if (owned < needed) callback();
 }
 
