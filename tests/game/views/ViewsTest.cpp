@@ -475,7 +475,7 @@ TEST_F(Views, NoElementCarriesAHintLineOfItsOwn) {
         "点击空白处",         "点击任意处",   "出招",         "逐招相克",         "每件家具都有加成",
         "可提高化形的成功率", "十形皆已修成", "歇息一阵",     "江湖声名更上一层", "少侠不在的时候",
         "集齐画卷",           "只闻其名",     "对上江湖暗号", "一拳一脚",         "环环相克",
-        "美言几句",           "但说无妨",     "沉迷游戏",
+        "美言几句",           "但说无妨",     "沉迷游戏",     "可揭开画卷",
     };
     std::set<std::string_view> packages;
     for (const ElementInfo* element : allElements()) packages.insert(element->package);
