@@ -146,9 +146,9 @@ TEST(Mail, ARowReadAfterASaveStaysReadWhenScrolledAwayAndBack) {
 
     const platform::Rect list = game.find("UIMailList/alist").rect;
     const Target low(list.x + list.width / 2, list.y + list.height * 0.9f), high(list.x + list.width / 2, list.y + 10);
-    for (int i = 0; i < 3 && game.sees(MailNames.front()); ++i) game.drag(low, high).wait(1000);
-    game.absent(MailNames.front());
-    for (int i = 0; i < 3 && !game.sees(MailNames.front()); ++i) game.drag(high, low).wait(1000);
+    game.drag(low, high).untilGone(MailNames.front());
+    for (int i = 0; i < 3 && !game.sees(MailNames.front()); ++i) game.drag(high, low);
+    game.until(MailNames.front());
 
     const std::string row = rowOf(game, MailNames.front());
     game.expect(row + "/openimg").expect(row + "/bglineimg").absent(row + "/closeimg").absent(row + "/bgimg");

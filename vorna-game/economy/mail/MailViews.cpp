@@ -34,9 +34,9 @@ RewardList rewardsOf(const EmailItem& mail) {
 
 }  // namespace
 
-void UIMailListLogic::bindEvents(EventBinder& events) {
-    events.on<EventRequestEmailData>(this, &UIMailListLogic::updateUI);
-}
+void UIMailListLogic::bindEvents(EventBinder& events) { events.on(this, &UIMailListLogic::onRequestEmail); }
+
+void UIMailListLogic::onRequestEmail(EventRequestEmailData& /*event*/) { updateUI(); }
 
 void UIMailListLogic::onShow() {
     model().closebtn->onClick.add([] { dispose(-1); });

@@ -14,6 +14,8 @@ namespace Vorna {
 class UIMailListLogic final : public ViewLogic<UIMailListLogic, UIMailList> {
     void bindEvents(EventBinder& events) override;
     void onShow() override;
+    /// New mails have come in: lists them at once.
+    void onRequestEmail(EventRequestEmailData& event);
     void updateUI();
 };
 
