@@ -85,9 +85,11 @@ void MailLineLogic::open(const Ref<const EmailItem>& item) {
 
 std::string UIMailLogic::formatTime(int64_t time) {
     constexpr int64_t ZoneSeconds = 8 * 3600;
-    // The server may send any number; this is the end of the year 9999.
+    // The server may send any number: it is held within the calendar, from the year 1 to the end of the year 9999.
+    constexpr int64_t FirstSecond = -62'135'596'800;
     constexpr int64_t LastSecond = 253'402'300'799;
-    return TimeUtils::getTimeStr((std::clamp(time, -ZoneSeconds, LastSecond - ZoneSeconds) + ZoneSeconds) * 1000);
+    return TimeUtils::getTimeStr((std::clamp(time, FirstSecond - ZoneSeconds, LastSecond - ZoneSeconds) + ZoneSeconds) *
+                                 1000);
 }
 
 void UIMailLogic::onShow() {
