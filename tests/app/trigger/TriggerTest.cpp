@@ -265,6 +265,22 @@ TEST_F(Triggers, AStatementWhoseEntryHasNoKindRunsNothingAndIsReported) {
     EXPECT_THAT(log, HasSubstr("未找到的方法类型,void,131"));
 }
 
+TEST_F(Triggers, AnEntryRunsAsAStatementWhenItHasAKindOfValue) {
+    int runs = 0;
+    const TriggerFuncData func;
+    for (const auto& [type, ran] : {std::pair{TriggerObjectType::Void, true},
+                                    {TriggerObjectType::Int, true},
+                                    {TriggerObjectType::String, true},
+                                    {0, false},
+                                    {TriggerObjectType::List, false},
+                                    {TriggerObjectType::Unit, false}}) {
+        const int before = runs;
+        const TriggerFuncEntry entry{type, [&] { return ++runs, TriggerValue(1); }};
+        EXPECT_EQ(entry.doEver(executor, func, context), ran) << type;
+        EXPECT_EQ(runs - before, ran ? 1 : 0) << type;
+    }
+}
+
 TEST_F(Triggers, AnEntityLogsWhetherOrNotTheFrameworkLogIsOnAndDebugLinesOnlyWhenAsked) {
     const auto entity = make<LogicEntity>();
     const size_t before = log.size();

@@ -59,6 +59,9 @@ TEST(Texts, Searches) {
     EXPECT_THAT(S::getValueBetween("1a2b3", "[0-9]", "[0-9]"), ElementsAre("a", "b"));
     // A value starts where the shortest text of its opening marker ends.
     EXPECT_THAT(S::getValueBetween("aaab>", "a+", ">"), ElementsAre("aab"));
+    // A dot in a marker stands for any character, a line break too; an escaped one is a dot.
+    EXPECT_THAT(S::getValueBetween("<\n>v;\n", "<.>", ";."), ElementsAre("v"));
+    EXPECT_THAT(S::getValueBetween("<\n>a<.>b;", "<\\.>", ";"), ElementsAre("b"));
 }
 
 TEST(WordFilter, MasksWhatItFinds) {

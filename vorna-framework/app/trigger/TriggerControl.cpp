@@ -6,6 +6,13 @@
 #include "vorna-framework/engine/core/StringUtils.h"
 
 namespace Vorna {
+
+bool TriggerFuncEntry::doEver(TriggerExecutor& executor, const TriggerFuncData& func, TriggerArg& arg) const {
+    if (type < TriggerObjectType::Void || type > TriggerObjectType::String) return false;
+    body(executor, func, arg);
+    return true;
+}
+
 namespace {
 
 using Value = TriggerValue;

@@ -47,6 +47,10 @@ struct TriggerFuncEntry {
     /// A `TriggerObjectType` from `Void` to `String`.
     int type = 0;
     Callback<TriggerValue(TriggerExecutor&, const TriggerFuncData&, TriggerArg&)> body;
+
+    /// Runs the body as a statement, whatever its kind, and drops the value. An entry of no kind runs nothing and
+    /// gives false.
+    bool doEver(TriggerExecutor& executor, const TriggerFuncData& func, TriggerArg& arg) const;
 };
 
 using TriggerFuncMaker = ArrayDic<Ref<const TriggerFuncEntry>>;

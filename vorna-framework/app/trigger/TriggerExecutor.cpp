@@ -203,10 +203,7 @@ TriggerValue TriggerExecutor::toGetFuncValue(int returnType, const TriggerFuncDa
 
 void TriggerExecutor::toDoActionFunc(const TriggerFuncData& func, TriggerArg& arg) {
     const auto entry = _functions->getFuncMaker().get(func.id);
-    // An entry of no kind runs nothing, like a missing one.
-    const bool runs = entry && entry->body && entry->type >= Type::Void && entry->type <= Type::String;
-    if (!runs) return throwError("未找到的方法类型,void", func.id);
-    entry->body(*this, func, arg);
+    if (!entry || !entry->body || !entry->doEver(*this, func, arg)) throwError("未找到的方法类型,void", func.id);
 }
 
 template <class Literal>

@@ -6,10 +6,32 @@
 
 namespace VornaEngine {
 
+namespace {
+
+/// The markers are matched with a dot that stands for any character, a line break too: each "." outside a class
+/// and not escaped becomes "[\s\S]".
+std::string dotMatchesAll(std::string_view pattern) {
+    std::string text;
+    bool inClass = false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char ch = pattern[i];
+        if (ch == '\\' && i + 1 < pattern.size()) {
+            text.append(pattern.substr(i++, 2));
+            continue;
+        }
+        if (ch == '[') inClass = true;
+        if (ch == ']') inClass = false;
+        text += ch == '.' && !inClass ? std::string_view("[\\s\\S]") : std::string_view(&ch, 1);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::vector<std::string> StringUtils::getValueBetween(std::string_view str, std::string_view s, std::string_view e) {
     constexpr auto syntax = std::regex::ECMAScript | std::regex::multiline;
-    const std::regex opening(s.begin(), s.end(), syntax);
-    const std::regex closing(e.begin(), e.end(), syntax);
+    const std::regex opening(dotMatchesAll(s), syntax);
+    const std::regex closing(dotMatchesAll(e), syntax);
     const auto flagsAt = [&](const char* from) {
         return from == str.begin() ? std::regex_constants::match_default : std::regex_constants::match_prev_avail;
     };
