@@ -260,8 +260,9 @@ struct Closer : ViewLogic<Closer, BoardCadpa> {
 };
 
 struct Counted : ViewLogic<Counted, BoardCadpa> {
-    static inline int updates = 0;
+    static inline int updates = 0, languageChanges = 0;
     void onUpdate(int) override { ++updates; }
+    void onChangeLanguage() override { ++languageChanges; }
 };
 
 TEST_F(Views, AViewClosedByAnotherInTheFrameGetsNoMoreUpdates) {
@@ -303,14 +304,18 @@ TEST_F(Views, AViewThatFailsIsLoggedAsItsExceptionTextAndTheOthersGoOn) {
     struct Site {
         std::string hook;
         std::function<void()> provoke;
+        /// What the other view does meanwhile.
+        const int* goesOn = &Counted::updates;
     };
     const std::vector<Site> sites{
         {"update", [] { run(1); }},
+        // As a change of language reaches the views.
         {"language",
          [] {
-             GameC::widget->onChangeLanguage();
+             GameC::player->dispatchNormal(EnumCommonEvent::refreshLanguage);
              run(1);
-         }},
+         },
+         &Counted::languageChanges},
         {"dispose",
          [] {
              FailingBoard::dispose(-1);
@@ -330,9 +335,9 @@ TEST_F(Views, AViewThatFailsIsLoggedAsItsExceptionTextAndTheOthersGoOn) {
         std::vector<std::string> lines;
         Ctrl::setPrintFunc([&](const std::string& line) { lines.push_back(line); });
         Failing::step = site.hook;
-        const int updates = Counted::updates;
+        const int before = *site.goesOn;
         site.provoke();
-        EXPECT_GT(Counted::updates, updates) << site.hook << ": the other view goes on";
+        EXPECT_GT(*site.goesOn, before) << site.hook << ": the other view goes on";
         Failing::step.clear();
         run(2);
         Ctrl::setPrintFunc(nullptr);

@@ -141,3 +141,25 @@ TEST(Loft, NoFloorPaysTwiceAfterARestartOrPastMidnight) {
     game.tap(floorButton(1)).expect("UILouEnter").absent("UILou");
     EXPECT_EQ(held(game, EnhanceStone), 2);
 }
+
+TEST(Loft, ALossStillOnItsWayWhenTheNextRunBeginsLeavesThatRunOnItsMap) {
+    Game game;
+    startInCity(game, 20, 0, onFloor(6, 5)).tap(Building);
+    beginFloor(game, 5);
+    // The banner comes two seconds after the last blow; by then the player has left and begun again.
+    for (int64_t waited = 0; game.player()->battleLou->hp != 0 && waited < LongestFight; waited += 100) game.wait(100);
+    game.tap(LeaveFight).tap(floorButton(5)).tap(attempt(1)).until(floorButton(1));
+    game.wait(3000).expect(floorButton(1)).absent("UILouEnter");
+    EXPECT_EQ(game.player()->battleLou->difficulty, 1);
+    game.tap(floorButton(1)).expect(FirstCard);
+}
+
+TEST(Loft, AFightLeftRunningPastMidnightIsShownAgainByTheBuilding) {
+    Game game;
+    startInCity(game, 1, 0, onFloor(1, 1)).tap(Building);
+    beginFloor(game, 1).tap(HousePage);
+    skipGreeting(game.away(UntilMidnight)).tap(CityPage).tap(Building).absent("UILouEnter");
+    game.tap(floorButton(1)).expect(LeaveFight).absent(Fight);
+    closeRewards(game);
+    EXPECT_EQ(held(game, EnhanceStone), 1);
+}
