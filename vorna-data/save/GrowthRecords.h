@@ -7,6 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -46,7 +47,8 @@ struct SDMartialData : BaseSaveData {
     /// The highest level that a level-up reaches: the kungfu's highest, or the second from a first that is the highest.
     static int highestLevel(const GKungfuConfig& row) { return std::max(row.levelmax, 2); }
 
-    /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on. The kungfu in training
+    /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on; above it after the
+    /// tables lower it, where it counts as the highest. The kungfu in training
     /// is at its highest with a next one only when the tables gave it that next one after it got there; its level-up
     /// then moves the training on. Each kind's advancement is [kind, step].
     ///
@@ -58,8 +60,8 @@ struct SDMartialData : BaseSaveData {
         check.template keys<GKungfuConfig>(kungfudatas, "kungfudatas");
         for (const auto& [id, kungfu] : kungfudatas.entrySet()) {
             const auto row = GKungfuConfig::getG(id);
-            check.range(kungfu->lv, 1, highestLevel(*row), fmt::format("kungfudatas.{}.lv", id));
-            const int64_t needed = expNeeded(*row, kungfu->lv);
+            check.range(kungfu->lv, 1, INT_MAX, fmt::format("kungfudatas.{}.lv", id));
+            const int64_t needed = expNeeded(*row, std::min(kungfu->lv, highestLevel(*row)));
             check.range(kungfu->exp, std::min<int64_t>(needed, 0), std::numeric_limits<int64_t>::max(),
                         fmt::format("kungfudatas.{}.exp", id));
         }

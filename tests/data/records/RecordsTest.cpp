@@ -195,7 +195,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         // Levels below where they start, and numbers that do not read as a balance.
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to "},
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "martial.kungfudatas.1.lv"},
-        {R"({"martial":{"kungfudatas":{"1":{"lv":10000}}}})", "martial.kungfudatas.1.lv"},
         {R"({"treasure":{"treasures":{"1001":{"lv":-7}}}})", "treasure.treasures.1001.lv"},
         {R"({"treasure":{"treasures":{"1001":{"lv":999}}}})", "treasure.treasures.1001.lv"},
         {R"({"shenqi":{"group2level":{"1":-7}}})", "shenqi.group2level"},
@@ -218,11 +217,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"battle":{"kongfu":[1,true]}})", "true in battle.kongfu.1, where a whole number belongs"},
         {R"({"sign":{"signs":{"day":true}}})", R"(the key "day" in sign.signs.day, where a whole number belongs)"},
     };
-    // A kungfu a level past its highest.
-    const int highest = GKungfuConfig::getG(1)->levelmax;
-    const std::string pastHighest = R"({"martial":{"kungfudatas":{"1":{"lv":)" + std::to_string(highest + 1) + "}}}}";
-    EXPECT_THROW(loadJson(pastHighest), UnplayableSave);
-    EXPECT_EQ(GPlayer::data, record);
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
@@ -286,6 +280,11 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     loadJson(fmt::format(R"({{"martial":{{"curKungfu":1,"kungfudatas":{{"1":{{"lv":{}}}}}}}}})",
                          std::max(GKungfuConfig::getG(1)->levelmax, 2)));
     EXPECT_EQ(GPlayer::data->martial->curKungfu, 1);
+    // A level past the highest, as the tables leave it when they lower the highest.
+    for (const int level : {GKungfuConfig::getG(1)->levelmax + 1, 10000, INT_MAX}) {
+        loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":{},"exp":1}}}}}}}})", level));
+        EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(1)->lv, level);
+    }
     // More experience than the level needs, as the tables leave it when they lower the need.
     loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":1,"exp":{}}}}}}}}})",
                          SDMartialData::expNeeded(*GKungfuConfig::getG(1), 1) + 1));

@@ -79,6 +79,20 @@ TEST_F(GrowthTest, AKungfuGivenANextAfterItReachedItsHighestLoadsAndMovesTheTrai
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
+TEST_F(GrowthTest, ALevelAboveAHighestThatTheTablesLoweredLoadsAndIsHeldThere) {
+    setRow<GKungfuConfig>(1, "levelmax=5");
+    start();
+    for (int i = 0; i < 3; ++i) Martial::upLevelKungfu();
+    ASSERT_EQ(std::pair(Martial::curKungfuId(), Martial::curKungfu()->level()), std::pair(1, 4));
+    setRow<GKungfuConfig>(1, "levelmax=3");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    const auto kungfu = Martial::curKungfu();
+    EXPECT_EQ(std::pair(kungfu->level(), kungfu->expmax()), std::pair(3, SDMartialData::expNeeded(*kungfu->config, 3)));
+    Martial::upLevelKungfu();
+    EXPECT_EQ(std::pair(Martial::curKungfuId(), kungfu->level()), std::pair(2, 3));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, ExperienceTrainedBeforeTheTablesLoweredTheNeedLoadsAndCountsAsTheNeed) {
     start();
     run(20'000, 500);
