@@ -280,11 +280,18 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     loadJson(fmt::format(R"({{"martial":{{"curKungfu":1,"kungfudatas":{{"1":{{"lv":{}}}}}}}}})",
                          std::max(GKungfuConfig::getG(1)->levelmax, 2)));
     EXPECT_EQ(GPlayer::data->martial->curKungfu, 1);
-    // A level past the highest, as the tables leave it when they lower the highest.
+    // A level past the highest, and a wheel and a rolled item that the tables lost, as the tables leave them when they
+    // lower the highest and lose rows.
     for (const int level : {GKungfuConfig::getG(1)->levelmax + 1, 10000, INT_MAX}) {
         loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":{},"exp":1}}}}}}}})", level));
         EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(1)->lv, level);
     }
+    ASSERT_FALSE(GFerrisWheelConfig::getG(99999));
+    loadJson(R"({"wheel":{"currentID":99999,"currentCount":1,"rewards":[1],"rewardsInPan":[[]]}})");
+    EXPECT_EQ(GPlayer::data->wheel->currentID, 99999);
+    ASSERT_FALSE(GItemConfig::getG(99999));
+    loadJson(R"({"wheel":{"rewardsInPan":[[[1,99999,1]],[],[],[],[],[],[],[],[],[]]}})");
+    EXPECT_TRUE(GPlayer::data->wheel->rewardsInPan);
     // More experience than the level needs, as the tables leave it when they lower the need.
     loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":1,"exp":{}}}}}}}}})",
                          SDMartialData::expNeeded(*GKungfuConfig::getG(1), 1) + 1));
