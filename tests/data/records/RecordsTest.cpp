@@ -202,8 +202,8 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"currency":{"currencys":{"1":"1e5"}}})", "currency.currencys.1"},
         {R"({"currency":{"currencys":{"1":"--5"}}})", "currency.currencys.1"},
         {R"({"currency":{"currencys":{"1":" "}}})", "currency.currencys.1"},
-        {R"({"currency":{"currencys":{"1":"a金金金金金金金金金金"}}})",
-         R"("a金金金金金金金...", which is no whole number)"},
+        {R"({"currency":{"currencys":{"1":"a金金金金金金金金金金金金金金金金金金金金金金金金金金金金金"}}})",
+         R"("a金金金金金金金金金金金金金金金金金金金金金金金...", which is no whole number)"},
         {R"({"currency":{"currencys":{"1":null}}})", "null in currency.currencys.1, where a text belongs"},
         // A map held as null has lost its entries, where elsewhere null reads as an empty one.
         {R"({"currency":{"currencys":null}})", "null in currency.currencys, where a map belongs"},
@@ -233,23 +233,27 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
 TEST(PlayerRecord, IsRefusedInFewWordsWhenAKeyIsHuge) {
     GPlayer().initNewPlayer();
     const auto record = GPlayer::data;
-    // A megabyte, and the cut falls within a character.
+    // A megabyte, quoted by its first 24 characters, whatever their bytes.
     std::string key = "a";
     for (int i = 0; i < 350'000; ++i) key += "金";
+    const std::string shown = "a金金金金金金金金金金金金金金金金金金金金金金金...";
     const std::pair<std::string, std::string> cases[] = {
         {R"({"currency":{"currencys":{")" + key + R"(":"1"}}})",
-         R"(the key "a金金金金金金金..." in currency.currencys.a金金金金金金金..., where a whole number belongs)"},
+         fmt::format(R"(the key "{0}" in currency.currencys.{0}, where a whole number belongs)", shown)},
         {R"({"redPosition":{"reds":{")" + key + R"(":{"isUnlock":7}}}})",
-         "7 in redPosition.reds.a金金金金金金金....isUnlock, where true or false belongs"},
-        {R"({"timeManage":{"dicLastTime":{")" + key + R"(":null}}})",
-         "null in timeManage.dicLastTime.a金金金金金金金..."},
+         fmt::format("7 in redPosition.reds.{}.isUnlock, where true or false belongs", shown)},
+        {R"({"timeManage":{"dicLastTime":{")" + key + R"(":null}}})", "null in timeManage.dicLastTime." + shown},
+    };
+    const auto characters = [](std::string_view text) {
+        return std::ranges::count_if(text,
+                                     [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; });
     };
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
             ADD_FAILURE() << words << " loaded";
         } catch (const UnplayableSave& refusal) {
-            EXPECT_LT(std::string_view(refusal.what()).size(), 200U) << words;
+            EXPECT_LT(characters(refusal.what()), 200) << words;
             EXPECT_THAT(refusal.what(), HasSubstr(words));
         }
         EXPECT_EQ(GPlayer::data, record) << words;
