@@ -140,27 +140,21 @@ struct SDTreasureData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDTreasureData, (BaseSaveData), (curtreasureid, treasures), (), ())
 
     /// `curtreasureid` is 0 before the first treasure, and names one from then on. A treasure's level rises from 0 to
-    /// its most stars.
+    /// its most stars; above them after the tables lower them, where it counts as the most.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GTreasureConfig>(curtreasureid, 0, "curtreasureid");
         check.template keys<GTreasureConfig>(treasures, "treasures");
         for (const auto& [id, treasure] : treasures.entrySet())
-            check.range(treasure->lv, 0, GTreasureConfig::getG(id)->starMax, fmt::format("treasures.{}.lv", id));
+            check.range(treasure->lv, 0, INT_MAX, fmt::format("treasures.{}.lv", id));
         if (curtreasureid == 0 && !treasures.isEmpty()) check.fail("curtreasureid", "0, with treasures held");
     }
 };
 
 /// A pet of the park.
 struct PetData {
-    int rewardboxid = 1;
+    int rewardboxid = 1;  ///< the box waiting in the park; none below 1 or where the tables lost it, and one is drawn
     BOOST_DESCRIBE_CLASS(PetData, (), (rewardboxid), (), ())
-
-    /// The box waiting in the park; none below 1, and a new one is drawn.
-    template <class Check>
-    void checkSaved(Check& check) const {
-        if (rewardboxid > 0) check.template row<GBoxPetConfig>(rewardboxid, "rewardboxid");
-    }
 };
 
 /// The pet and the park.

@@ -196,7 +196,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to "},
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "martial.kungfudatas.1.lv"},
         {R"({"treasure":{"treasures":{"1001":{"lv":-7}}}})", "treasure.treasures.1001.lv"},
-        {R"({"treasure":{"treasures":{"1001":{"lv":999}}}})", "treasure.treasures.1001.lv"},
         {R"({"shenqi":{"group2level":{"1":-7}}})", "shenqi.group2level"},
         {R"({"currency":{"currencys":{"1":"abc"}}})", R"("abc", which is no whole number in currency.currencys.1)"},
         {R"({"currency":{"currencys":{"1":"1e5"}}})", "currency.currencys.1"},
@@ -290,6 +289,8 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
         loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":{},"exp":1}}}}}}}})", level));
         EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(1)->lv, level);
     }
+    loadJson(R"({"treasure":{"curtreasureid":1001,"treasures":{"1001":{"lv":999}}}})");
+    EXPECT_EQ(GPlayer::data->treasure->treasures.get(1001)->lv, 999);
     ASSERT_FALSE(GFerrisWheelConfig::getG(99999));
     loadJson(R"({"wheel":{"currentID":99999,"currentCount":1,"rewards":[1],"rewardsInPan":[[]]}})");
     EXPECT_EQ(GPlayer::data->wheel->currentID, 99999);
