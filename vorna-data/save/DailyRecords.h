@@ -61,29 +61,45 @@ struct SDWheelData : BaseSaveData {
                          (currentID, currentCount, rewards, rewardsInPan, qijishiReward, qijishiStep, count, timeid),
                          (), ())
 
-    /// Whether slots rolled fit a wheel: one for each of its slots, each with no more rewards than its pack gives.
-    /// Slots that do not fit were rolled before the wheel's table changed, and are rolled anew.
+    /// Whether slots rolled fit a wheel: one for each of its slots, each with no more rewards than its pack gives, and
+    /// none that the tables have lost. Slots that do not fit were rolled before the tables changed, and are rolled
+    /// anew.
     static bool fits(const SList<SList<std::vector<int>>>& rolled, const GFerrisWheelConfig& wheel) {
         if (static_cast<size_t>(rolled.size()) != wheel.reward.size()) return false;
         size_t slot = 0;
         return std::ranges::all_of(rolled, [&](const auto& rewards) {
-            return static_cast<size_t>(rewards.size()) <= SavedRows::mostRewardsOf(wheel.reward[slot++].at(0));
+            return static_cast<size_t>(rewards.size()) <= SavedRows::mostRewardsOf(wheel.reward[slot++].at(0)) &&
+                   std::ranges::none_of(rewards, SavedRows::lostReward<std::vector<int>>);
         });
     }
 
-    /// The history holds a prize for each spin of the current wheel at most. The slots rolled that fit the current
+    /// The wheel after this one: the next row that the tables have, or the first after the last; none when they have
+    /// no wheel. A wheel that the tables lost is left for it, as a completed exploration leaves one.
+    static std::optional<int> nextWheel(int id) {
+        std::optional<int> first;
+        std::optional<int> next;
+        for (const auto& row : GFerrisWheelConfig::getGDic()) {
+            if (!first || row->id < *first) first = row->id;
+            if (row->id > id && (!next || row->id < *next)) next = row->id;
+        }
+        return next ? next : first;
+    }
+
+    /// The wheel is one that the tables have, or one that they lost, which the game leaves for the next. The history
+    /// holds a prize for each spin of the current wheel at most. The slots rolled that fit the current
     /// wheel hold the rewards that its packs gave: none, from a pack that gives nothing. The explore steps claimed
     /// count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
-        check.template row<GFerrisWheelConfig>(currentID, "currentID");
+        if (!nextWheel(currentID)) check.template row<GFerrisWheelConfig>(currentID, "currentID");
         SavedRows::counter(check, currentCount, "currentCount");
         SavedRows::counter(check, qijishiStep, "qijishiStep");
         SavedRows::counter(check, count, "count");
         SavedRows::counter(check, qijishiReward, "qijishiReward");
         // The history is only shown, a prize that names no pack as nothing: the tables may have changed since.
         if (rewards) check.atMost(*rewards, currentCount, "rewards");
-        if (!rewardsInPan || !fits(*rewardsInPan, *GFerrisWheelConfig::getG(currentID))) return;
+        const auto wheel = GFerrisWheelConfig::getG(currentID);
+        if (!rewardsInPan || !wheel || !fits(*rewardsInPan, *wheel)) return;
         for (const auto& slot : *rewardsInPan) {
             for (const auto& reward : slot) SavedRows::reward(check, reward, "rewardsInPan");
         }

@@ -7,6 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -46,7 +47,8 @@ struct SDMartialData : BaseSaveData {
     /// The highest level that a level-up reaches: the kungfu's highest, or the second from a first that is the highest.
     static int highestLevel(const GKungfuConfig& row) { return std::max(row.levelmax, 2); }
 
-    /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on. The kungfu in training
+    /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on; above it after the
+    /// tables lower it, where it counts as the highest. The kungfu in training
     /// is at its highest with a next one only when the tables gave it that next one after it got there; its level-up
     /// then moves the training on. Each kind's advancement is [kind, step].
     ///
@@ -58,8 +60,8 @@ struct SDMartialData : BaseSaveData {
         check.template keys<GKungfuConfig>(kungfudatas, "kungfudatas");
         for (const auto& [id, kungfu] : kungfudatas.entrySet()) {
             const auto row = GKungfuConfig::getG(id);
-            check.range(kungfu->lv, 1, highestLevel(*row), fmt::format("kungfudatas.{}.lv", id));
-            const int64_t needed = expNeeded(*row, kungfu->lv);
+            check.range(kungfu->lv, 1, INT_MAX, fmt::format("kungfudatas.{}.lv", id));
+            const int64_t needed = expNeeded(*row, std::min(kungfu->lv, highestLevel(*row)));
             check.range(kungfu->exp, std::min<int64_t>(needed, 0), std::numeric_limits<int64_t>::max(),
                         fmt::format("kungfudatas.{}.exp", id));
         }
@@ -138,27 +140,21 @@ struct SDTreasureData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDTreasureData, (BaseSaveData), (curtreasureid, treasures), (), ())
 
     /// `curtreasureid` is 0 before the first treasure, and names one from then on. A treasure's level rises from 0 to
-    /// its most stars.
+    /// its most stars; above them after the tables lower them, where it counts as the most.
     template <class Check>
     void checkSaved(Check& check) const {
         check.template rowOrNone<GTreasureConfig>(curtreasureid, 0, "curtreasureid");
         check.template keys<GTreasureConfig>(treasures, "treasures");
         for (const auto& [id, treasure] : treasures.entrySet())
-            check.range(treasure->lv, 0, GTreasureConfig::getG(id)->starMax, fmt::format("treasures.{}.lv", id));
+            check.range(treasure->lv, 0, INT_MAX, fmt::format("treasures.{}.lv", id));
         if (curtreasureid == 0 && !treasures.isEmpty()) check.fail("curtreasureid", "0, with treasures held");
     }
 };
 
 /// A pet of the park.
 struct PetData {
-    int rewardboxid = 1;
+    int rewardboxid = 1;  ///< the box waiting in the park; none below 1 or where the tables lost it, and one is drawn
     BOOST_DESCRIBE_CLASS(PetData, (), (rewardboxid), (), ())
-
-    /// The box waiting in the park; none below 1, and a new one is drawn.
-    template <class Check>
-    void checkSaved(Check& check) const {
-        if (rewardboxid > 0) check.template row<GBoxPetConfig>(rewardboxid, "rewardboxid");
-    }
 };
 
 /// The pet and the park.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace Vorna::SavedRows {
 
@@ -46,18 +47,31 @@ bool anyRowHas(Column Config::*column, int value) {
     return false;
 }
 
+/// Whether the tables have the row that a reward of this type names; none for a type that no reward has.
+inline std::optional<bool> hasRewardRow(int type, int id) {
+    switch (type) {
+        case 1: return static_cast<bool>(GItemConfig::getG(id));
+        case 2: return static_cast<bool>(GCurrencyConfig::getG(id));
+        case 3: return static_cast<bool>(GTreasureConfig::getG(id));
+        case 4: return static_cast<bool>(GCurrencyBoxConfig::getG(id));
+        case 5: return static_cast<bool>(GPracticalityConfig::getG(id));
+        default: return std::nullopt;
+    }
+}
+
 /// A saved row of [reward type, id, count], as a reward names it.
 template <class Check, class Row>
 void reward(Check& check, const Row& row, std::string_view member) {
     check.length(row, 3, member);
-    switch (row.at(0)) {
-        case 1: return check.template row<GItemConfig>(row.at(1), member);
-        case 2: return check.template row<GCurrencyConfig>(row.at(1), member);
-        case 3: return check.template row<GTreasureConfig>(row.at(1), member);
-        case 4: return check.template row<GCurrencyBoxConfig>(row.at(1), member);
-        case 5: return check.template row<GPracticalityConfig>(row.at(1), member);
-        default: check.fail(member, fmt::format("a reward of type {}", row.at(0)));
-    }
+    const auto named = hasRewardRow(row.at(0), row.at(1));
+    if (!named) check.fail(member, fmt::format("a reward of type {}", row.at(0)));
+    if (!*named) check.fail(member, fmt::format("{}, which the tables do not have", row.at(1)));
+}
+
+/// Whether a saved row of [reward type, id, count] names a row that the tables have lost since it was written.
+template <class Row>
+bool lostReward(const Row& row) {
+    return row.size() == 3 && hasRewardRow(row.at(0), row.at(1)) == false;
 }
 
 /// The slots of a fight's loadout, which its screen saves whole.

@@ -29,7 +29,8 @@ void kungfuData::onGetAward() const {
 
 int kungfuData::level() const {
     const auto saved = entry();
-    return saved ? saved->lv : 1;
+    // At most the highest, which the tables may have lowered since the level was reached.
+    return saved ? std::min(saved->lv, SDMartialData::highestLevel(*config)) : 1;
 }
 
 void kungfuData::setLevel(int value) const {

@@ -55,7 +55,7 @@ public:
     /// Marks the gift as claimed; the caller delivers it.
     void onGetAward() const;
 
-    /// 1 while locked.
+    /// 1 while locked, and at most the highest that a level-up reaches.
     int level() const;
     /// Announces the level, which the kungfu system then stores.
     void setLevel(int value) const;

@@ -179,7 +179,9 @@ std::vector<int> PetSystem::getSkills() const {
 
 int PetInof::getParkBoxId() const {
     const auto saved = GPlayer::data->pet->pets.get(_id);
-    return saved && saved->rewardboxid > 0 ? saved->rewardboxid : createNewBox();
+    // A box that the tables lost since it was drawn is none, as one below 1 is.
+    return saved && saved->rewardboxid > 0 && GBoxPetConfig::getG(saved->rewardboxid) ? saved->rewardboxid
+                                                                                      : createNewBox();
 }
 
 int PetInof::createNewBox() const {

@@ -26,7 +26,8 @@ std::string TreasureInfo::icon() const { return UserSystemUtils::getResUrl(confi
 
 int TreasureInfo::level() const {
     const auto entry = owned().get(id());
-    return entry ? entry->lv : 0;
+    // At most the most stars, which the tables may have lowered since the level was reached.
+    return entry ? std::min(entry->lv, levelmax()) : 0;
 }
 
 void TreasureInfo::setLevel(int value) const {

@@ -33,6 +33,8 @@ SList<SList<std::vector<int>>> rollSlots(const GFerrisWheelConfig& wheel) {
 
 void WheelSystem::onInitSystem() {
     IBSystem::onInitSystem();
+    // A wheel that the tables lost since the save was written is left for the next that they have.
+    if (!config()) moveOn();
     SystemUtils::add00TimeUpdateAction(bind(this, &WheelSystem::onUpdateValue));
     onUpdateValue();
 }
@@ -111,10 +113,15 @@ bool WheelSystem::isExploreOver() {
     if (save.qijishiReward == 0) return true;
     if (save.qijishiStep < numExplore()) return false;
     save.qijishiReward = 0;
-    save.currentID = save.currentID % GFerrisWheelConfig::getGDic().size() + 1;
+    moveOn();
+    return true;
+}
+
+void WheelSystem::moveOn() {
+    SDWheelData& save = *saveData;
+    save.currentID = SDWheelData::nextWheel(save.currentID).value();
     save.currentCount = 0;
     save.rewards.reset();
-    return true;
 }
 
 void WheelSystem::onUpdateValue() { redDot(RedDot::ferrisWheel).setRedPositionNum(hasFreeAttempt()); }

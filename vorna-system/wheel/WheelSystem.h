@@ -33,6 +33,8 @@ public:
 private:
     int chooseSlot() const;
     std::vector<int> exploreRewards() const;
+    /// Moves on to the next wheel that the tables have, with no spins on it yet.
+    void moveOn();
 };
 
 }  // namespace Vorna

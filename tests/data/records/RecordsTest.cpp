@@ -199,16 +199,14 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         // Levels below where they start, and numbers that do not read as a balance.
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "-7, out of 1 to "},
         {R"({"martial":{"kungfudatas":{"1":{"lv":-7}}}})", "martial.kungfudatas.1.lv"},
-        {R"({"martial":{"kungfudatas":{"1":{"lv":10000}}}})", "martial.kungfudatas.1.lv"},
         {R"({"treasure":{"treasures":{"1001":{"lv":-7}}}})", "treasure.treasures.1001.lv"},
-        {R"({"treasure":{"treasures":{"1001":{"lv":999}}}})", "treasure.treasures.1001.lv"},
         {R"({"shenqi":{"group2level":{"1":-7}}})", "shenqi.group2level"},
         {R"({"currency":{"currencys":{"1":"abc"}}})", R"("abc", which is no whole number in currency.currencys.1)"},
         {R"({"currency":{"currencys":{"1":"1e5"}}})", "currency.currencys.1"},
         {R"({"currency":{"currencys":{"1":"--5"}}})", "currency.currencys.1"},
         {R"({"currency":{"currencys":{"1":" "}}})", "currency.currencys.1"},
-        {R"({"currency":{"currencys":{"1":"a金金金金金金金金金金"}}})",
-         R"("a金金金金金金金...", which is no whole number)"},
+        {R"({"currency":{"currencys":{"1":"a金金金金金金金金金金金金金金金金金金金金金金金金金金金金金"}}})",
+         R"("a金金金金金金金金金金金金金金金金金金金金金金金...", which is no whole number)"},
         {R"({"currency":{"currencys":{"1":null}}})", "null in currency.currencys.1, where a text belongs"},
         // A map held as null has lost its entries, where elsewhere null reads as an empty one.
         {R"({"currency":{"currencys":null}})", "null in currency.currencys, where a map belongs"},
@@ -222,11 +220,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"battle":{"kongfu":[1,true]}})", "true in battle.kongfu.1, where a whole number belongs"},
         {R"({"sign":{"signs":{"day":true}}})", R"(the key "day" in sign.signs.day, where a whole number belongs)"},
     };
-    // A kungfu a level past its highest.
-    const int highest = GKungfuConfig::getG(1)->levelmax;
-    const std::string pastHighest = R"({"martial":{"kungfudatas":{"1":{"lv":)" + std::to_string(highest + 1) + "}}}}";
-    EXPECT_THROW(loadJson(pastHighest), UnplayableSave);
-    EXPECT_EQ(GPlayer::data, record);
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
@@ -243,23 +236,27 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
 TEST(PlayerRecord, IsRefusedInFewWordsWhenAKeyIsHuge) {
     GPlayer().initNewPlayer();
     const auto record = GPlayer::data;
-    // A megabyte, and the cut falls within a character.
+    // A megabyte, quoted by its first 24 characters, whatever their bytes.
     std::string key = "a";
     for (int i = 0; i < 350'000; ++i) key += "金";
+    const std::string shown = "a金金金金金金金金金金金金金金金金金金金金金金金...";
     const std::pair<std::string, std::string> cases[] = {
         {R"({"currency":{"currencys":{")" + key + R"(":"1"}}})",
-         R"(the key "a金金金金金金金..." in currency.currencys.a金金金金金金金..., where a whole number belongs)"},
+         fmt::format(R"(the key "{0}" in currency.currencys.{0}, where a whole number belongs)", shown)},
         {R"({"redPosition":{"reds":{")" + key + R"(":{"isUnlock":7}}}})",
-         "7 in redPosition.reds.a金金金金金金金....isUnlock, where true or false belongs"},
-        {R"({"timeManage":{"dicLastTime":{")" + key + R"(":null}}})",
-         "null in timeManage.dicLastTime.a金金金金金金金..."},
+         fmt::format("7 in redPosition.reds.{}.isUnlock, where true or false belongs", shown)},
+        {R"({"timeManage":{"dicLastTime":{")" + key + R"(":null}}})", "null in timeManage.dicLastTime." + shown},
+    };
+    const auto characters = [](std::string_view text) {
+        return std::ranges::count_if(text,
+                                     [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; });
     };
     for (const auto& [json, words] : cases) {
         try {
             loadJson(json);
             ADD_FAILURE() << words << " loaded";
         } catch (const UnplayableSave& refusal) {
-            EXPECT_LT(std::string_view(refusal.what()).size(), 200U) << words;
+            EXPECT_LT(characters(refusal.what()), 200) << words;
             EXPECT_THAT(refusal.what(), HasSubstr(words));
         }
         EXPECT_EQ(GPlayer::data, record) << words;
@@ -290,6 +287,20 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     loadJson(fmt::format(R"({{"martial":{{"curKungfu":1,"kungfudatas":{{"1":{{"lv":{}}}}}}}}})",
                          std::max(GKungfuConfig::getG(1)->levelmax, 2)));
     EXPECT_EQ(GPlayer::data->martial->curKungfu, 1);
+    // A level past the highest, and a wheel and a rolled item that the tables lost, as the tables leave them when they
+    // lower the highest and lose rows.
+    for (const int level : {GKungfuConfig::getG(1)->levelmax + 1, 10000, INT_MAX}) {
+        loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":{},"exp":1}}}}}}}})", level));
+        EXPECT_EQ(GPlayer::data->martial->kungfudatas.get(1)->lv, level);
+    }
+    loadJson(R"({"treasure":{"curtreasureid":1001,"treasures":{"1001":{"lv":999}}}})");
+    EXPECT_EQ(GPlayer::data->treasure->treasures.get(1001)->lv, 999);
+    ASSERT_FALSE(GFerrisWheelConfig::getG(99999));
+    loadJson(R"({"wheel":{"currentID":99999,"currentCount":1,"rewards":[1],"rewardsInPan":[[]]}})");
+    EXPECT_EQ(GPlayer::data->wheel->currentID, 99999);
+    ASSERT_FALSE(GItemConfig::getG(99999));
+    loadJson(R"({"wheel":{"rewardsInPan":[[[1,99999,1]],[],[],[],[],[],[],[],[],[]]}})");
+    EXPECT_TRUE(GPlayer::data->wheel->rewardsInPan);
     // More experience than the level needs, as the tables leave it when they lower the need.
     loadJson(fmt::format(R"({{"martial":{{"kungfudatas":{{"1":{{"lv":1,"exp":{}}}}}}}}})",
                          SDMartialData::expNeeded(*GKungfuConfig::getG(1), 1) + 1));

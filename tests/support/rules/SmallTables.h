@@ -23,6 +23,14 @@ void setRow(const typename Config::Dic::Key& key, std::string_view columns) {
     Config::addGDic(one);
 }
 
+/// Takes the row with that key away, as an update of the tables may.
+template <class Config>
+void dropRow(const typename Config::Dic::Key& key) {
+    auto rows = Config::getGDic();
+    rows.remove(key);
+    Config::setGDic(std::move(rows));
+}
+
 inline void setConstant(const std::string& key, const std::string& value) {
     setRow<GConstantConfig>(key, "value=" + value);
 }

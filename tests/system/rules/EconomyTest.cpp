@@ -275,6 +275,49 @@ TEST_F(EconomyTest, AHistoryPrizeThatTheChangedTablesNoLongerNameLoads) {
     EXPECT_THAT(*save().wheel->rewards, ElementsAre(99));
 }
 
+TEST_F(EconomyTest, ASlotRolledWithAnItemThatTheTablesLostLoadsAndIsRolledAnew) {
+    setRow<GItemConfig>(1999, "name=item1999 icon=i1999 quality=3");
+    setRow<GRewardConfig>(2, "type=1 pack=[[1,1999,1]]");
+    start();
+    ASSERT_EQ(WheelSystem::instance->getRewardsInPan().at(0).at(0).id(), 1999);
+    dropRow<GItemConfig>(1999);
+    setRow<GRewardConfig>(2, "type=1 pack=[[1,1402,1]]");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    WheelSystem& wheel = *WheelSystem::instance.lock();
+    EXPECT_EQ(wheel.getRewardsInPan().at(0).at(0).id(), 1402);
+    RewardList rewards;
+    PackageIds packages;
+    int rewardId = 0;
+    EXPECT_EQ(wheel.draw(rewards, rewardId, packages), 0);
+    EXPECT_EQ(held(1402), 1);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
+TEST_F(EconomyTest, AWheelThatTheTablesLostLoadsAndMovesOnToTheNextTheyHave) {
+    setRow<GFerrisWheelConfig>(3, "reward=[[2,1,0]] buildingReward1=1");
+    start();
+    RewardList rewards;
+    PackageIds packages;
+    int rewardId = 0;
+    // The wheel lost, the one moved to, and where an exploration closed there moves on: after the last, the first.
+    const std::tuple<int, int, int> changes[] = {{2, 3, 1}, {3, 1, 1}};
+    for (const auto& [lost, next, afterExplore] : changes) {
+        save().wheel->currentID = lost;
+        WheelSystem::instance->draw(rewards, rewardId, packages);
+        dropRow<GFerrisWheelConfig>(lost);
+        ASSERT_TRUE(restartUnlessRefused()) << lost << "\n" << log;
+        WheelSystem& wheel = *WheelSystem::instance.lock();
+        EXPECT_EQ(std::pair(save().wheel->currentID, save().wheel->currentCount), std::pair(next, 0)) << lost;
+        EXPECT_FALSE(save().wheel->rewards) << lost;
+        EXPECT_NO_THROW(wheel.draw(rewards, rewardId, packages)) << lost;
+        save().wheel->qijishiReward = 1;
+        save().wheel->qijishiStep = 0;
+        EXPECT_EQ(wheel.explore(rewards), 1) << lost;
+        EXPECT_EQ(std::pair(wheel.isExploreOver(), save().wheel->currentID), std::pair(true, afterExplore)) << lost;
+        EXPECT_TRUE(restartUnlessRefused()) << lost << "\n" << log;
+    }
+}
+
 TEST_F(EconomyTest, AWheelWithoutSlotsTakesTheSpinAndGivesNothing) {
     setRow<GFerrisWheelConfig>(1, "reward=[]");
     start();

@@ -79,6 +79,20 @@ TEST_F(GrowthTest, AKungfuGivenANextAfterItReachedItsHighestLoadsAndMovesTheTrai
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
+TEST_F(GrowthTest, ALevelAboveAHighestThatTheTablesLoweredLoadsAndIsHeldThere) {
+    setRow<GKungfuConfig>(1, "levelmax=5");
+    start();
+    for (int i = 0; i < 3; ++i) Martial::upLevelKungfu();
+    ASSERT_EQ(std::pair(Martial::curKungfuId(), Martial::curKungfu()->level()), std::pair(1, 4));
+    setRow<GKungfuConfig>(1, "levelmax=3");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    const auto kungfu = Martial::curKungfu();
+    EXPECT_EQ(std::pair(kungfu->level(), kungfu->expmax()), std::pair(3, SDMartialData::expNeeded(*kungfu->config, 3)));
+    Martial::upLevelKungfu();
+    EXPECT_EQ(std::pair(Martial::curKungfuId(), kungfu->level()), std::pair(2, 3));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, ExperienceTrainedBeforeTheTablesLoweredTheNeedLoadsAndCountsAsTheNeed) {
     start();
     run(20'000, 500);
@@ -250,6 +264,19 @@ TEST_F(GrowthTest, TreasuresFormAChainThatAStartRepairs) {
     EXPECT_EQ(Treasures::getAttr(Attribute::defence), 7 + 6);
 }
 
+TEST_F(GrowthTest, ATreasureAboveTheMostStarsThatTheTablesLoweredLoadsAndIsHeldThere) {
+    start();
+    climb(1);
+    TreasureInfo(1001).setLevel(3);
+    setRow<GTreasureConfig>(1001, "starMax=2");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    const TreasureInfo first(1001);
+    EXPECT_EQ(std::pair(first.level(), TreasureSystemUtils::getAttr(Attribute::defence)), std::pair(2, 7 + 6 + 6));
+    BagSystemUtils::addItem(1901, 9);
+    EXPECT_FALSE(first.isCanUpLevel());
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, AnArtifactStepsThroughLevelsAndAStageUp) {
     start();
     ShenqiSystem& artifacts = *ShenqiSystem::Instance.lock();
@@ -349,6 +376,17 @@ TEST_F(GrowthTest, AParkBoxIsReadyAtOnceTheFirstTimeAndThenTakesItsTime) {
     EXPECT_EQ(std::pair(pet.getDownTime()->downTime, PetSystemUtils::getRarkRefreshNum()), std::pair(200, 1));
     restart(200);
     EXPECT_TRUE(pet.isCanBox());
+}
+
+TEST_F(GrowthTest, AParkBoxThatTheTablesLostLoadsAndANewOneIsDrawn) {
+    start();
+    ASSERT_EQ(PetInof(1).getParkBoxId(), 2);
+    dropRow<GBoxPetConfig>(2);
+    setRow<GPet1Config>(1, "reward=[1,0]");
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_EQ(PetInof(1).getParkBoxId(), 1);
+    EXPECT_EQ(PetInof(1).getBoxIcon(), UserSystemUtils::getResUrl("petPark", GBoxPetConfig::getG(1)->icon));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
 TEST_F(GrowthTest, RedDotsAddUpAndAreAnnouncedToEveryParent) {

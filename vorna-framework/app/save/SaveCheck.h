@@ -114,11 +114,7 @@ public:
     /// empty text for 0.
     void wholeNumber(std::string_view text, std::string_view member) {
         if (text.empty() || BigInteger::tryParse(text)) return;
-        // Enough to know it by, and not within a character.
-        size_t shown = std::min<size_t>(text.size(), 24);
-        while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0U) == 0x80U) --shown;
-        fail(member, fmt::format("\"{}{}\", which is no whole number", text.substr(0, shown),
-                                 shown < text.size() ? "..." : ""));
+        fail(member, fmt::format("\"{}\", which is no whole number", ValueText::shortened(text)));
     }
 
     [[noreturn]] void fail(std::string_view member, std::string_view what) const {

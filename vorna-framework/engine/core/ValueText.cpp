@@ -19,10 +19,13 @@ std::string typeName(const std::type_info& type) {
 }
 
 std::string shortened(std::string_view text) {
-    size_t end = 24;
-    if (text.size() <= end) return std::string(text);
-    // Not within a character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    constexpr size_t shown = 24;
+    // Up to the first byte of the character after them: the bytes that go on a character are counted with it.
+    size_t end = 0;
+    for (size_t characters = 0; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0U) != 0x80U && characters++ == shown) break;
+    }
+    if (end == text.size()) return std::string(text);
     return std::string(text.substr(0, end)) + "...";
 }
 

@@ -17,8 +17,8 @@ void writeDouble(std::string& sb, double value);
 /// A type's name as the source spells it, with its namespace.
 std::string typeName(const std::type_info& type);
 
-/// Enough of a text to know it by, cut between characters and marked "...": what a report quotes of a text that may be
-/// of any length.
+/// Enough of a text to know it by, its first 24 characters (of UTF-8) marked "...": what a report quotes of a text that
+/// may be of any length.
 std::string shortened(std::string_view text);
 
 /// Appends one value. A missing one is "null"; a list is opened in place, its elements separated by commas.
