@@ -205,6 +205,8 @@ TEST_F(Practice, EachButtonGreysByItsOwnRuleAtEveryRefreshAndTakesPressesOnlyWhi
         }
         listener.unsubscribe();
         EXPECT_GE(practised, isLevel ? 3 : 0) << c.what;
+        if (c.press != Taken)
+            gallery(fmt::format("LayerHouse-{}-{}", isLevel ? "level" : "unlock", c.isLocked ? "locked" : "dear"));
 
         const int level = kungfu->level();
         tap(*button);
