@@ -68,6 +68,9 @@ void LayerHouseLogic::onShow() {
     m.button7->onClick.add(bind(this, &LayerHouseLogic::onButton7));
     m.button8->onClick.add(bind(this, &LayerHouseLogic::onButton8));
     m.button9->onClick.add(bind(this, &LayerHouseLogic::onButton9));
+    // The level-up buttons grey only while their feature is locked: one that cannot be bought keeps its face.
+    m.button5->setGraysWhenDisabled(false);
+    m.button6->setGraysWhenDisabled(false);
 
     initKungfu();
     handlesetHoseLevel();
@@ -105,8 +108,8 @@ void LayerHouseLogic::setRedpos(int type) {
 void LayerHouseLogic::setButtonLock(int type) {
     const bool isLocked = !redDot(type).isUnlock();
     switch (type) {
-        // Only the unlock button also greys while it cannot be used; the level-up buttons grey while they are locked.
-        case RedDot::kungfuUnlock: return model().button7->setGrayed(!model().button7->touchable() || isLocked);
+        // The unlock button also greys while it is disabled, as a disabled button does.
+        case RedDot::kungfuUnlock: return model().button7->setGrayed(isLocked);
         case RedDot::kungfuExpFull: return model().button6->setGrayed(isLocked);
         case RedDot::kungfuLevelUp: return model().button5->setGrayed(isLocked);
         case RedDot::houseMove: return initHouseBar();

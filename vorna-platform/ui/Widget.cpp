@@ -82,7 +82,7 @@ void Widget::showCompanions() {
 }
 
 void Widget::setEnabled(bool enabled) {
-    setGrayed(!enabled);
+    change(_disabled, !enabled);
     setTouchable(enabled);
 }
 
@@ -275,7 +275,7 @@ void Widget::drawPlaced(Canvas& canvas, bool asShape) const {
     bool grayed = false;
     for (const Widget* widget = this; widget; widget = widget->_group.get()) {
         alpha *= widget->_alpha;
-        grayed |= widget->_grayed;
+        grayed |= widget->looksGrayed();
     }
     if (alpha <= 0 && !asShape) return;
     const Canvas::Scope scope(canvas);

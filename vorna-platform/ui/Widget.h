@@ -109,8 +109,14 @@ public:
     /// Only the look: a greyed widget still takes taps.
     bool grayed() const { return _grayed; }
     void setGrayed(bool grayed) { change(_grayed, grayed); }
-    bool enabled() const { return _touchable && !_grayed; }
+    /// A disabled widget takes no taps and looks grey. That grey is its own: `setGrayed` neither undoes it nor is
+    /// undone by it, so a widget greyed by a rule of the screen's stays so however often it is enabled.
+    bool enabled() const { return _touchable && !_disabled; }
     void setEnabled(bool enabled);
+    /// For a widget whose grey follows a rule of its own: disabled, it then only takes no taps.
+    void setGraysWhenDisabled(bool grays) { change(_graysWhenDisabled, grays); }
+    /// As it is drawn, before its groups' looks: greyed, or disabled where that greys.
+    bool looksGrayed() const { return _grayed || (_disabled && _graysWhenDisabled); }
     /// A drag moves it, after `onDragStart`.
     bool draggable() const { return _draggable; }
     void setDraggable(bool draggable) { change(_draggable, draggable); }
@@ -302,6 +308,7 @@ private:
     Motion _motion = Motion::None;
     int _hidingPages = 0;
     bool _visible = true, _touchable = true, _grayed = false, _draggable = false, _pivotAsAnchor = false;
+    bool _disabled = false, _graysWhenDisabled = true;
     bool _saidTouchable = false, _inFront = false, _isMask = false, _followsFellow = false;
     bool _onStage = false, _disposing = false, _released = false;
 };

@@ -9,9 +9,12 @@
 #include "vorna-game/house/LayerHouseLogic.h"
 #include "vorna-game/main/common/MessageBoxes.h"
 #include "vorna-game/main/teach/TopTeachLogic.h"
+#include "vorna-platform/engine/Input.h"
+#include "vorna-platform/ui/Stage.h"
 #include "vorna-system/currency/CurrencySystem.h"
 #include "vorna-system/house/HouseSystem.h"
 #include "vorna-system/kungfu/MartialSystem.h"
+#include "vorna-system/unlock/RedPositionSystem.h"
 
 namespace Vorna {
 namespace {
@@ -35,6 +38,22 @@ struct Practice : RunningGame {
             if (auto logic = view.template as<Logic>()) found.push_back(logic);
         }
         return found;
+    }
+
+    static bool anyToast() {
+        return std::ranges::any_of(GameC::widget->views(),
+                                   [](const auto& view) { return !!view.template as<TipsTextLogic>(); });
+    }
+
+    /// Presses the middle of a widget and lets go, as a finger does: whatever takes taps there gets them.
+    static void tap(const ui::Widget& widget) {
+        using platform::InputEvent;
+        const platform::Vec2 middle =
+            widget.localToRoot(widget.size() / 2) * ui::Root::instance()->contentScaleFactor();
+        for (const InputEvent::Type type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
+            platform::Input::post({.type = type, .position = middle});
+            run(1);
+        }
     }
 
     static bool toastSays(std::string_view text) {
@@ -135,8 +154,78 @@ TEST_F(Practice, TheLevelButtonsGreyOnlyWhileLockedAndTheUnlockButtonAlsoWhileIt
             event.id = c.position;
             event.islock = !c.isLocked;
         });
-        EXPECT_EQ(button.grayed(), c.isGreyed) << c.position << " locked " << c.isLocked << " enabled " << c.isEnabled;
+        EXPECT_EQ(button.looksGrayed(), c.isGreyed)
+            << c.position << " locked " << c.isLocked << " enabled " << c.isEnabled;
         EXPECT_EQ(button.touchable(), c.isEnabled) << c.position;
+    }
+}
+
+// The prices refresh every second and at every change of the money; each refresh sets whether the button can be used.
+TEST_F(Practice, EachButtonGreysByItsOwnRuleAtEveryRefreshAndTakesPressesOnlyWhileEnabled) {
+    enum Press { Nothing, Refused, Taken };
+    struct Case {
+        const char* what;
+        int position;
+        bool isLocked, isAffordable, isGreyed;
+        Press press;
+    };
+    const auto kungfu = MartialSystemUtils::curKungfu();
+    ASSERT_FALSE(kungfu->isUnLock());
+    // The unlock button first, while the kungfu is still to learn; the last case learns it.
+    for (const Case& c : {Case{"unlock, open, too dear", RedDot::kungfuUnlock, false, false, true, Nothing},
+                          Case{"unlock, locked, affordable", RedDot::kungfuUnlock, true, true, true, Refused},
+                          Case{"unlock, open, affordable", RedDot::kungfuUnlock, false, true, false, Taken},
+                          Case{"level, open, too dear", RedDot::kungfuLevelUp, false, false, false, Nothing},
+                          Case{"level, locked, affordable", RedDot::kungfuLevelUp, true, true, true, Refused},
+                          Case{"level, open, affordable", RedDot::kungfuLevelUp, false, true, false, Taken}}) {
+        const bool isLevel = c.position == RedDot::kungfuLevelUp;
+        const Ref<ui::Widget> button = isLevel ? page().button5 : page().button7;
+        const ECurrencyType currency = isLevel ? ECurrencyType::gold : kungfu->unlockPriceType();
+        const auto price = [&] { return isLevel ? kungfu->uplevelPrice() : kungfu->unlockPrice(); };
+        if (isLevel) kungfu->setExp(0);
+        ASSERT_GT(price(), 1) << c.what;
+        redDot(c.position).setIsUnlock(!c.isLocked);
+        int practised = 0;
+        EventBinder listener;
+        listener.put(EventSetKungfuExpData::evtKey, [&] { ++practised; });
+        listener.subscribe(GameC::widget);
+        for (int round = 0; round < 3; ++round) {
+            // A little more or less money each time, that leaves the price as affordable as it was.
+            CurrencySystemUtils::setCurrencyNum(currency, c.isAffordable ? price() * 2 + round : BigInteger(round % 2));
+            run(1);
+            EXPECT_EQ(button->looksGrayed(), c.isGreyed) << c.what << ", after a change of the money " << round;
+            // Frame by frame up to the practice's next refresh of its price, which comes once a second.
+            int otherwise = 0;
+            for (int frame = 0, before = practised; isLevel && practised == before && frame < 2 * Second; ++frame) {
+                run(1);
+                otherwise += button->looksGrayed() != c.isGreyed;
+            }
+            EXPECT_EQ(otherwise, 0) << c.what << ", up to " << practised << " refreshes";
+            EXPECT_EQ(button->enabled(), c.isAffordable) << c.what;
+        }
+        listener.unsubscribe();
+        EXPECT_GE(practised, isLevel ? 3 : 0) << c.what;
+        if (c.press != Taken)
+            gallery(fmt::format("LayerHouse-{}-{}", isLevel ? "level" : "unlock", c.isLocked ? "locked" : "dear"));
+
+        const int level = kungfu->level();
+        tap(*button);
+        EXPECT_EQ(anyToast(), c.press == Refused) << c.what;
+        if (c.press != Taken) {
+            EXPECT_TRUE(open<BoardUnlockKungfuLogic>().empty()) << c.what;
+            EXPECT_EQ(kungfu->level(), level) << c.what;
+        } else if (!isLevel) {
+            ASSERT_EQ(open<BoardUnlockKungfuLogic>().size(), 1) << c.what;
+            open<BoardUnlockKungfuLogic>().front()->model().button1->fireClick();
+            run(Second);
+            ASSERT_TRUE(kungfu->isUnLock());
+            // The tutorial's next step points elsewhere.
+            TopTeachLogic::closeTeach();
+        } else {
+            for (int frame = 0; frame < 5 * Second && kungfu->level() == level; ++frame) run(1);
+            EXPECT_EQ(kungfu->level(), level + 1) << c.what;
+        }
+        for (int frame = 0; frame < 5 * Second && anyToast(); ++frame) run(1);
     }
 }
 

@@ -154,6 +154,33 @@ TEST_F(Widgets, FiltersAndMasksChangeWhatIsDrawn) {
     EXPECT_EQ(pixel(150, 50), Red);
 }
 
+TEST_F(Widgets, ADisabledWidgetsGreyAndItsOwnGreyNeitherUndoesTheOther) {
+    show("<image name='i' src='red' size='100'/>");
+    const Ref<Widget> image = find("i");
+    const auto shows = [] {
+        const Color seen = pixel(50, 50);
+        return seen == Red ? "red" : seen.r == seen.g && seen.g == seen.b ? "grey" : "something else";
+    };
+    image->setEnabled(false);
+    image->setGrayed(false);
+    EXPECT_STREQ(shows(), "grey") << "disabled";
+    image->setGrayed(true);
+    image->setEnabled(true);
+    EXPECT_STREQ(shows(), "grey") << "greyed";
+    image->setGrayed(false);
+    EXPECT_STREQ(shows(), "red");
+
+    // One whose grey follows a rule of its own.
+    image->setGraysWhenDisabled(false);
+    image->setEnabled(false);
+    EXPECT_STREQ(shows(), "red");
+    EXPECT_FALSE(image->enabled() || image->touchable() || image->looksGrayed());
+    image->setGrayed(true);
+    image->setEnabled(true);
+    EXPECT_STREQ(shows(), "grey");
+    EXPECT_TRUE(image->enabled());
+}
+
 class OutsideLoader final : public Loader {
 public:
     explicit OutsideLoader(std::vector<std::string>& log) : _log(log) {}
