@@ -430,7 +430,11 @@ double visitEveryPage(const testing_support::VirtualDisplay& display, const Plac
 
 /// A late-game save, an X server of the bench's size and a folder of the window's own, for the benches in a window.
 struct LateGameInAWindow {
-    LateGameInAWindow() { saved.startWith(&lateGame).quit(); }
+    /// The taps are found first, so that the driver that finds them runs beside no measurement.
+    LateGameInAWindow() {
+        aims();
+        saved.startWith(&lateGame).quit();
+    }
 
     Game saved;
     testing_support::VirtualDisplay display{750, 1334};
@@ -656,6 +660,7 @@ void everyPiece(PlayerData& save) {
 /// that the display shows.
 void everyPageDrawn(benchmark::State& state) {
     once(state, [&] {
+        aims();
         const testing_support::VirtualDisplay display{750, 1334};
         const testing_support::TemporaryFolder folder;
         Game saved;
