@@ -335,23 +335,24 @@ const Aims& aims() {
             if (right <= left || bottom <= top) throw std::runtime_error(path + " does not show in the window");
             return platform::Vec2{(left + right) / 2, (top + bottom) / 2};
         };
-        Aims aims{};
-        aims.takeEarnings = middle("BoardOffline/button1");
+        Aims points{};
+        points.takeEarnings = middle("BoardOffline/button1");
         game.tap("BoardOffline/button1").until("BoardGetprops/list1");
         // Halfway from the foot of the paper, which ends with the list of what was got, to the foot of the window.
         const float paperFoot = game.find("BoardGetprops/list1").rect.bottom();
-        aims.outsideRewards = {platform::Screen::DesignWidth / 2.0f, (paperFoot + platform::Screen::DesignHeight) / 2};
-        game.tap(Target(aims.outsideRewards.x, aims.outsideRewards.y)).untilGone("BoardGetprops");
-        aims.shop = middle("UIMain/house/leftBtns/0");
+        points.outsideRewards = {platform::Screen::DesignWidth / 2.0f,
+                                 (paperFoot + platform::Screen::DesignHeight) / 2};
+        game.tap(Target(points.outsideRewards.x, points.outsideRewards.y)).untilGone("BoardGetprops");
+        points.shop = middle("UIMain/house/leftBtns/0");
         game.tap("UIMain/house/leftBtns/0");
-        aims.shopClose = middle("BoardShop/button1");
+        points.shopClose = middle("BoardShop/button1");
         game.tap("BoardShop/button1").untilGone("BoardShop").tap("UIMain/button2");
         game.drag(Target(StreetFrom.x, StreetFrom.y), Target(StreetTo.x, StreetTo.y)).wait(1500);
-        aims.wheel = middle("LayerLife/qian/motianlunbtn");
+        points.wheel = middle("LayerLife/qian/motianlunbtn");
         game.tap("LayerLife/qian/motianlunbtn");
-        aims.spin = middle("UIWheel/okbtn");
-        aims.wheelClose = middle("UIWheel/closebtn");
-        return aims;
+        points.spin = middle("UIWheel/okbtn");
+        points.wheelClose = middle("UIWheel/closebtn");
+        return points;
     }();
     return found;
 }
