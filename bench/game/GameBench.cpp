@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,19 @@ using Stopwatch = std::chrono::steady_clock;
 
 double msSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// Whether the rows are only run through, as ./check runs them (`VORNA_BENCH_ONCE` set): each row goes through all its
+/// screens and taps over stretches a tenth as long, so that a row that can no longer reach a screen fails there. Its
+/// figures then mean nothing, and the table judges none of them.
+bool runThrough() {
+    static const bool set = std::getenv("VORNA_BENCH_ONCE") != nullptr;
+    return set;
+}
+
+/// A stretch to measure over or to stay on a page: a tenth of it, and at least 200 ms, when the rows are run through.
+std::chrono::milliseconds stretch(int ms) {
+    return std::chrono::milliseconds(runThrough() ? std::max(200, ms / 10) : ms);
 }
 
 /// Far into the game: every feature open, high in the tower, many arts learnt at a high level, money for anything.
@@ -181,7 +195,7 @@ void driverSpeed(benchmark::State& state) {
         Game& game = lateGameRunning();
         game.tap("UIMain/button1").stats();
         double best = 0;
-        for (int run = 0; run < 5; ++run) {
+        for (int run = 0; run < (runThrough() ? 1 : 5); ++run) {
             const Stopwatch::time_point start = Stopwatch::now();
             game.wait(20'000);
             best = std::max(best, 20'000 / msSince(start));
@@ -298,33 +312,71 @@ void tapUntilLogged(const testing_support::VirtualDisplay& display, const Placem
     }
 }
 
-/// Points of the design that the taps of the page rows aim at, as the driver finds them on this save.
-namespace at {
-constexpr platform::Vec2 TakeEarnings{230, 995}, OutsideRewards{375, 909}, Shop{58, 250}, ShopClose{60, 140},
-    Spin{375, 1134}, WheelClose{64, 140};
-}  // namespace at
+/// The drag along the town's street that brings the ferris wheel, at its end, into sight.
+constexpr platform::Vec2 StreetFrom{500, 200}, StreetTo{350, 200};
+
+/// Points of the design that the taps of the rows in a window aim at: the middles of the controls, found by the driver
+/// on the late-game save as the screens now lay them out, so that the taps follow a screen that moves its buttons.
+/// `outsideRewards` is a blank place outside the rewards, which closes them, and below their paper.
+struct Aims {
+    platform::Vec2 takeEarnings, outsideRewards, shop, shopClose, wheel, spin, wheelClose;
+};
+
+const Aims& aims() {
+    static const Aims found = [] {
+        Game game;
+        game.startWith(&lateGame).restart(2 * Hour);
+        // The middle of what shows of a control in the window.
+        const auto middle = [&](const std::string& path) {
+            const platform::Rect rect = game.until(path).find(path).rect;
+            const float left = std::max(rect.x, 0.0f), top = std::max(rect.y, 0.0f);
+            const float right = std::min(rect.right(), static_cast<float>(platform::Screen::DesignWidth));
+            const float bottom = std::min(rect.bottom(), static_cast<float>(platform::Screen::DesignHeight));
+            if (right <= left || bottom <= top) throw std::runtime_error(path + " does not show in the window");
+            return platform::Vec2{(left + right) / 2, (top + bottom) / 2};
+        };
+        Aims points{};
+        points.takeEarnings = middle("BoardOffline/button1");
+        game.tap("BoardOffline/button1").until("BoardGetprops/list1");
+        // Halfway from the foot of the paper, which ends with the list of what was got, to the foot of the window.
+        const float paperFoot = game.find("BoardGetprops/list1").rect.bottom();
+        points.outsideRewards = {platform::Screen::DesignWidth / 2.0f,
+                                 (paperFoot + platform::Screen::DesignHeight) / 2};
+        game.tap(Target(points.outsideRewards.x, points.outsideRewards.y)).untilGone("BoardGetprops");
+        points.shop = middle("UIMain/house/leftBtns/0");
+        game.tap("UIMain/house/leftBtns/0");
+        points.shopClose = middle("BoardShop/button1");
+        game.tap("BoardShop/button1").untilGone("BoardShop").tap("UIMain/button2");
+        game.drag(Target(StreetFrom.x, StreetFrom.y), Target(StreetTo.x, StreetTo.y)).wait(1500);
+        points.wheel = middle("LayerLife/qian/motianlunbtn");
+        game.tap("LayerLife/qian/motianlunbtn");
+        points.spin = middle("UIWheel/okbtn");
+        points.wheelClose = middle("UIWheel/closebtn");
+        return points;
+    }();
+    return found;
+}
 
 /// From the town page: the ferris wheel stands at the end of the town's street, which a drag brings into sight.
 void openWheel(const testing_support::VirtualDisplay& display, const Placement& place, const std::string& log) {
-    dragAt(display, place, {500, 200}, {350, 200});
+    dragAt(display, place, StreetFrom, StreetTo);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    tapUntilLogged(display, place, {636, 440}, log, "显示:UIWheelLogic");
+    tapUntilLogged(display, place, aims().wheel, log, "显示:UIWheelLogic");
 }
 
-/// A tap as a player's, held for a tenth of a second, at a point of the display.
-void tap(const testing_support::VirtualDisplay& display, int x, int y) {
-    display.xdotool(
-        {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.12", "mouseup", "1"});
+/// Waits until the offline earnings, which every return after time away shows, have come in.
+void awaitEarnings(const std::string& log) {
+    if (!awaitLog(log, "显示:BoardOfflineLogic", 30'000)) throw std::runtime_error("no offline earnings");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
-/// The earnings' button, then a blank place outside the rewards that it shows, which closes them: left open, their
-/// glow changes half the window in every frame. The game's log is to say that they went.
-void takeEarnings(const testing_support::VirtualDisplay& display, const std::string& log) {
-    tap(display, 243, 1015);
+/// Once the offline earnings show, their button, then a blank place outside the rewards that it shows, which closes
+/// them: left open, their glow changes half the window in every frame. The game's log is to confirm each tap.
+void takeEarnings(const testing_support::VirtualDisplay& display, const Placement& place, const std::string& log) {
+    awaitEarnings(log);
+    tapUntilLogged(display, place, aims().takeEarnings, log, "显示:BoardGetpropsLogic");
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    tap(display, 375, 900);
-    if (!awaitLog(log, "销毁:BoardGetpropsLogic", 5'000))
-        throw std::runtime_error("the earnings' rewards did not close");
+    tapUntilLogged(display, place, aims().outsideRewards, log, "销毁:BoardGetpropsLogic");
     std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
@@ -354,11 +406,11 @@ double tapPage(const testing_support::VirtualDisplay& display, int button, const
 /// an error, and so is one on a board's button that the log does not confirm. Gives the time that the town took to
 /// show.
 double visitEveryPage(const testing_support::VirtualDisplay& display, const Placement& place, const std::string& log) {
-    constexpr auto OnEachPage = std::chrono::seconds(10);
-    takeEarnings(display, log);
-    tapUntilLogged(display, place, at::Shop, log, "显示:BoardShopLogic");
+    const auto OnEachPage = stretch(10'000);
+    takeEarnings(display, place, log);
+    tapUntilLogged(display, place, aims().shop, log, "显示:BoardShopLogic");
     std::this_thread::sleep_for(OnEachPage);
-    tapUntilLogged(display, place, at::ShopClose, log, "销毁:BoardShopLogic");
+    tapUntilLogged(display, place, aims().shopClose, log, "销毁:BoardShopLogic");
     std::this_thread::sleep_for(std::chrono::seconds(1));
     platform::Image shown = display.capture();
     double townMs = 0;
@@ -369,7 +421,7 @@ double visitEveryPage(const testing_support::VirtualDisplay& display, const Plac
             townMs = showingMs;
             openWheel(display, place, log);
             std::this_thread::sleep_for(OnEachPage);
-            tapUntilLogged(display, place, at::WheelClose, log, "销毁:UIWheelLogic");
+            tapUntilLogged(display, place, aims().wheelClose, log, "销毁:UIWheelLogic");
             std::this_thread::sleep_for(std::chrono::seconds(1));
         }
         shown = display.capture();
@@ -379,7 +431,11 @@ double visitEveryPage(const testing_support::VirtualDisplay& display, const Plac
 
 /// A late-game save, an X server of the bench's size and a folder of the window's own, for the benches in a window.
 struct LateGameInAWindow {
-    LateGameInAWindow() { saved.startWith(&lateGame).quit(); }
+    /// The taps are found first, so that the driver that finds them runs beside no measurement.
+    LateGameInAWindow() {
+        aims();
+        saved.startWith(&lateGame).quit();
+    }
 
     Game saved;
     testing_support::VirtualDisplay display{750, 1334};
@@ -427,12 +483,12 @@ void realWindow(benchmark::State& state) {
         const double startFloorMs = loadingScreenMs + LoadingBarMs;
         state.counters["mainScreenFloorMs"] = startFloorMs;
         report(state, "mainScreenMs", msSince(start), "most", startFloorMs + MainScreenOverFloorMs);
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::this_thread::sleep_for(stretch(10'000));
         report(state, "peakMBOverEmptyWindow", megabytes(game) - emptyMegabytes, "most", 150);
         const double townFirstMs = visitEveryPage(display, placementOf(display, game), options.errorFile);
         report(state, "peakMBOverEmptyWindowAfterEveryPage", megabytes(game) - emptyMegabytes, "most", 150);
         // What the pages left behind.
-        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::this_thread::sleep_for(stretch(5000));
         report(state, "heldMBOverEmptyWindowAfterEveryPage", megabytes(game, "VmRSS") - emptyMegabytes, "most", 120);
         // The town, away for more than thirty seconds, has let its pictures go and decodes them again; the house, away
         // for a moment, still has its own: the time that the taps and the captures take, and the yardstick of the wait.
@@ -465,7 +521,7 @@ double processorMs(const Process& process) {
 int64_t framesSoFar(Process& process, const std::string& log) {
     const size_t before = textOf(log).size();
     process.signal(SIGUSR1);
-    for (int waited = 0; waited < 2000; waited += 2) {
+    for (int waited = 0; waited < 10'000; waited += 2) {
         const std::string added = textOf(log).substr(before);
         if (const size_t at = added.rfind("frames: "); at != std::string::npos && added.find('\n', at) != added.npos) {
             return std::stoll(added.substr(at + 8));
@@ -485,7 +541,7 @@ FrameCost frameCost(Process& process, const std::string& log, int stretchMs = 40
     const int64_t frames = framesSoFar(process, log);
     const double processor = processorMs(process);
     const Stopwatch::time_point start = Stopwatch::now();
-    std::this_thread::sleep_for(std::chrono::milliseconds(stretchMs));
+    std::this_thread::sleep_for(stretch(stretchMs));
     const double processorUsed = processorMs(process) - processor;
     const double elapsedMs = msSince(start);
     const auto framesRun = static_cast<double>(framesSoFar(process, log) - frames);
@@ -523,9 +579,8 @@ void windowFrameCost(benchmark::State& state) {
             options.errorFile = folder / fmt::format("game-{}.log", twoCores);
             Process game(command({platform::Folders::data() + "/vorna", "--data-dir", data}), options);
             if (!awaitLog(options.errorFile, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-            takeEarnings(display, options.errorFile);
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            takeEarnings(display, placementOf(display, game), options.errorFile);
+            std::this_thread::sleep_for(stretch(2000));
             const FrameCost house = frameCost(game, options.errorFile);
             if (twoCores) {
                 state.counters["emptyWindowCpuMsPerFrameOnTwoCores"] = emptyCost.processorMsPerFrame;
@@ -539,7 +594,7 @@ void windowFrameCost(benchmark::State& state) {
                 for (const auto& [page, button] : Pages) {
                     // A tap that showed no other page would measure the house again.
                     tapPage(display, button, display.capture());
-                    std::this_thread::sleep_for(std::chrono::seconds(3));
+                    std::this_thread::sleep_for(stretch(3000));
                     const double cost = frameCost(game, options.errorFile).processorMsPerFrame;
                     if (std::string_view(page) == "battle") {
                         report(state, "battleCpuMsPerFrame", cost, "most", 8 * emptyCost.processorMsPerFrame);
@@ -567,9 +622,9 @@ struct Shares {
 Shares frameChanges(Process& process, const std::string& log, int stretchMs) {
     const size_t before = textOf(log).size();
     process.signal(SIGUSR2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(stretchMs));
+    std::this_thread::sleep_for(stretch(stretchMs));
     process.signal(SIGUSR2);
-    if (!awaitLogAfter(log, before, "frame changes:", 2000) || !awaitLogAfter(log, before, " pixels ", 2000)) {
+    if (!awaitLogAfter(log, before, "frame changes:", 10'000) || !awaitLogAfter(log, before, " pixels ", 10'000)) {
         throw std::runtime_error("the window does not say what its frames changed");
     }
     const std::string added = textOf(log).substr(textOf(log).find("frame changes:", before));
@@ -606,6 +661,7 @@ void everyPiece(PlayerData& save) {
 /// that the display shows.
 void everyPageDrawn(benchmark::State& state) {
     once(state, [&] {
+        aims();
         const testing_support::VirtualDisplay display{750, 1334};
         const testing_support::TemporaryFolder folder;
         Game saved;
@@ -625,10 +681,9 @@ void everyPageDrawn(benchmark::State& state) {
         Process game({platform::Folders::data() + "/vorna", "--data-dir", saved.dataFolder()}, options);
         if (!awaitLog(log, "显示:UIMainLogic", 60'000)) throw std::runtime_error("no main screen");
         const Placement place = placementOf(display, game);
-        std::this_thread::sleep_for(std::chrono::seconds(3));
 
         const auto measure = [&](const std::string& page, double mostTimesEmpty, int stretchMs) {
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            std::this_thread::sleep_for(stretch(2000));
             const double cost = frameCost(game, log, stretchMs).processorMsPerFrame;
             const Shares shares = frameChanges(game, log, stretchMs);
             report(state, page + "CpuMsPerFrame", cost, "most", mostTimesEmpty * emptyMs);
@@ -639,24 +694,24 @@ void everyPageDrawn(benchmark::State& state) {
         constexpr double Most = 3, MostInBattle = 4;
 
         // Every return after time away opens the rewards of the earnings.
-        if (!awaitLog(log, "显示:BoardOfflineLogic", 30'000)) throw std::runtime_error("no offline earnings");
-        tapUntilLogged(display, place, at::TakeEarnings, log, "显示:BoardGetpropsLogic");
+        awaitEarnings(log);
+        tapUntilLogged(display, place, aims().takeEarnings, log, "显示:BoardGetpropsLogic");
         measure("rewardsBoard", Most, Stretch);
-        tapUntilLogged(display, place, at::OutsideRewards, log, "销毁:BoardGetpropsLogic");
+        tapUntilLogged(display, place, aims().outsideRewards, log, "销毁:BoardGetpropsLogic");
         measure("lastHouseFurnished", Most, Stretch);
 
-        tapUntilLogged(display, place, at::Shop, log, "显示:BoardShopLogic");
+        tapUntilLogged(display, place, aims().shop, log, "显示:BoardShopLogic");
         measure("shop", Most, Stretch);
-        tapUntilLogged(display, place, at::ShopClose, log, "销毁:BoardShopLogic");
+        tapUntilLogged(display, place, aims().shopClose, log, "销毁:BoardShopLogic");
 
         tapPage(display, 1, display.capture());
         std::this_thread::sleep_for(std::chrono::seconds(1));
         openWheel(display, place, log);
         measure("wheelBoard", Most, Stretch);
         // The spin takes some seconds before its prize shows.
-        tapUntilLogged(display, place, at::Spin, log, "显示:BoardGetpropsLogic");
+        tapUntilLogged(display, place, aims().spin, log, "显示:BoardGetpropsLogic");
         measure("spinRewardsBoard", Most, Stretch);
-        tapUntilLogged(display, place, at::OutsideRewards, log, "销毁:BoardGetpropsLogic");
+        tapUntilLogged(display, place, aims().outsideRewards, log, "销毁:BoardGetpropsLogic");
 
         tapPage(display, 3, display.capture());
         measure("tower", Most, Stretch);

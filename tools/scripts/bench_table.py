@@ -2,16 +2,25 @@
 """Prints the JSON output of vorna-bench as one table.
 
 usage: bench_table.py FILE...
+       bench_table.py --once PROGRAM [ARGUMENT...]
 
 A benchmark named "WORK vs YARDSTICK" is a yardstick of the one named "WORK", and gets the ratio of our time to its own.
 A counter "limit" states the highest ratio that is acceptable; a counter "limit_ms" states the longest time.
 A counter "FIGURE" beside "FIGURE_most" or "FIGURE_least" is a measured figure with its highest or lowest acceptable
 value, and gets a row of its own in place of the time.
+
+With --once it runs a benchmark program once through with its arguments, as ./check does: every benchmark a single time
+and the rows of the game over short stretches (VORNA_BENCH_ONCE), and prints the table without the limits, whose
+figures then mean nothing. It fails when a benchmark fails or none runs, so that a row that can no longer reach its
+screen fails there.
 """
 
 import json
+import os
 import statistics
+import subprocess
 import sys
+import tempfile
 
 NANOSECONDS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -66,8 +75,9 @@ def shown(key, value):
     return f"{number} {unit}".rstrip()
 
 
-def figure_rows(name, run):
-    """The rows of a run's figures, each beside its limit, and among them those that have none, such as yardsticks."""
+def figure_rows(name, run, every=False):
+    """The rows of a run's figures, each beside its limit, and among them those that have none, such as yardsticks;
+    none unless a figure has a limit, or `every`."""
     rows = []
     for key, value in run.items():
         if key.endswith(("_most", "_least")) or key in RUN_FIELDS or not isinstance(value, (int, float)):
@@ -78,7 +88,7 @@ def figure_rows(name, run):
             if f"{key}_{kind}" in run
         ]
         rows.append((f"{name}: {key}", shown(key, value), "", " ".join(limits)))
-    return rows if any(target for *_, target in rows) else []
+    return rows if every or any(target for *_, target in rows) else []
 
 
 def row(name, run, results):
@@ -92,10 +102,35 @@ def row(name, run, results):
     return name + label, time_text(run["time"]), "", verdict(run["time"], limit, time_text(limit)) if limit else ""
 
 
+def run_once(command, folder):
+    """Runs a benchmark program once through, and gives the file of its results."""
+    path = os.path.join(folder, "results.json")
+    options = ["--benchmark_min_time=0", f"--benchmark_out={path}", "--benchmark_out_format=json"]
+    done = subprocess.run(command[:1] + options + command[1:], env={**os.environ, "VORNA_BENCH_ONCE": "1"}, check=False)
+    if done.returncode != 0 or not os.path.exists(path):
+        sys.exit(f"{command[0]} ended with {done.returncode}")
+    return path
+
+
+def without_limits(run):
+    return {
+        key: value
+        for key, value in run.items()
+        if key not in ("limit", "limit_ms") and not key.endswith(("_most", "_least"))
+    }
+
+
 def main():
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 2 or sys.argv[1:] == ["--once"]:
         sys.exit(__doc__)
-    results = load(sys.argv[1:])
+    once = sys.argv[1] == "--once"
+    if once:
+        with tempfile.TemporaryDirectory() as folder:
+            results = {name: without_limits(run) for name, run in load([run_once(sys.argv[2:], folder)]).items()}
+        if not results:
+            sys.exit(f"{sys.argv[2]} ran no benchmark")
+    else:
+        results = load(sys.argv[1:])
     rows = [("work, and its yardsticks", "time", "ours / theirs", "target")]
     # The first lines of each failure; the rest is the game's log, which names its own file.
     failures = [
@@ -107,7 +142,7 @@ def main():
         if run.get("error_occurred"):
             rows.append((name, "", "", "FAILED"))
         else:
-            rows += figure_rows(name, run) or [row(name, run, results)]
+            rows += figure_rows(name, run, every=once) or [row(name, run, results)]
     widths = [max(len(cell) for cell in column) for column in zip(*rows)]
     for name, time, ratio, target in rows:
         print(f"{name:<{widths[0]}}  {time:>{widths[1]}}  {ratio:>{widths[2]}}  {target}".rstrip())
