@@ -11,6 +11,7 @@
 #include <boost/describe/class.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -26,10 +27,11 @@ struct videoRewardData {
     int showTime = 0;
     BOOST_DESCRIBE_CLASS(videoRewardData, (), (count, showTime), (), ())
 
-    /// The visits claimed today.
+    /// The visits claimed today, and the milliseconds left until the visitor comes or goes, which count down.
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::counter(check, count, "count");
+        check.range(showTime, 0, INT_MAX, "showTime");
     }
 };
 

@@ -64,6 +64,8 @@ struct SDMartialData : BaseSaveData {
             const int64_t needed = expNeeded(*row, std::min(kungfu->lv, highestLevel(*row)));
             check.range(kungfu->exp, std::min<int64_t>(needed, 0), std::numeric_limits<int64_t>::max(),
                         fmt::format("kungfudatas.{}.exp", id));
+            // The server time of the last training, in milliseconds: the time away is counted from it.
+            check.range(kungfu->time, 0, std::numeric_limits<int64_t>::max(), fmt::format("kungfudatas.{}.time", id));
         }
         if (!type2kftypedata) return;
         for (const auto& [kind, entry] : type2kftypedata->entrySet()) {

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,13 @@ struct SDTimeItemData : BaseSaveData {
     int downTime = 0;
     int downTimeMax = 0;
     BOOST_DESCRIBE_CLASS(SDTimeItemData, (BaseSaveData), (refreshTime, downTime, downTimeMax), (), ())
+
+    /// The end is a time in milliseconds, and the length a number of seconds: the rules count from both.
+    template <class Check>
+    void checkSaved(Check& check) const {
+        check.range(refreshTime, 0, std::numeric_limits<int64_t>::max(), "refreshTime");
+        check.range(downTimeMax, 0, INT_MAX, "downTimeMax");
+    }
 };
 
 /// The named countdowns.

@@ -2,6 +2,8 @@
 
 #include "vorna-system/common/GameSystem.h"
 
+#include <algorithm>
+
 namespace Vorna {
 
 /// Keeps the tutorial's present step.
@@ -17,7 +19,8 @@ class SetTeachIDSystem final : public GameSystem<SetTeachIDSystem, SDSetTeachIDD
 class SettingsystemSystem final : public GameSystem<SettingsystemSystem, SDSettingsystemData> {};
 
 struct TeachSystemUtils {
-    static int getCurTeach() { return GPlayer::data->teach->teachIndex; }
+    /// A save that names no step (a record without it holds 0) has finished none: its first step is the current one.
+    static int getCurTeach() { return std::max(GPlayer::data->teach->teachIndex, 1); }
     static bool isCurTeach(int id) { return id == getCurTeach(); }
     /// Whether a step is finished.
     static bool isTeachEnd(int index) { return index < getCurTeach(); }

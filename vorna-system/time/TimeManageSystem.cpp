@@ -131,7 +131,8 @@ void TimeManageSystemUtils::removeTime(const std::string& key) { countdowns().re
 
 void TimeManageSystemUtils::setShowTimeStr(const Countdown& entry, int64_t value, bool isDown) {
     if (isDown) {
-        entry->refreshTime -= value;
+        // Held at the first time that the load takes: an end brought before it is as past as one at it.
+        entry->refreshTime = std::max<int64_t>(0, entry->refreshTime - value);
     } else {
         entry->refreshTime = (entry->downTime != 0 ? entry->refreshTime : getTimeMillis()) + value;
     }

@@ -358,6 +358,13 @@ TEST(PlayerRecord, TakesWhatTheRulesLookUpByUpToItsBoundAndRefusesOnePastAndBelo
         {R"({{"offline":{{"offlineTime":{}}}}})", "offline.offlineTime", std::numeric_limits<int64_t>::max()},
         {R"({{"love":{{"girls":{{"1":{{"keynum":{}}}}}}}}})", "love.girls.1.keynum", SavedRows::mostCount},
         {R"({{"love":{{"girls":{{"1":{{"exp":{}}}}}}}}})", "love.girls.1.exp", SavedRows::mostCount},
+        {R"({{"martial":{{"kungfudatas":{{"1":{{"time":{}}}}}}}}})", "martial.kungfudatas.1.time",
+         std::numeric_limits<int64_t>::max()},
+        {R"({{"videoReward":{{"datas":{{"1":{{"showTime":{}}}}}}}}})", "videoReward.datas.1.showTime", INT_MAX},
+        {R"({{"timeManage":{{"dicLastTime":{{"k":{{"refreshTime":{}}}}}}}}})", "timeManage.dicLastTime.k.refreshTime",
+         std::numeric_limits<int64_t>::max()},
+        {R"({{"timeManage":{{"dicLastTime":{{"k":{{"downTimeMax":{}}}}}}}}})", "timeManage.dicLastTime.k.downTimeMax",
+         INT_MAX},
     };
     for (const auto& [json, member, highest] : cases) {
         loadJson(fmt::format(fmt::runtime(json), highest));

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <climits>
+
 #include "tests/system/rules/RulesTest.h"
 #include "vorna-system/battle/BattleSystem.h"
 #include "vorna-system/battle/StageRandom.h"
@@ -202,6 +204,23 @@ TEST_F(BattleTest, AStageAlwaysHasTheSameEnemy) {
     EXPECT_EQ(BattleSystem::getConfig(3, place)->id, 1);
     EXPECT_EQ(BattleSystem::getConfig(35, place)->id, 2);
     EXPECT_EQ(place, 31);
+}
+
+TEST_F(BattleTest, ASaveThatNamesNoGuideStepBeginsTheGuideAndItsFightsAfterItsSecondStep) {
+    start();
+    for (const int stored : {0, -1, INT_MIN}) {
+        save().teach->teachIndex = stored;
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+        EXPECT_TRUE(TeachSystemUtils::isCurTeach(1)) << stored;
+        EXPECT_FALSE(TeachSystemUtils::isTeachEnd(1)) << stored;
+    }
+    run(5000);
+    EXPECT_FALSE(BattleSystemUtils::bd->running) << "the guide comes first";
+    TeachSystemUtils::setCurTeach(2);
+    TeachSystemUtils::setCurTeach(3);
+    const int& setUp = count<EventStartbattleData>();
+    EXPECT_TRUE(runUntil([&] { return setUp >= 1; }));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
 TEST_F(BattleTest, MainStagesAdvancePayAndFallBackAfterALoss) {

@@ -1,3 +1,6 @@
+#include <climits>
+#include <limits>
+
 #include "tests/system/rules/RulesTest.h"
 #include "vorna-platform/engine/Preferences.h"
 #include "vorna-system/artifact/ShenqiSystem.h"
@@ -7,6 +10,7 @@
 #include "vorna-system/kungfu/MartialSystem.h"
 #include "vorna-system/love/LoveSystem.h"
 #include "vorna-system/pet/PetSystem.h"
+#include "vorna-system/time/TimeManageSystem.h"
 #include "vorna-system/treasure/TreasureSystem.h"
 
 namespace Vorna {
@@ -149,6 +153,31 @@ TEST_F(GrowthTest, AnAbsenceTrainsWithoutFurnitureAndNeverBackwards) {
     EXPECT_EQ(Martial::curKungfu()->exp(), 3603);
     restart(10);
     EXPECT_EQ(Martial::curKungfu()->exp(), 3613);
+}
+
+TEST_F(GrowthTest, TimesAtTheEndsThatTheLoadTakesPlayOnToASaveThatLoads) {
+    start();
+    run(1000);
+    for (const int64_t trained : {int64_t{0}, std::numeric_limits<int64_t>::max()}) {
+        save().martial->kungfudatas.get(save().martial->curKungfu)->time = trained;
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+        run(2000);
+        EXPECT_GE(Martial::curKungfu()->exp(), 0) << trained;
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+    }
+    for (const int left : {0, INT_MAX}) {
+        for (const auto& [id, visitor] : save().videoReward->datas.entrySet()) visitor->showTime = left;
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+        run(2000);
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+    }
+    // A countdown ended at the first time that the load takes and brought forward stays ended there.
+    TimeManageSystemUtils::setShowLaterTime("ended", 10);
+    save().timeManage->dicLastTime.get("ended")->refreshTime = 0;
+    TimeManageSystemUtils::setShowTimeStr("ended", int64_t{day} * 1000, true);
+    EXPECT_EQ(save().timeManage->dicLastTime.get("ended")->refreshTime, 0);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_EQ(TimeManageSystemUtils::getShowLaterTime("ended", -1)->downTime, 0);
 }
 
 TEST_F(GrowthTest, TiersAndFurnitureRaiseTheShareOfKungfu) {
