@@ -381,10 +381,14 @@ TEST_F(GrowthTest, AParkBoxIsReadyAtOnceTheFirstTimeAndThenTakesItsTime) {
 TEST_F(GrowthTest, AParkBoxThatTheTablesLostLoadsAndANewOneIsDrawn) {
     start();
     ASSERT_EQ(PetInof(1).getParkBoxId(), 2);
+    run(20);
+    ASSERT_TRUE(PetInof(1).isCanBox());
     dropRow<GBoxPetConfig>(2);
     setRow<GPet1Config>(1, "reward=[1,0]");
     ASSERT_TRUE(restartUnlessRefused()) << log;
     EXPECT_EQ(PetInof(1).getParkBoxId(), 1);
+    // In the place of the lost one, on its countdown: a box that was ready stays ready.
+    EXPECT_TRUE(PetInof(1).isCanBox());
     EXPECT_EQ(PetInof(1).getBoxIcon(), UserSystemUtils::getResUrl("petPark", GBoxPetConfig::getG(1)->icon));
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
