@@ -93,6 +93,19 @@ TEST_F(GrowthTest, ALevelAboveAHighestThatTheTablesLoweredLoadsAndIsHeldThere) {
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
+TEST_F(GrowthTest, ATierAboveTheLastThatTheTablesKeepLoadsAndIsHeldThere) {
+    start();
+    MartialSystem& martial = *MartialSystem::instance.lock();
+    martial.setJie(1, 2);
+    dropRow<GKungfuAdvancedConfig>(2);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    MartialSystem& loaded = *MartialSystem::instance.lock();
+    EXPECT_EQ(std::pair(loaded.getJie(1), loaded.getJieJiacheng()), std::pair(1, 0.5F));
+    loaded.addBook(1, 10);
+    EXPECT_FALSE(MartialSystemUtils::tiaozhanAble(1)) << "at the last tier";
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, ExperienceTrainedBeforeTheTablesLoweredTheNeedLoadsAndCountsAsTheNeed) {
     start();
     run(20'000, 500);
