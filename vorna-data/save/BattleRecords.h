@@ -148,12 +148,12 @@ struct SDFeiQiGongChangData : BaseSaveData {
     int difficulty = 0;
     BOOST_DESCRIBE_CLASS(SDFeiQiGongChangData, (BaseSaveData), (kongfu, count, timeid, difficulty), (), ())
 
-    /// `difficulty` is the highest won, 0 before the first.
+    /// `difficulty` is the highest won, 0 before the first; above the highest after the tables lower it.
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::loadout(check, kongfu, "kongfu");
         SavedRows::counter(check, count, "count");
-        check.range(difficulty, 0, SavedRows::highest(&GFactoryConfig::difficulty), "difficulty");
+        check.range(difficulty, 0, INT_MAX, "difficulty");
     }
 };
 

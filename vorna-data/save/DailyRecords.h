@@ -41,10 +41,9 @@ struct SDVideoRewardData : BaseSaveData {
     SMap<int, Ref<videoRewardData>> datas;
     BOOST_DESCRIBE_CLASS(SDVideoRewardData, (BaseSaveData), (showids, datas), (), ())
 
-    /// A visitor is shown once at a time.
+    /// A visitor is shown once at a time; one that the tables lost is gone.
     template <class Check>
     void checkSaved(Check& check) const {
-        check.template elements<GHousevideoConfig>(showids, "showids");
         check.distinct(showids, "showids");
     }
 };

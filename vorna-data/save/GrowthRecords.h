@@ -50,7 +50,8 @@ struct SDMartialData : BaseSaveData {
     /// A kungfu is unlocked at level 1 and raised to its highest, where the training moves on; above it after the
     /// tables lower it, where it counts as the highest. The kungfu in training
     /// is at its highest with a next one only when the tables gave it that next one after it got there; its level-up
-    /// then moves the training on. Each kind's advancement is [kind, step].
+    /// then moves the training on. Each kind's advancement is [kind, step]; a step above the last that the tables
+    /// keep counts as the last.
     ///
     /// The experience within a level reaches at most what the level needs (the whole level's, counted from 0), and
     /// more after the tables lower that need: it counts as the need.
@@ -70,7 +71,7 @@ struct SDMartialData : BaseSaveData {
         if (!type2kftypedata) return;
         for (const auto& [kind, entry] : type2kftypedata->entrySet()) {
             check.length(entry, 2, "type2kftypedata");
-            check.range(entry.at(1), 0, SavedRows::highest(&GKungfuAdvancedConfig::advancedLevel), "type2kftypedata");
+            check.range(entry.at(1), 0, INT_MAX, "type2kftypedata");
         }
     }
 };

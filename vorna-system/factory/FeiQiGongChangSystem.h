@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorna-data/config/TowerTables.h"
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/battle/BattleMode.h"
 #include "vorna-system/common/AttemptSystem.h"
 #include "vorna-system/reward/RewardInfo.h"
@@ -23,8 +24,10 @@ public:
     void addJiangli(const Row<GFactoryConfig>& level, int fifths);
     /// Counts a fight of today.
     void addCount();
-    /// Whether the difficulty below has been won.
-    bool isUnlock(int difficulty) const { return difficulty <= saveData->difficulty + 1; }
+    /// Whether the difficulty below has been won: one won above the highest that the tables keep counts as the highest.
+    bool isUnlock(int difficulty) const {
+        return difficulty <= std::min(saveData->difficulty, SavedRows::highest(&GFactoryConfig::difficulty)) + 1;
+    }
     /// Refreshes the factory's red dot.
     void onUpdateValue();
 

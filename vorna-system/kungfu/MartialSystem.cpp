@@ -1,5 +1,6 @@
 #include "vorna-system/kungfu/MartialSystem.h"
 
+#include "vorna-data/save/SavedRows.h"
 #include "vorna-system/bag/BagSystem.h"
 #include "vorna-system/common/SystemUtils.h"
 #include "vorna-system/house/HouseSystem.h"
@@ -136,7 +137,8 @@ void MartialSystem::handleUnlock() {
 
 int MartialSystem::getJie(int type) const {
     const auto* entry = saveData->type2kftypedata ? saveData->type2kftypedata->find(type) : nullptr;
-    return entry ? entry->at(1) : 0;
+    // At most the last tier, which the tables may have lowered since it was reached.
+    return entry ? std::min(entry->at(1), SavedRows::highest(&GKungfuAdvancedConfig::advancedLevel)) : 0;
 }
 
 void MartialSystem::setJie(int type, int num) {

@@ -7,7 +7,7 @@ namespace Vorna {
 /// Kungfu: trains one at a time, second by second and for the time the game was closed, and keeps each kind's tier.
 class MartialSystem final : public GameSystem<MartialSystem, SDMartialData> {
 public:
-    /// The tier of a kind, from 0.
+    /// The tier of a kind, from 0 to the last, where a tier reached before the tables lowered the last counts.
     int getJie(int type) const;
     void setJie(int type, int num);
     /// The tier books of a kind in the bag.

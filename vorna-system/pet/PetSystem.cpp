@@ -179,16 +179,22 @@ std::vector<int> PetSystem::getSkills() const {
 
 int PetInof::getParkBoxId() const {
     const auto saved = GPlayer::data->pet->pets.get(_id);
-    // A box that the tables lost since it was drawn is none, as one below 1 is.
-    return saved && saved->rewardboxid > 0 && GBoxPetConfig::getG(saved->rewardboxid) ? saved->rewardboxid
-                                                                                      : createNewBox();
+    if (saved && saved->rewardboxid > 0 && GBoxPetConfig::getG(saved->rewardboxid)) return saved->rewardboxid;
+    // A box that the tables lost since it was drawn is drawn anew on the countdown that it was on.
+    if (saved && saved->rewardboxid > 0 && Timers::getShowLaterTime(TimerKey::parkBox(_id), -1)) {
+        return saved->rewardboxid = drawBox();
+    }
+    return createNewBox();
+}
+
+int PetInof::drawBox() const {
+    std::vector<RandomWeightTool::Choice> boxes;
+    for (int weight : config()->reward) boxes.push_back({weight, static_cast<int>(boxes.size()) + 1});
+    return RandomWeightTool(boxes).random();
 }
 
 int PetInof::createNewBox() const {
-    const auto pet = config();
-    std::vector<RandomWeightTool::Choice> boxes;
-    for (int weight : pet->reward) boxes.push_back({weight, static_cast<int>(boxes.size()) + 1});
-    const auto box = GBoxPetConfig::getG(RandomWeightTool(boxes).random());
+    const auto box = GBoxPetConfig::getG(drawBox());
 
     const std::string key = TimerKey::parkBox(_id);
     Timers::removeTime(key);

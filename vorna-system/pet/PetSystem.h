@@ -96,6 +96,8 @@ public:
     void upSpeedDownTime() const;
 
 private:
+    /// A box id drawn by the weights of the pet's stage.
+    int drawBox() const;
     int _id;
 };
 

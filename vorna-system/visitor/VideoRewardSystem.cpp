@@ -60,6 +60,14 @@ void videoRewardInfo::onReceive() const {
     VideoRewardSystemUtils::removeVideoReward(id());
 }
 
+void VideoRewardSystem::onInitSystem() {
+    IBSystem::onInitSystem();
+    // A visitor that the tables lost since it came is gone.
+    for (const int id : saveData->showids.toArray()) {
+        if (!GHousevideoConfig::getG(id)) saveData->showids.removeObj(id);
+    }
+}
+
 void VideoRewardSystem::onUpdate(int dt) {
     for (const auto& visitor : GHousevideoConfig::getGDic()) videoRewardInfo(visitor->id).advance(dt);
 }

@@ -47,6 +47,7 @@ private:
 class VideoRewardSystem final : public GameSystem<VideoRewardSystem, SDVideoRewardData> {
 public:
     void onUpdate(int dt) override;
+    void onInitSystem() override;
 };
 
 struct VideoRewardSystemUtils {

@@ -33,8 +33,12 @@ SList<SList<std::vector<int>>> rollSlots(const GFerrisWheelConfig& wheel) {
 
 void WheelSystem::onInitSystem() {
     IBSystem::onInitSystem();
-    // A wheel that the tables lost since the save was written is left for the next that they have.
-    if (!config()) moveOn();
+    // A wheel that the tables lost since the save was written is left for the next that they have, whose slots are
+    // rolled from its own packs.
+    if (!config()) {
+        moveOn();
+        saveData->rewardsInPan.reset();
+    }
     SystemUtils::add00TimeUpdateAction(bind(this, &WheelSystem::onUpdateValue));
     onUpdateValue();
 }

@@ -441,6 +441,22 @@ TEST_F(BattleTest, TheFactoryPaysForEachFifthTaken) {
     EXPECT_FALSE(redDot(RedDot::factory).isRed());
 }
 
+TEST_F(BattleTest, AFactoryDifficultyWonBeforeTheTablesLostItLoadsAndTheFactoryGoesOn) {
+    start();
+    FeiQiGongChangSystem& factory = *FeiQiGongChangSystem::instance.lock();
+    for (const int difficulty : {1, 2}) {
+        factory.startBattle(GFactoryConfig::getG(difficulty));
+        ASSERT_TRUE(fight(factory)) << difficulty;
+    }
+    dropRow<GFactoryConfig>(2);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    FeiQiGongChangSystem& loaded = *FeiQiGongChangSystem::instance.lock();
+    EXPECT_TRUE(loaded.isUnlock(1));
+    loaded.startBattle(GFactoryConfig::getG(1));
+    EXPECT_TRUE(fight(loaded));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(BattleTest, AFactoryFightThatTakesLessThanAFifthPaysNoneButOneWithoutRewardsPaysAnEmptyList) {
     setRow<GFactoryConfig>(1, "reward=[]");
     setRow<GFactoryConfig>(2, "attribute=[5000,1,0,0,0,0,0,0,0]");

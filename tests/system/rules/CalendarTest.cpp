@@ -330,6 +330,19 @@ TEST_F(CalendarTest, VisitorsComeAndGoInPlayTimeOnly) {
     EXPECT_EQ(std::pair(state(), videoRewardInfo(1).showTime()), std::pair(videoRewardInfo::waiting, 30'000));
 }
 
+TEST_F(CalendarTest, AVisitorOnShowThatTheTablesLostLoadsAndIsGone) {
+    setRow<GHousevideoConfig>(2, R"(icon=["face"] timecd=[30,30] timedel=10 max=1 nexthouse=3)");
+    start();
+    for (const int id : {2, 1}) VideoRewardSystemUtils::addVideoReward(id);
+    dropRow<GHousevideoConfig>(2);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_THAT(VideoRewardSystemUtils::getShowIds(), ElementsAre(1));
+    videoRewardInfo(1).onReceive();
+    run(1000, 100);
+    EXPECT_EQ(videoRewardInfo(1).state(), videoRewardInfo::resting);
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(CalendarTest, AVisitorClaimedAfterMidnightCountsForTheNewDay) {
     startAt("2026-06-10 23:59:25");
     run(32'000, 100);

@@ -318,6 +318,29 @@ TEST_F(EconomyTest, AWheelThatTheTablesLostLoadsAndMovesOnToTheNextTheyHave) {
     }
 }
 
+TEST_F(EconomyTest, TheSlotsRolledOnAWheelThatTheTablesLostAreRolledAnewOnTheNext) {
+    // The next wheel's slots take as many rewards as the lost one's, from other packs.
+    setRow<GFerrisWheelConfig>(3, "reward=[[1,1,0],[3,1,0],[2,2,0]]");
+    start();
+    save().wheel->currentID = 2;
+    ASSERT_EQ(WheelSystem::instance->getRewardsInPan().at(1).at(0).id(), 1);
+    // A row that the load leaves unread while its wheel is lost.
+    auto rolled = *save().wheel->rewardsInPan;
+    rolled.set(0, SList<std::vector<int>>{std::vector<int>{1, 1901}});
+    save().wheel->rewardsInPan = rolled;
+    dropRow<GFerrisWheelConfig>(2);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    WheelSystem& wheel = *WheelSystem::instance.lock();
+    ASSERT_EQ(save().wheel->currentID, 3);
+    const auto slots = wheel.getRewardsInPan();
+    EXPECT_EQ(std::pair(slots.at(0).at(0).id(), slots.at(1).at(0).id()), std::pair(1901, 2));
+    RewardList rewards;
+    PackageIds packages;
+    int rewardId = 0;
+    EXPECT_NO_THROW(wheel.draw(rewards, rewardId, packages));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(EconomyTest, AWheelWithoutSlotsTakesTheSpinAndGivesNothing) {
     setRow<GFerrisWheelConfig>(1, "reward=[]");
     start();

@@ -97,6 +97,19 @@ TEST_F(GrowthTest, ALevelAboveAHighestThatTheTablesLoweredLoadsAndIsHeldThere) {
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
+TEST_F(GrowthTest, ATierAboveTheLastThatTheTablesKeepLoadsAndIsHeldThere) {
+    start();
+    MartialSystem& martial = *MartialSystem::instance.lock();
+    martial.setJie(1, 2);
+    dropRow<GKungfuAdvancedConfig>(2);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    MartialSystem& loaded = *MartialSystem::instance.lock();
+    EXPECT_EQ(std::pair(loaded.getJie(1), loaded.getJieJiacheng()), std::pair(1, 0.5F));
+    loaded.addBook(1, 10);
+    EXPECT_FALSE(MartialSystemUtils::tiaozhanAble(1)) << "at the last tier";
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, ExperienceTrainedBeforeTheTablesLoweredTheNeedLoadsAndCountsAsTheNeed) {
     start();
     run(20'000, 500);
@@ -410,10 +423,14 @@ TEST_F(GrowthTest, AParkBoxIsReadyAtOnceTheFirstTimeAndThenTakesItsTime) {
 TEST_F(GrowthTest, AParkBoxThatTheTablesLostLoadsAndANewOneIsDrawn) {
     start();
     ASSERT_EQ(PetInof(1).getParkBoxId(), 2);
+    run(20);
+    ASSERT_TRUE(PetInof(1).isCanBox());
     dropRow<GBoxPetConfig>(2);
     setRow<GPet1Config>(1, "reward=[1,0]");
     ASSERT_TRUE(restartUnlessRefused()) << log;
     EXPECT_EQ(PetInof(1).getParkBoxId(), 1);
+    // In the place of the lost one, on its countdown: a box that was ready stays ready.
+    EXPECT_TRUE(PetInof(1).isCanBox());
     EXPECT_EQ(PetInof(1).getBoxIcon(), UserSystemUtils::getResUrl("petPark", GBoxPetConfig::getG(1)->icon));
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
