@@ -43,11 +43,11 @@ std::string timeToLevel(int64_t seconds) {
 void LayerHouseLogic::bindEvents(EventBinder& events) {
     events.on<EventSetHouseLevelData>(this, &LayerHouseLogic::handlesetHoseLevel);
     events.on<EventSetExpSpeedData>(this, &LayerHouseLogic::handleSetExpSpeed);
-    events.on<EventUnLockFurnitureData>(this, &LayerHouseLogic::initHouseBar);
+    events.on<EventUnLockFurnitureData>(this, &LayerHouseLogic::handleUnlockFurniture);
     events.on<EventSetKungfuExpData>(this, &LayerHouseLogic::handleSetCurKungfuExp);
-    events.on<EventSetCurkungfuData>(this, &LayerHouseLogic::initKungfu);
+    events.on<EventSetCurkungfuData>(this, &LayerHouseLogic::handleSetCurKungfu);
     events.on<EventSetKungfuLvData>(this, &LayerHouseLogic::handleSetLevel);
-    events.on<EventUnlockKungfuData>(this, &LayerHouseLogic::initState);
+    events.on<EventUnlockKungfuData>(this, &LayerHouseLogic::handleUnlock);
     events.on(this, &LayerHouseLogic::handleSetCapacity);
     events.on<EventSetCurrencyData>(this, &LayerHouseLogic::handleSetCurrency);
     events.on<EventSetStageData>(this, &LayerHouseLogic::handleSetState);
@@ -362,6 +362,8 @@ void LayerHouseLogic::handlesetHoseLevel() {
     initHouseBar();
 }
 
+void LayerHouseLogic::handleUnlockFurniture() { initHouseBar(); }
+
 void LayerHouseLogic::handleSetExpSpeed() {
     initExpSpeed();
     initExp();
@@ -372,6 +374,8 @@ void LayerHouseLogic::handleSetCurKungfuExp() {
     initState();
 }
 
+void LayerHouseLogic::handleSetCurKungfu() { initKungfu(); }
+
 void LayerHouseLogic::handleSetLevel() {
     initLevel();
     if (!trained()) return;
@@ -380,6 +384,8 @@ void LayerHouseLogic::handleSetLevel() {
     data->level = trained()->level();
     Utils::showListView(make<BoardUplevelKungfuLogic>(), data, 0);
 }
+
+void LayerHouseLogic::handleUnlock() { initState(); }
 
 void LayerHouseLogic::handleSetCapacity(EventSetCapacityData& event) {
     BoardUpCapacityLogic::dispose(-1);

@@ -86,8 +86,11 @@ private:
 
     void handlesetHoseLevel();
     void handleSetExpSpeed();
+    void handleUnlockFurniture();
     void handleSetCurKungfuExp();
+    void handleSetCurKungfu();
     void handleSetLevel();
+    void handleUnlock();
     void handleSetCapacity(EventSetCapacityData& event);
     void handleSetCurrency();
     void handleSetState();
