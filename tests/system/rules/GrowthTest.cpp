@@ -402,6 +402,22 @@ TEST_F(GrowthTest, APetLevelGivesItsAttributesByKindInWhateverOrderTheyAreListed
               std::tuple(4, 12, 0, 0));
 }
 
+TEST_F(GrowthTest, APetLevelAboveTheLastThatTheTablesKeepLoadsAndIsHeldThere) {
+    start();
+    save().pet->level = 5;  // at the end of the last stage
+    save().pet->exp = 40;
+    dropRow<GPet2Config>(5);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    PetSystem& pet = *PetSystem::instance.lock();
+    EXPECT_EQ(std::tuple(pet.level(), pet.stage(), pet.isLevelUp(), UserSystemUtils::getRoleAttr(Attribute::dodge)),
+              std::tuple(4, 2, false, 9));
+    BagSystemUtils::addItem(ItemId::petFood, 1);
+    int tier = 0;
+    pet.useItem(ItemId::petFood, tier);
+    EXPECT_EQ(std::pair(pet.level(), pet.config()->lv), std::pair(4, 4));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(GrowthTest, AParkBoxIsReadyAtOnceTheFirstTimeAndThenTakesItsTime) {
     start();
     const PetInof pet(1);
