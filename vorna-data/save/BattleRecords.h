@@ -63,10 +63,11 @@ struct SDTabattleData : BaseSaveData {
     std::optional<std::vector<int>> kongfu;
     BOOST_DESCRIBE_CLASS(SDTabattleData, (BaseSaveData), (index, isNextIndexWin, kongfu), (), ())
 
-    /// The floors won: the next one is a row of the tower.
+    /// The floors won: the next one is a row of the tower, or none after the tables lose floors that were won, where
+    /// the climb is at its top and a win pending on a lost floor is gone at the start.
     template <class Check>
     void checkSaved(Check& check) const {
-        SavedRows::rowAbove<GTowerReputationConfig>(check, index, "index");
+        SavedRows::counter(check, index, "index");
         SavedRows::loadout(check, kongfu, "kongfu");
     }
 };

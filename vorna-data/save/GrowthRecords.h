@@ -172,10 +172,11 @@ struct SDPetData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDPetData, (BaseSaveData),
                          (exp, level, upStageCount, parknum, timeJinjieAble, isLastJinjieSuccess, pets), (), ())
 
+    /// The level is from 1; above the last that the tables have after they lose levels, where it counts as the last.
     /// The experience is the whole that was fed; it and the counts of the day count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
-        check.template row<GPet2Config>(level, "level");
+        check.range(level, 1, SavedRows::mostCount, "level");
         SavedRows::counter(check, exp, "exp");
         SavedRows::counter(check, upStageCount, "upStageCount");
         SavedRows::counter(check, parknum, "parknum");

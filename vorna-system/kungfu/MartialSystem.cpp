@@ -55,10 +55,11 @@ void credit(const kungfuData& kungfu, int64_t exp) {
     kungfu.entry()->time = TimeManageSystemUtils::getTimeMillis();
 }
 
+/// The kungfu in training and its level as the rules read it; 0 while it is locked.
 void reportTrained() {
     const int id = MartialSystemUtils::curKungfuId();
-    const auto entry = GPlayer::data->martial->kungfudatas.get(id);
-    SystemUtils::sendBIData(BIKind::kungfu, id, entry ? entry->lv : 0);
+    const auto kungfu = MartialSystemUtils::getKungfu(id);
+    SystemUtils::sendBIData(BIKind::kungfu, id, kungfu && kungfu->entry() ? kungfu->level() : 0);
 }
 
 /// The bonus of the row of exactly this tier, or else of the last lower one.

@@ -97,11 +97,17 @@ int PetSystem::stage() const {
     return stage;
 }
 
-int PetSystem::expStart() const { return saveData->level <= 1 ? 0 : GPet2Config::getG(saveData->level - 1)->exp1; }
+int PetSystem::level() const { return std::clamp(saveData->level, 1, SavedRows::highest(&GPet2Config::lv)); }
 
-bool PetSystem::isLevelUp() const {
-    return saveData->level != stageConfig()->levelmax || saveData->exp < config()->exp1;
+void PetSystem::lvup() { saveData->level = SavedRows::raised(level()); }
+
+int PetSystem::expStart() const { return level() <= 1 ? 0 : GPet2Config::getG(level() - 1)->exp1; }
+
+int PetSystem::lastLevelOfStage() const {
+    return std::min(stageConfig()->levelmax, SavedRows::highest(&GPet2Config::lv));
 }
+
+bool PetSystem::isLevelUp() const { return level() != lastLevelOfStage() || saveData->exp < config()->exp1; }
 
 int PetSystem::rollCriticalTier() const {
     for (int tier = 1; tier <= std::ssize(consts); ++tier) {
@@ -116,7 +122,7 @@ int PetSystem::useItem(int id, int& isBaoji) {
     BagSystemUtils::removeItem(id, 1);
     // The whole fed stays the highest that it can be, rather than wrap round below zero.
     SavedRows::raise(saveData->exp, gain);
-    while (saveData->exp >= config()->exp1 && saveData->level < stageConfig()->levelmax) {
+    while (saveData->exp >= config()->exp1 && level() < lastLevelOfStage()) {
         lvup();
         QuestSystem::onQuestEvent(QuestEvent::petLevel);
     }
@@ -169,7 +175,7 @@ int PetSystem::getAttValue(int type, int lv) const {
     return 0;
 }
 
-int PetSystem::getUserAttValue(int type) const { return getAttValue(type, saveData->level); }
+int PetSystem::getUserAttValue(int type) const { return getAttValue(type, level()); }
 
 std::vector<int> PetSystem::getSkills() const {
     std::vector<int> skills;

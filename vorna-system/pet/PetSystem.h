@@ -26,8 +26,11 @@ public:
     /// From 1.
     int stage() const;
     Row<GPet1Config> stageConfig() const { return GPet1Config::getG(stage()); }
+    /// The level that the rules read: the saved one, held at the last level that the tables have, which they may have
+    /// lowered since the pet reached it.
+    int level() const;
     /// The row of its level.
-    Row<GPet2Config> config() const { return GPet2Config::getG(saveData->level); }
+    Row<GPet2Config> config() const { return GPet2Config::getG(level()); }
     /// The experience at which its level began.
     int expStart() const;
     /// False while it waits for a stage-up.
@@ -36,7 +39,8 @@ public:
 
     /// Feeds one item. Gives the experience gained, and in `isBaoji` the lucky tier from 1, or 0.
     int useItem(int id, int& isBaoji);
-    void lvup() { ++saveData->level; }
+    /// One level up from the level that the rules read.
+    void lvup();
 
     /// How many slots hold an item.
     int getItemNumUsed(int itemid) const;
@@ -65,6 +69,8 @@ public:
     const int constTimePlus;  ///< the seconds that a video takes off the wait
 
 private:
+    /// The last level of its stage that the tables have.
+    int lastLevelOfStage() const;
     void bindEvents(EventBinder& events) override;
     void handleSetBagItemNum(EventSetBagItemNumData& event);
     void refreshPetDot();

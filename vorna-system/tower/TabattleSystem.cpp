@@ -12,6 +12,8 @@ void TabattleSystem::onInitSystem() {
     bd->takeDamage = bind(this, &TabattleSystem::takedamage);
     bd->setSaveData(saveData);
     bd->fastAble = true;
+    // A win of a floor that the tables lost since cannot be claimed: the climb stops where the tables end.
+    if (!isMaxLayerAble()) saveData->isNextIndexWin = false;
 }
 
 void TabattleSystem::onStartUpdate() {

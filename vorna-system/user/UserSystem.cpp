@@ -110,7 +110,19 @@ void UserSystemUtils::setStage() {
 
 std::string UserSystemUtils::getStageName(int stage) { return GTowerReputationConfig::getG(stage)->name; }
 
-Row<GLeadConfig> UserSystemUtils::rank() { return GLeadConfig::getG(GTowerReputationConfig::getG(stage())->type); }
+namespace {
+
+/// The floor whose row names the present stage, held at the last that the tables have.
+Row<GTowerReputationConfig> stageFloor() {
+    return GTowerReputationConfig::getG(
+        std::min(UserSystemUtils::stage(), static_cast<int>(GTowerReputationConfig::getGDic().size())));
+}
+
+}  // namespace
+
+std::string UserSystemUtils::stageName() { return stageFloor()->name; }
+
+Row<GLeadConfig> UserSystemUtils::rank() { return GLeadConfig::getG(stageFloor()->type); }
 
 int UserSystemUtils::getRoleAttr(int type) {
     int total = GAttrTypeConfig::getG(type)->AttrInitial;

@@ -24,9 +24,10 @@ struct UserSystemUtils {
     static int stage();
     /// Announces the present stage, after a tower floor was claimed.
     static void setStage();
-    static std::string stageName() { return getStageName(stage()); }
+    /// The name of the present stage: the last floor's after the tables lose floors that were won.
+    static std::string stageName();
     static std::string getStageName(int stage);
-    /// The rank of the present stage, which gives the role's look.
+    /// The rank of the present stage, which gives the role's look; the last floor's after the tables lose floors won.
     static Row<GLeadConfig> rank();
     static int model() { return rank()->model; }
     static float scale() { return rank()->zoom; }

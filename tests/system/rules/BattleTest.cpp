@@ -337,6 +337,25 @@ TEST_F(BattleTest, TheTowerWaitsForClaimsAndForTheRanksKungfu) {
     EXPECT_FALSE(tower.battleAble()) << "the last row only names the top rank";
 }
 
+TEST_F(BattleTest, TowerFloorsWonBeforeTheTablesLostThemLoadAndTheClimbIsAtItsTop) {
+    start();
+    climb(3);
+    save().tabattle->isNextIndexWin = true;  // floor 4 won, not yet claimed
+    dropRow<GTowerReputationConfig>(5);
+    dropRow<GTowerReputationConfig>(4);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    TabattleSystem& tower = *TabattleSystem::instance.lock();
+    EXPECT_FALSE(save().tabattle->isNextIndexWin) << "the floor won is gone";
+    EXPECT_EQ(std::tuple(UserSystemUtils::stage(), UserSystemUtils::stageName(), UserSystemUtils::rank()->rucksack),
+              std::tuple(4, "floor3", 30));
+    EXPECT_FALSE(tower.battleAble());
+    EXPECT_FALSE(redDot(RedDot::tower).isRed());
+    tower.startBattle();
+    EXPECT_TRUE(fight(tower)) << "the last floor is prepared";
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_FALSE(save().tabattle->isNextIndexWin) << "nor is a floor beyond the tables won";
+}
+
 TEST_F(BattleTest, ThePavilionOpensOnItsDaysAndCountsEachKind) {
     start();
     WudaogeSystem& pavilion = *WudaogeSystem::instance.lock();

@@ -19,6 +19,14 @@ namespace {
 using EconomyTest = RulesTest;
 using Currency = CurrencySystemUtils;
 
+/// One spin of the ferris wheel as the wheel screen asks for it: the slot that it stops on.
+int spin() {
+    RewardList rewards;
+    PackageIds packages;
+    int rewardId = 0;
+    return WheelSystem::instance->draw(rewards, rewardId, packages);
+}
+
 std::vector<int> idsOf(const auto& views) {
     std::vector<int> ids;
     for (const auto& view : views) ids.push_back(view.id());
@@ -201,10 +209,7 @@ TEST_F(EconomyTest, AWheelSavedWithACountOrStepBelowZeroIsRefusedOrSpinsToASaveT
     start();
     save().wheel->currentCount = -7;
     if (restartUnlessRefused()) {
-        RewardList rewards;
-        PackageIds packages;
-        int rewardId = 0;
-        WheelSystem::instance->draw(rewards, rewardId, packages);
+        spin();
         EXPECT_TRUE(restartUnlessRefused()) << log;
     }
 }
@@ -285,10 +290,7 @@ TEST_F(EconomyTest, ASlotRolledWithAnItemThatTheTablesLostLoadsAndIsRolledAnew) 
     ASSERT_TRUE(restartUnlessRefused()) << log;
     WheelSystem& wheel = *WheelSystem::instance.lock();
     EXPECT_EQ(wheel.getRewardsInPan().at(0).at(0).id(), 1402);
-    RewardList rewards;
-    PackageIds packages;
-    int rewardId = 0;
-    EXPECT_EQ(wheel.draw(rewards, rewardId, packages), 0);
+    EXPECT_EQ(spin(), 0);
     EXPECT_EQ(held(1402), 1);
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
@@ -297,19 +299,17 @@ TEST_F(EconomyTest, AWheelThatTheTablesLostLoadsAndMovesOnToTheNextTheyHave) {
     setRow<GFerrisWheelConfig>(3, "reward=[[2,1,0]] buildingReward1=1");
     start();
     RewardList rewards;
-    PackageIds packages;
-    int rewardId = 0;
     // The wheel lost, the one moved to, and where an exploration closed there moves on: after the last, the first.
     const std::tuple<int, int, int> changes[] = {{2, 3, 1}, {3, 1, 1}};
     for (const auto& [lost, next, afterExplore] : changes) {
         save().wheel->currentID = lost;
-        WheelSystem::instance->draw(rewards, rewardId, packages);
+        spin();
         dropRow<GFerrisWheelConfig>(lost);
         ASSERT_TRUE(restartUnlessRefused()) << lost << "\n" << log;
         WheelSystem& wheel = *WheelSystem::instance.lock();
         EXPECT_EQ(std::pair(save().wheel->currentID, save().wheel->currentCount), std::pair(next, 0)) << lost;
         EXPECT_FALSE(save().wheel->rewards) << lost;
-        EXPECT_NO_THROW(wheel.draw(rewards, rewardId, packages)) << lost;
+        EXPECT_NO_THROW(spin()) << lost;
         save().wheel->qijishiReward = 1;
         save().wheel->qijishiStep = 0;
         EXPECT_EQ(wheel.explore(rewards), 1) << lost;
@@ -334,10 +334,7 @@ TEST_F(EconomyTest, TheSlotsRolledOnAWheelThatTheTablesLostAreRolledAnewOnTheNex
     ASSERT_EQ(save().wheel->currentID, 3);
     const auto slots = wheel.getRewardsInPan();
     EXPECT_EQ(std::pair(slots.at(0).at(0).id(), slots.at(1).at(0).id()), std::pair(1901, 2));
-    RewardList rewards;
-    PackageIds packages;
-    int rewardId = 0;
-    EXPECT_NO_THROW(wheel.draw(rewards, rewardId, packages));
+    EXPECT_NO_THROW(spin());
     EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 

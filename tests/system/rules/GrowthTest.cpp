@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "tests/system/rules/RulesTest.h"
+#include "vorna-data/event/BIEvents.h"
+#include "vorna-framework/app/sdk/BIControl.h"
 #include "vorna-platform/engine/Preferences.h"
 #include "vorna-system/artifact/ShenqiSystem.h"
 #include "vorna-system/battle/BattleSystem.h"
@@ -92,6 +94,14 @@ TEST_F(GrowthTest, ALevelAboveAHighestThatTheTablesLoweredLoadsAndIsHeldThere) {
     ASSERT_TRUE(restartUnlessRefused()) << log;
     const auto kungfu = Martial::curKungfu();
     EXPECT_EQ(std::pair(kungfu->level(), kungfu->expmax()), std::pair(3, SDMartialData::expNeeded(*kungfu->config, 3)));
+    const auto reported = make<std::vector<std::pair<int, int>>>();
+    BIControl::addHandleDataFunc([reported](BIDictDynamicData& event, const auto&, const auto&) {
+        if (const auto* trained = dynamic_cast<BIWugongData*>(&event))
+            reported->emplace_back(trained->level, trained->num);
+    });
+    Martial::setCurKungfuId(2);
+    Martial::setCurKungfuId(1);
+    EXPECT_THAT(*reported, ElementsAre(std::pair(2, 0), std::pair(1, 3))) << "analytics hear the level that rules read";
     Martial::upLevelKungfu();
     EXPECT_EQ(std::pair(Martial::curKungfuId(), kungfu->level()), std::pair(2, 3));
     EXPECT_TRUE(restartUnlessRefused()) << log;
@@ -400,6 +410,22 @@ TEST_F(GrowthTest, APetLevelGivesItsAttributesByKindInWhateverOrderTheyAreListed
     EXPECT_EQ(std::tuple(pet.getAttValue(Attribute::dodge, 2), pet.getAttValue(Attribute::attack, 2),
                          pet.getAttValue(Attribute::attack, 1), pet.getAttValue(Attribute::critical, 2)),
               std::tuple(4, 12, 0, 0));
+}
+
+TEST_F(GrowthTest, APetLevelAboveTheLastThatTheTablesKeepLoadsAndIsHeldThere) {
+    start();
+    save().pet->level = 5;  // at the end of the last stage
+    save().pet->exp = 40;
+    dropRow<GPet2Config>(5);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    PetSystem& pet = *PetSystem::instance.lock();
+    EXPECT_EQ(std::tuple(pet.level(), pet.stage(), pet.isLevelUp(), UserSystemUtils::getRoleAttr(Attribute::dodge)),
+              std::tuple(4, 2, false, 9));
+    BagSystemUtils::addItem(ItemId::petFood, 1);
+    int tier = 0;
+    pet.useItem(ItemId::petFood, tier);
+    EXPECT_EQ(std::pair(pet.level(), pet.config()->lv), std::pair(4, 4));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
 }
 
 TEST_F(GrowthTest, AParkBoxIsReadyAtOnceTheFirstTimeAndThenTakesItsTime) {

@@ -27,7 +27,7 @@ void UIPetLevelUPLogic::onShow() {
     const bool success = showData().success;
     const auto stage = PetSystem::instance->stageConfig();
     m.c1->setSelectedIndex(success ? 0 : 1);
-    m.alist->logic()->updateUI(PetSystem::instance->saveData->level - 1);
+    m.alist->logic()->updateUI(PetSystem::instance->level() - 1);
     m.onClick.set([] { dispose(-1); });
     m.efflb->setText(UserSystemUtils::getAddEffectText(stage->initialSkill));
     m.infolb->setText(stage->desc1);

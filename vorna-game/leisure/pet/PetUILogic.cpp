@@ -73,16 +73,16 @@ void PetUILogic::updateUI() {
     const PetUI& m = model();
     const auto stage = pet().stageConfig();
     const SDPetData& saved = *pet().saveData;
-    m.lvtb->setText(fmt::format("{}级", saved.level));
+    m.lvtb->setText(fmt::format("{}级", pet().level()));
     m.infolb->setText(stage->desc1);
-    m.alist->logic()->updateUI(saved.level);
+    m.alist->logic()->updateUI(pet().level());
     m.jindup->setMax(pet().config()->exp1 - pet().expStart());
     m.jindup->setValue(saved.exp - pet().expStart());
     m.efflb->setText(UserSystemUtils::getAddEffectText(stage->initialSkill));
 
     if (pet().isLevelUp()) {
         m.c1->setSelectedIndex(Levelling);
-        m.maxlb->setText(fmt::format("距化形还差级{}级！", stage->levelmax - saved.level));
+        m.maxlb->setText(fmt::format("距化形还差级{}级！", stage->levelmax - pet().level()));
         showFood();
     } else if (pet().haveNextStage()) {
         const bool mayTry = pet().stageUPTimeAble();
