@@ -45,7 +45,9 @@ struct Views : RunningGame {
         std::vector<std::string> names;
         for (const auto& child : ui::Root::instance()->getChildAt<ui::Component>(viewType - 1)->getChildren()) {
             const auto model = child.as<BaseModel>();
-            names.emplace_back(model ? model->boundLogic()->name : child->name);
+            // A model left behind by its logic goes by its own name.
+            const Ref<ALogic> logic = model ? model->boundLogic() : nullptr;
+            names.emplace_back(logic ? logic->name : child->name);
         }
         return names;
     }
@@ -277,18 +279,24 @@ TEST_F(Views, AViewClosedByAnotherInTheFrameGetsNoMoreUpdates) {
     EXPECT_EQ(platform::faultCount(), 0);
 }
 
-/// Throws from the hook that `step` names.
+/// Throws, once, from the hook that `step` names.
 struct Failing {
     static inline std::string step;
     static void at(const std::string& hook) {
-        if (step == hook) throw std::runtime_error("the view failed at " + hook);
+        if (step != hook) return;
+        step.clear();
+        throw std::runtime_error("the view failed at " + hook);
     }
 };
 
 struct FailingBoard : ViewLogic<FailingBoard, BoardCadpa> {
+    static inline int closed = 0;
     void onUpdate(int) override { Failing::at("update"); }
     void onChangeLanguage() override { Failing::at("language"); }
-    void onDispose() override { Failing::at("dispose"); }
+    void onDispose() override {
+        ++closed;
+        Failing::at("dispose");
+    }
 };
 
 struct FailingTopBar : ViewLogic<FailingTopBar, TipsTopBar> {
@@ -316,10 +324,20 @@ TEST_F(Views, AViewThatFailsIsLoggedAsItsExceptionTextAndTheOthersGoOn) {
              run(1);
          },
          &Counted::languageChanges},
+        // As a close button closes every board of its kind: the first of three fails, and no board stays behind.
         {"dispose",
          [] {
-             FailingBoard::dispose(-1);
+             FailingBoard::show();
+             FailingBoard::show();
              run(60);
+             FailingBoard::closed = 0;
+             EXPECT_NO_THROW(FailingBoard::dispose(-1));
+             run(60);
+             EXPECT_EQ(FailingBoard::closed, 3);
+             EXPECT_TRUE(std::ranges::none_of(GameC::widget->views(), [](const Ref<BaseLogic>& view) {
+                 return static_cast<bool>(view.as<FailingBoard>());
+             }));
+             EXPECT_THAT(layer(EnumViewType::Board), ElementsAre("_mask", "BoardCadpaLogic"));
          }},
         {"child show",
          [] {
