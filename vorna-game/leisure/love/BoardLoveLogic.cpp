@@ -66,6 +66,7 @@ void ItemLove2Logic::initItem(int id) {
     m.text6->setText(unlockHint(*info));
     m.button1->onClick.add(bind(this, &ItemLove2Logic::onButton1));
     m.loader2->setUrl(info->icon());
+    defifiter = m.loader2->filter();
     m.loader2->setFilter(info->isMarry() ? make<ColorMatrixFilter>() : make<ColorMatrixFilter>(Silhouette));
     showProgress();
     setRedpos(RedDot::girls);

@@ -30,6 +30,8 @@ private:
     void onButton1();
 
     std::optional<girlInfo> info;
+    /// The filter that the portrait had before the card gave it its own.
+    Ref<ui::Filter> defifiter;
 };
 
 struct BoardLoveMarryData : IShowData {
