@@ -90,6 +90,18 @@ TEST_F(SaveFile, ASparseOneLoadsWithDefaultsForTheRest) {
     EXPECT_EQ(send("stats")["faults"], JsonData(0));
 }
 
+TEST_F(SaveFile, OnePastTheFloorsAndPetLevelsThatTheTablesKeepLoadsAndPlays) {
+    // What a save keeps after the tables lose the tower's top floors or the pet's top levels; the tower page is
+    // built with the main screen.
+    write(saveFile, pack(R"({"tabattle":{"index":1000000000},"pet":{"level":1000000000}})"));
+    start();
+    ASSERT_TRUE(succeeds("wait 3000"));
+    const JsonData player = record();
+    EXPECT_EQ(player["tabattle"]["index"], JsonData(1000000000));
+    EXPECT_EQ(player["pet"]["level"], JsonData(1000000000));
+    EXPECT_EQ(send("stats")["faults"], JsonData(0));
+}
+
 TEST_F(SaveFile, OneWhoseTextHoldsNothingStartsANewPlayer) {
     for (const char* text : {"", " \n"}) {
         write(saveFile, pack(text));
@@ -117,9 +129,7 @@ TEST_F(SaveFile, OneThatIsDamagedUnreadableOutOfTheTablesOrNewerIsKeptAndThePlay
         {pack(R"({"house":{"level":99999}})"), "本地存档解析错误", "退出"},
         {pack(R"({"house":{"level":-1}})"), "本地存档解析错误", "退出"},
         {pack(R"({"house":{"levels":{"1":{"locks":{"999":true}}}}})"), "本地存档解析错误", "退出"},
-        {pack(R"({"tabattle":{"index":1000000000}})"), "本地存档解析错误", "退出"},
         {pack(R"({"martial":{"curKungfu":999999}})"), "本地存档解析错误", "退出"},
-        {pack(R"({"pet":{"level":1000000000}})"), "本地存档解析错误", "退出"},
         {pack(R"({"equip":{"equipslot":{"1":[999999,1]}}})"), "本地存档解析错误", "退出"},
         // A system's record, or an entry of a map, held as null is progress lost, not a new start.
         {pack(R"({"bus":null})"), "本地存档解析错误", "退出"},
