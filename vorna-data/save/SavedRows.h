@@ -92,13 +92,6 @@ void loadout(Check& check, const std::optional<std::vector<int>>& slots, std::st
     check.distinct(kungfus, member);
 }
 
-/// A count from 0 whose next value is the key of a row, as stages and floors won are.
-template <class Config, class Check>
-void rowAbove(Check& check, int value, std::string_view member) {
-    check.range(value, 0, mostCount, member);
-    if (!Config::getG(value + 1)) check.fail(member, fmt::format("{}, beyond the last that the tables have", value));
-}
-
 /// A count that the rules raise from 0 with `raise`: never below, and never above where `raise` holds it.
 template <class Check>
 void counter(Check& check, int value, std::string_view member) {
