@@ -38,15 +38,6 @@ int highest(Column Config::*column) {
     return most;
 }
 
-/// Whether some row of the table has the value in that column.
-template <class Config, class Column>
-bool anyRowHas(Column Config::*column, int value) {
-    for (const auto& row : Config::getGDic()) {
-        if ((*row).*column == value) return true;
-    }
-    return false;
-}
-
 /// Whether the tables have the row that a reward of this type names; none for a type that no reward has.
 inline std::optional<bool> hasRewardRow(int type, int id) {
     switch (type) {

@@ -295,6 +295,10 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     EXPECT_EQ(GPlayer::data->treasure->treasures.get(1001)->lv, 999);
     loadJson(R"({"love":{"girls":{"1":{"stage":999}}}})");
     EXPECT_EQ(GPlayer::data->love->girls.get(1)->stage, 999);
+    ASSERT_FALSE(GTreasureLoftConfig::getG(99999) || GBuffConfig::getG(99999));
+    loadJson(R"({"battleLou":{"level":999,"difficulty":99999,"wins":[99999],"winLevel":{"99999":998},)"
+             R"("buffLevel":{"99999":[99999]}}})");
+    EXPECT_EQ(GPlayer::data->battleLou->level, 999);
     ASSERT_FALSE(GFerrisWheelConfig::getG(99999));
     loadJson(R"({"wheel":{"currentID":99999,"currentCount":1,"rewards":[1],"rewardsInPan":[[]]}})");
     EXPECT_EQ(GPlayer::data->wheel->currentID, 99999);
