@@ -87,34 +87,36 @@ struct SDBattleLouData : BaseSaveData {
     BOOST_DESCRIBE_CLASS(SDBattleLouData, (BaseSaveData),
                          (kongfu, count, timeid, hp, level, difficulty, wins, winLevel, buffLevel, noFirstPlay), (), ())
 
+    /// Difficulties count from 1, and floors and buffs are named by their rows' ids, from 1. What the tables lost
+    /// since it was saved loads: a run on a difficulty that they lost is over, a floor past a difficulty's last is
+    /// past its last floor, a difficulty won that they lost is never read, and a buff that they lost is gone at the
+    /// start.
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::loadout(check, kongfu, "kongfu");
         SavedRows::counter(check, count, "count");
-        const auto isDifficulty = [](int value) {
-            return SavedRows::anyRowHas(&GTreasureLoftConfig::difficulty, value);
-        };
-        if (difficulty != 0 && !isDifficulty(difficulty)) check.fail("difficulty", fmt::format("{}", difficulty));
-        check.range(level, 0, SavedRows::highest(&GTreasureLoftConfig::checkpoint) + 1, "level");
+        const auto fromOne = [&check](int value, std::string_view name) { check.range(value, 1, INT_MAX, name); };
+        if (difficulty != 0) fromOne(difficulty, "difficulty");
+        // The run goes on after the highest floor won today.
+        check.range(level, 0, INT_MAX, "level");
         // Entering a difficulty sets it together with the run's first floor.
         if (level > 0 && difficulty == 0) check.fail("difficulty", fmt::format("0, in a run at floor {}", level));
         for (const auto& [list, name] : {std::pair(&wins, "wins"), std::pair(&noFirstPlay, "noFirstPlay")}) {
             if (!*list) continue;
-            for (const int won : **list) {
-                if (!isDifficulty(won)) check.fail(name, fmt::format("{}", won));
-            }
+            for (const int won : **list) fromOne(won, name);
             check.distinct(**list, name);
         }
         if (winLevel) {
             for (const auto& [won, floor] : winLevel->entrySet()) {
-                if (!isDifficulty(won)) check.fail("winLevel", fmt::format("{}", won));
-                check.range(floor, 0, SavedRows::highest(&GTreasureLoftConfig::checkpoint), "winLevel");
+                fromOne(won, "winLevel");
+                SavedRows::counter(check, floor, "winLevel");
             }
         }
         if (buffLevel) {
-            check.template keys<GTreasureLoftConfig>(*buffLevel, "buffLevel");
-            for (const auto& [floor, buffs] : buffLevel->entrySet())
-                check.template elements<GBuffConfig>(buffs, "buffLevel");
+            for (const auto& [floor, buffs] : buffLevel->entrySet()) {
+                fromOne(floor, "buffLevel");
+                for (const int buff : buffs) fromOne(buff, "buffLevel");
+            }
         }
     }
 };

@@ -186,16 +186,16 @@ struct SDPetData : BaseSaveData {
 /// A girl that the player has met.
 struct LoveData {
     int keynum = 0;
-    int stage = 0;           ///< from 0
+    int stage = 0;  ///< from 0; past the last that the tables have after they lose stages, where it counts as the last
     SMap<int, bool> debris;  ///< the fragments opened
     int exp = 0;
     BOOST_DESCRIBE_CLASS(LoveData, (), (keynum, stage, debris, exp), (), ())
 
-    /// The keys and the experience count up from 0.
+    /// The keys, the stage and the experience count up from 0.
     template <class Check>
     void checkSaved(Check& check) const {
         SavedRows::counter(check, keynum, "keynum");
-        SavedRows::rowAbove<GLoveStageConfig>(check, stage, "stage");
+        SavedRows::counter(check, stage, "stage");
         SavedRows::counter(check, exp, "exp");
     }
 };

@@ -38,15 +38,6 @@ int highest(Column Config::*column) {
     return most;
 }
 
-/// Whether some row of the table has the value in that column.
-template <class Config, class Column>
-bool anyRowHas(Column Config::*column, int value) {
-    for (const auto& row : Config::getGDic()) {
-        if ((*row).*column == value) return true;
-    }
-    return false;
-}
-
 /// Whether the tables have the row that a reward of this type names; none for a type that no reward has.
 inline std::optional<bool> hasRewardRow(int type, int id) {
     switch (type) {
@@ -90,13 +81,6 @@ void loadout(Check& check, const std::optional<std::vector<int>>& slots, std::st
         kungfus.push_back(id);
     }
     check.distinct(kungfus, member);
-}
-
-/// A count from 0 whose next value is the key of a row, as stages and floors won are.
-template <class Config, class Check>
-void rowAbove(Check& check, int value, std::string_view member) {
-    check.range(value, 0, mostCount, member);
-    if (!Config::getG(value + 1)) check.fail(member, fmt::format("{}, beyond the last that the tables have", value));
 }
 
 /// A count that the rules raise from 0 with `raise`: never below, and never above where `raise` holds it.

@@ -24,6 +24,13 @@ void BattleLouSystem::onInitSystem() {
     IBSystem::onInitSystem();
     bd->takeDamage = bind(this, &BattleLouSystem::takedamage);
     bd->setSaveData(saveData);
+    // The buffs chosen today that the tables lost since are gone: nothing reads a buff but by its row.
+    if (auto& chosen = saveData->buffLevel) {
+        for (const int floor : chosen->getSortedMapKeys()) {
+            std::vector<int> buffs = chosen->get(floor);
+            if (std::erase_if(buffs, [](int id) { return !GBuffConfig::getG(id); }) > 0) chosen->put(floor, buffs);
+        }
+    }
 }
 
 void BattleLouSystem::onUpdate(int dt) {
@@ -109,7 +116,9 @@ void BattleLouSystem::getAllJiangli(int difficulty, int& others, int& advanceSto
 }
 
 bool BattleLouSystem::battleing() const {
-    return isCurrentTime() && saveData->level > 0 && saveData->hp != 0 && !isCurrentAllWin();
+    // A run on a difficulty that the tables lost since is over: it has no floor to go on to.
+    return isCurrentTime() && saveData->level > 0 && saveData->hp != 0 && _map.contains(saveData->difficulty) &&
+           !isCurrentAllWin();
 }
 
 bool BattleLouSystem::isCurrentAllWin() const {

@@ -37,7 +37,7 @@ public:
     /// Adds up a draw of a difficulty's rewards: the advance stones, and everything else.
     void getAllJiangli(int difficulty, int& others, int& advanceStones) const;
 
-    /// Whether a run of today is under way.
+    /// Whether a run of today is under way, on a difficulty that the tables have.
     bool battleing() const;
     /// Whether the run has passed its last floor.
     bool isCurrentAllWin() const;

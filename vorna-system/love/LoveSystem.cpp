@@ -45,7 +45,10 @@ int girlInfo::state() const {
 }
 
 int girlInfo::exp() const { return entry() ? entry()->exp : 0; }
-int girlInfo::stage() const { return entry() ? entry()->stage + 1 : 1; }
+int girlInfo::stage() const {
+    const int last = std::max(toInt(GLoveStageConfig::getGDic().size()), 1);
+    return entry() ? std::min(entry()->stage, last - 1) + 1 : 1;
+}
 int girlInfo::keyNum() const { return entry() ? entry()->keynum : 0; }
 int girlInfo::debrisNum() const { return entry() ? entry()->debris.size() : 0; }
 bool girlInfo::isOpenDebris(int index) const { return entry() && entry()->debris.contains(index + 1); }
@@ -62,8 +65,8 @@ void girlInfo::setExp(int value) const {
     });
     if (isStageMax() || value < expMax()) return;
 
-    SavedRows::raise(saved->keynum, config->unlock.at(saved->stage + 1));
-    ++saved->stage;
+    SavedRows::raise(saved->keynum, config->unlock.at(stage()));
+    saved->stage = stage();
     announceKeys(*this);
     announce<EventSetGirlStageData>([&](auto& event) {
         event.id = id();

@@ -37,7 +37,7 @@ public:
     void setExp(int value) const;
     /// The affection at which her stage ends.
     int expMax() const { return GLoveStageConfig::getG(stage())->exp; }
-    /// From 1.
+    /// From 1: the saved one, held at the last that the tables have, which they may have lowered since she reached it.
     int stage() const;
     std::string stageName() const;
     bool isStageMax() const { return stage() >= GLoveStageConfig::getGDic().size(); }

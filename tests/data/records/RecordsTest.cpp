@@ -134,7 +134,6 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         {R"({"bag":{"items":{"1401":null}}})", "null in bag.items.1401"},
         {R"({"email":{"emailMap":null}})", "null in email.emailMap"},
         {R"({"love":{"girls":{"1":{"stage":-7}}}})", "love.girls.1.stage"},
-        {R"({"love":{"girls":{"1":{"stage":999}}}})", "love.girls.1.stage"},
         {R"({"bus":{"buspos":16}})", "bus.buspos"},
         {R"({"martial":{"type2kftypedata":{"1":[0]}}})", "martial.type2kftypedata"},
         {R"({"martial":{"type2kftypedata":{"1":null}}})", "martial.type2kftypedata"},
@@ -211,8 +210,7 @@ TEST(PlayerRecord, IsRefusedAndTheOldOneKeptWhenItLacksARecordOrHoldsWhatTheGame
         // A map held as null has lost its entries, where elsewhere null reads as an empty one.
         {R"({"currency":{"currencys":null}})", "null in currency.currencys, where a map belongs"},
         // What the save holds, in its own words.
-        {R"({"love":{"girls":{"1":{"stage":999}}}})",
-         "999, beyond the last that the tables have in love.girls.1.stage"},
+        {R"({"love":{"girls":{"1":{"stage":-7}}}})", "-7, out of 0 to 2147483646 in love.girls.1.stage"},
         {R"({"bag":{"items":[1]}})", "a list in bag.items, where a map belongs"},
         {R"({"bag":{"items":{"1401":{"num":[]}}}})", "a list in bag.items.1401.num, where a whole number belongs"},
         {R"({"user":{"stage":"three"}})", R"(the text "three" in user.stage, where a whole number belongs)"},
@@ -295,6 +293,12 @@ TEST(PlayerRecord, LoadsTheLongestListsAndTheBalancesThatTheGameMakes) {
     }
     loadJson(R"({"treasure":{"curtreasureid":1001,"treasures":{"1001":{"lv":999}}}})");
     EXPECT_EQ(GPlayer::data->treasure->treasures.get(1001)->lv, 999);
+    loadJson(R"({"love":{"girls":{"1":{"stage":999}}}})");
+    EXPECT_EQ(GPlayer::data->love->girls.get(1)->stage, 999);
+    ASSERT_FALSE(GTreasureLoftConfig::getG(99999) || GBuffConfig::getG(99999));
+    loadJson(R"({"battleLou":{"level":999,"difficulty":99999,"wins":[99999],"winLevel":{"99999":998},)"
+             R"("buffLevel":{"99999":[99999]}}})");
+    EXPECT_EQ(GPlayer::data->battleLou->level, 999);
     ASSERT_FALSE(GFerrisWheelConfig::getG(99999));
     loadJson(R"({"wheel":{"currentID":99999,"currentCount":1,"rewards":[1],"rewardsInPan":[[]]}})");
     EXPECT_EQ(GPlayer::data->wheel->currentID, 99999);

@@ -125,11 +125,13 @@ TEST_F(SaveFile, OneThatIsDamagedUnreadableOutOfTheTablesOrNewerIsKeptAndThePlay
         {whole.substr(0, whole.size() - 3), "本地存档解析错误", "退出"},
         {pack(R"({"user":{"stage":"three"}})"), "本地存档解析错误", "退出"},
         {pack("{}", Version1 + 1), "客户端版本低于存档要求版本", "确认"},
-        // Each names a row that the tables lack.
+        // Each names a row that the tables lack, or a floor or level below any that the game writes.
         {pack(R"({"house":{"level":99999}})"), "本地存档解析错误", "退出"},
         {pack(R"({"house":{"level":-1}})"), "本地存档解析错误", "退出"},
         {pack(R"({"house":{"levels":{"1":{"locks":{"999":true}}}}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"tabattle":{"index":-1}})"), "本地存档解析错误", "退出"},
         {pack(R"({"martial":{"curKungfu":999999}})"), "本地存档解析错误", "退出"},
+        {pack(R"({"pet":{"level":0}})"), "本地存档解析错误", "退出"},
         {pack(R"({"equip":{"equipslot":{"1":[999999,1]}}})"), "本地存档解析错误", "退出"},
         // A system's record, or an entry of a map, held as null is progress lost, not a new start.
         {pack(R"({"bus":null})"), "本地存档解析错误", "退出"},

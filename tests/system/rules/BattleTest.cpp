@@ -440,6 +440,40 @@ TEST_F(BattleTest, ALoftRunCarriesHitPointsAndBuffsToTheTop) {
     EXPECT_FALSE(loft.battleing()) << "a swept difficulty is not also open floor by floor";
 }
 
+TEST_F(BattleTest, ALoftRunOnADifficultyOrFloorsThatTheTablesLostLoadsAndIsOverAndItsLostBuffsAreGone) {
+    start();
+    BattleLouSystem& loft = *BattleLouSystem::instance.lock();
+    const auto first = loft.map().at(1).at(1), second = loft.map().at(1).at(2), hard = loft.map().at(2).at(1);
+    loft.addCount(first);
+    for (const auto& floor : {first, second}) {
+        loft.startBattle(floor);
+        ASSERT_TRUE(fight(loft));
+    }
+    loft.addCount(hard);
+    loft.addBuffs({1, 3}, hard);
+    ASSERT_TRUE(loft.battleing());
+    dropRow<GTreasureLoftConfig>(3);  // the run's difficulty
+    dropRow<GTreasureLoftConfig>(2);  // the second floor won today
+    dropRow<GBuffConfig>(3);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    BattleLouSystem& updated = *BattleLouSystem::instance.lock();
+    EXPECT_FALSE(updated.battleing());
+    EXPECT_EQ(save().battleLou->buffLevel->get(3), std::vector{1});
+    updated.addCount(first);
+    EXPECT_EQ(save().battleLou->level, 3);
+    EXPECT_TRUE(updated.isCurrentAllWin()) << "past the last floor that the tables keep";
+    EXPECT_TRUE(updated.isWin(1));
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+    skip(day);
+    BattleLouSystem& nextDay = *BattleLouSystem::instance.lock();
+    nextDay.addCount(first);
+    EXPECT_TRUE(nextDay.battleing());
+    nextDay.startBattle(first);
+    EXPECT_TRUE(fight(nextDay));
+    EXPECT_TRUE(nextDay.isCurrentAllWin());
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+}
+
 TEST_F(BattleTest, TheFactoryPaysForEachFifthTaken) {
     setRow<GFactoryConfig>(2, "attribute=[700,1,0,0,0,0,0,0,0]");
     start();

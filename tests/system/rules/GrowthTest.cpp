@@ -372,6 +372,24 @@ TEST_F(GrowthTest, AGirlGainsOneStageAtATimeAndMarriesWithTheLastFragment) {
     EXPECT_FALSE(redDot(RedDot::girls).isRed_tag(2));
 }
 
+TEST_F(GrowthTest, AGirlsLoveStageAboveTheLastThatTheTablesKeepLoadsAndIsHeldThere) {
+    start();
+    climb(1);
+    const girlInfo girl(2);
+    girl.setExp(99);
+    girl.setExp(99);  // at the last stage
+    save().love->girls.get(2)->keynum = 0;
+    dropRow<GLoveStageConfig>(3);
+    ASSERT_TRUE(restartUnlessRefused()) << log;
+    BagSystemUtils::addItem(ItemId::smallGift, 1);
+    EXPECT_EQ(std::tuple(girl.stage(), girl.isStageMax(), girl.expMax(), redDot(RedDot::girls).isRed_tag(2)),
+              std::tuple(2, true, 20, false));
+    girl.setExp(150);
+    EXPECT_EQ(std::tuple(girl.stage(), girl.keyNum(), girl.exp()), std::tuple(2, 0, 150)) << "no stage to rise to";
+    EXPECT_TRUE(restartUnlessRefused()) << log;
+    EXPECT_EQ(girl.stage(), 2);
+}
+
 TEST_F(GrowthTest, APetIsFedToItsStagesEndAndThenRollsForTheNext) {
     start();
     PetSystem& pet = *PetSystem::instance.lock();
