@@ -18,8 +18,19 @@
 namespace Vorna {
 namespace {
 
-using GrowthTest = RulesTest;
 using Martial = MartialSystemUtils;
+
+struct GrowthTest : RulesTest {
+    /// Kungfu 1 trained three levels up under one row of the tables, which then change under the save.
+    void trainThreeLevelsAndChangeTheRow(std::string_view before, int reached, std::string_view after) {
+        setRow<GKungfuConfig>(1, before);
+        start();
+        for (int i = 0; i < 3; ++i) Martial::upLevelKungfu();
+        ASSERT_EQ(std::pair(Martial::curKungfuId(), Martial::curKungfu()->level()), std::pair(1, reached));
+        setRow<GKungfuConfig>(1, after);
+        ASSERT_TRUE(restartUnlessRefused()) << log;
+    }
+};
 
 TEST_F(GrowthTest, TrainingFillsALevelAndGoldBuysWhatIsMissing) {
     start();
@@ -73,12 +84,7 @@ TEST_F(GrowthTest, AKungfuSavedInTrainingAtItsHighestIsRefusedOrLevelsUpToASaveT
 }
 
 TEST_F(GrowthTest, AKungfuGivenANextAfterItReachedItsHighestLoadsAndMovesTheTrainingOn) {
-    setRow<GKungfuConfig>(1, "next=0");
-    start();
-    for (int i = 0; i < 3; ++i) Martial::upLevelKungfu();
-    ASSERT_EQ(std::pair(Martial::curKungfuId(), Martial::curKungfu()->level()), std::pair(1, 3));
-    setRow<GKungfuConfig>(1, "next=2");
-    ASSERT_TRUE(restartUnlessRefused()) << log;
+    ASSERT_NO_FATAL_FAILURE(trainThreeLevelsAndChangeTheRow("next=0", 3, "next=2"));
     Martial::upLevelKungfu();
     EXPECT_EQ(Martial::curKungfuId(), 2);
     EXPECT_EQ(save().martial->kungfudatas.get(1)->lv, 3);
@@ -86,12 +92,7 @@ TEST_F(GrowthTest, AKungfuGivenANextAfterItReachedItsHighestLoadsAndMovesTheTrai
 }
 
 TEST_F(GrowthTest, ALevelAboveAHighestThatTheTablesLoweredLoadsAndIsHeldThere) {
-    setRow<GKungfuConfig>(1, "levelmax=5");
-    start();
-    for (int i = 0; i < 3; ++i) Martial::upLevelKungfu();
-    ASSERT_EQ(std::pair(Martial::curKungfuId(), Martial::curKungfu()->level()), std::pair(1, 4));
-    setRow<GKungfuConfig>(1, "levelmax=3");
-    ASSERT_TRUE(restartUnlessRefused()) << log;
+    ASSERT_NO_FATAL_FAILURE(trainThreeLevelsAndChangeTheRow("levelmax=5", 4, "levelmax=3"));
     const auto kungfu = Martial::curKungfu();
     EXPECT_EQ(std::pair(kungfu->level(), kungfu->expmax()), std::pair(3, SDMartialData::expNeeded(*kungfu->config, 3)));
     const auto reported = make<std::vector<std::pair<int, int>>>();
